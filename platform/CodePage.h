@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The single-byte Windows code pages of the two language builds.
+enum class CodePage { Windows1250, Windows1252 };
+
+// "windows-1250" / "windows-1252".
+const char *codePageName(CodePage cp);
+
+// UTF-8 text to code-page bytes. A character the code page cannot hold is
+// replaced by its base letter where it has one (ř -> r), otherwise by '?'.
+std::string toCodePage(std::string_view utf8, CodePage cp);
+
+// Code-page bytes to UTF-8. Every byte decodes (undefined bytes map to U+FFFD).
+std::string toUtf8(std::string_view bytes, CodePage cp);
+
+// True when every character of the UTF-8 text exists in the code page.
+bool isRepresentable(std::string_view utf8, CodePage cp);
+
+} // namespace platform
