@@ -1,0 +1,229 @@
+#pragma once
+
+#include <cstddef>
+
+namespace manager {
+
+// One identifier for every text the project manager shows. Each language table
+// (TextsCz.cpp, TextsEn.cpp) holds one entry per identifier, in this order.
+// Texts that both builds show in Czech are listed here as well, so every
+// user-visible text has one home.
+enum class TextId {
+    // Message box titles.
+    ErrorTitle,
+    QuestionTitle,
+
+    // DBF library messages.
+    DbfHeaderReadFailed,
+    DbfFieldTooLong,
+    DbfNotADatabase,
+    DbfRecordTooLong,
+    DbfTooManyFields,
+
+    // Catalogue and its dialogs.
+    JobListStructureInvalid,
+    RowColumnHeading,
+    JobCodeRequired,
+    JobCodeNeedsThreeCharacters,
+    DrawingNumberRequired,
+    DrawingKindRequired,
+    ProfessionHeating,
+    ProfessionPlumbing,
+    DocumentKindListStructureInvalid,
+    JobCodeCannotChange,
+    ProjectNumberCannotChange,
+    CodeAlreadyUsed,
+    CreateProjectAndDocumentLists,
+    PlaceholderProjectList,
+    ProjectNumberAlreadyUsed,
+    DrawingNumberUsedCreateNew,
+    CannotCopyFromTo,
+    ReallyDeleteJob,
+    ReallyDeleteProject,
+    DeleteRelatedFiles,
+    ReallyDeleteDocument,
+    DeleteFileToo,
+
+    // Hand-off, templates and opening documents.
+    KeywordUndefined,
+    DrawingMissingCreateEmpty,
+    UseCopyOfOtherDrawing,
+    CannotCopyFile,
+    CannotCompileFile,
+    CannotCopyAcadLsp,
+    ErrorCopyingTo,
+    DataTableEquipmentLegend,
+    DataTablePipeLegend,
+    DataTableRoomList,
+    DataTableHeaterList,
+    DataTableConnectionPoints,
+
+    // Archive.
+    ReallyRestoreJobFromArchive,
+    ReallyMoveJobToArchive,
+
+    // Main window, tree and context menu.
+    AppTitle,
+    JobListStructureInvalidTree,
+    RootJobList,
+    RootSystemDatabases,
+    RootPrototypeLegends,
+    LegendEquipmentHeating,
+    LegendPipeHeating,
+    LegendEquipmentPlumbing,
+    LegendPipePlumbing,
+    LegendInsulation,
+    ProjectListStructureInvalid,
+    DocumentListStructureInvalid,
+    ContextCopy,
+    ContextCut,
+    ContextPaste,
+    ContextNew,
+    ContextProperties,
+    ContextArchive,
+    ContextMoveToArchive,
+    ContextRestoreFromArchive,
+    ContextNewJob,
+    ContextNewProject,
+    ContextDeleteJob,
+    ContextDeleteProject,
+    ContextNewDrawing,
+    ReallyDeleteFromWorkingFolder,
+
+    // Main menu: popups, then items named by their command id.
+    MenuProject,
+    MenuNewObject,
+    MenuJob_32771,
+    MenuProjectPart_32772,
+    MenuTextReport_32774,
+    MenuBudget_32775,
+    MenuDrawing_32773,
+    MenuEdit_32777,
+    MenuOpen_32776,
+    MenuArchive_32784,
+    MenuImport_32792,
+    MenuExit_57665,
+    MenuEditPopup,
+    MenuCut_57635,
+    MenuCopy_57634,
+    MenuPaste_57637,
+    MenuView,
+    MenuToolbar_59392,
+    MenuStatusBar_59393,
+    MenuTools,
+    MenuDatabase_32779,
+    MenuSystemSettings_32780,
+    MenuHelpPopup,
+    MenuHelp_57670,
+    MenuAbout_57664,
+
+    // Status-bar prompt and tool tip of each command: "prompt\ntool tip".
+    PromptNewJob_32771,
+    PromptNewProject_32772,
+    PromptNewDrawing_32773,
+    PromptNewTextReport_32774,
+    PromptNewBudget_32775,
+    PromptOpen_32776,
+    PromptProperties_32777,
+    PromptDatabaseEditor_32779,
+    PromptSystemSettings_32780,
+    PromptEdit_32783,
+    PromptCopyToArchive_32784,
+    PromptMoveToArchive_32785,
+    PromptRestoreFromArchive_32786,
+    PromptClipboardCopy_32787,
+    PromptClipboardCut_32788,
+    PromptClipboardPaste_32789,
+    PromptNew_32790,
+    PromptFileNew_57600,
+    PromptFileOpen_57601,
+    PromptFileSave_57603,
+    PromptEditCopy_57634,
+    PromptEditCut_57635,
+    PromptEditPaste_57637,
+    PromptAbout_57664,
+    PromptToolbar_59392,
+    PromptStatusBar_59393,
+
+    // Dialog captions.
+    CaptionJobDialog,
+    CaptionProjectDialog,
+    CaptionDocumentDialog,
+    CaptionSystemSettingsDialog,
+
+    // Dialog labels. "Label" names a control's text, "Group" a group box,
+    // "Tag" the text shown beside a settings row.
+    LabelCancel,
+    LabelBrowse,
+    LabelName,
+    LabelNote,
+    LabelJobCode,
+    LabelJobNumber,
+    LabelClient,
+    LabelDistrict,
+    LabelContractNumber,
+    LabelChiefDesignEngineer,
+    LabelMunicipality,
+    LabelArchiveNumber,
+    LabelDesignStage,
+    LabelSelect,
+    LabelProjectNumber,
+    LabelProjectKind,
+    LabelPreparedBy,
+    LabelCheckedBy,
+    LabelChiefProcessDesigner,
+    LabelChiefSpecialist,
+    LabelArchitect,
+    LabelHeadOfDesignTeam,
+    LabelDocumentKind,
+    LabelDocumentNumber,
+    LabelFloor,
+    LabelUser,
+    LabelProfessionCode,
+    LabelArchiveByProfession,
+    LabelDatabaseEditor,
+    LabelTextProcessor,
+    LabelSystemFolder,
+    LabelWorkingFolder,
+    LabelProjectFolder,
+    LabelDataFolder,
+    LabelArchiveFolder,
+    LabelTmpFolder,
+    LabelCompanyJobList,
+    LabelLumraProgram,
+    LabelTarvikProgram,
+    GroupAutoCad,
+    GroupIntelliCad,
+    GroupCommon,
+    GroupUser,
+    GroupCadEditor,
+    TagAcad,
+    TagIcad,
+
+    // Texts that both builds show in Czech.
+    FileOpenFailed,
+    FileOpenFailedInMode,
+    AutoCadStartFailed,
+    ProjectFolderNotFound,
+    DrawingNumberUsedUseExisting,
+    BrowseTmpFolderTitle,
+    DocumentFileFilter,
+
+    // Folder browser titles and file filters of the settings dialog.
+    BrowseArchiveFolderTitle,
+    BrowseDataFolderTitle,
+    BrowseProjectFolderTitle,
+    BrowseSystemFolderTitle,
+    BrowseWorkingFolderTitle,
+    JobListFileFilter,
+
+    Count // not a text: the number of identifiers
+};
+
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count);
+
+constexpr std::size_t indexOf(TextId id) {
+    return static_cast<std::size_t>(id);
+}
+
+} // namespace manager
