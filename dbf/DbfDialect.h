@@ -10,19 +10,19 @@ struct DbfDialect {
     int maxRecordLength = 1023;
     int maxFieldLength = 64;
     int maxFields = 64;
-    bool trimLineFeeds = true;   // the editor's trimRight removes trailing spaces only
+    bool trimLineFeeds = true; // the editor's trimRight removes trailing spaces only
 
-    std::string errorTitle;      // title of every error box
+    std::string errorTitle; // title of every error box
     // Texts, in the program's code page; "%s" placeholders as noted.
-    std::string openFailed;      // path, mode
-    std::string headerReadFailed;// path
+    std::string openFailed;       // path, mode
+    std::string headerReadFailed; // path
     std::string notADatabase;
     std::string recordTooLong;
     std::string tooManyFields;
     std::string fieldTooLong;
 
-    // The project manager's limits with its Czech texts (ASCII: the same bytes in every code page,
-    // except the open-failure text which the caller must give in its code page).
+    // The project manager's limits with its Czech texts. All texts are bytes of
+    // windows-1250; only the open-failure text has letters outside ASCII.
     static DbfDialect manager();
     // The table editor's limits and texts.
     static DbfDialect editor();

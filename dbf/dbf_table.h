@@ -16,8 +16,8 @@ namespace dbf {
 // The result of building a record: the text and the fields whose numbers did
 // not fit their width (written as asterisks so that no other field moves).
 struct FormattedRecord {
-    std::string text;                 // exactly 1 + sum of field lengths bytes
-    std::vector<int> overflowFields;  // 1-based field numbers; empty when everything fitted
+    std::string text;                // exactly 1 + sum of field lengths bytes
+    std::vector<int> overflowFields; // 1-based field numbers; empty when everything fitted
 };
 
 class Dbf {
@@ -38,9 +38,12 @@ public:
 
     // Cuts a raw record (deletion flag first) into the table's values. A record
     // shorter than expected gives empty values for the fields beyond its end.
+    // The record is taken by its length; a zero byte ends only the value of
+    // the field it is in (some writers pad with zeros instead of spaces).
     void splitRecord(std::string_view record, DbfTable &table) const;
 
-    // Builds a record text from the table's values.
+    // Builds a record text from the table's values: "C", "D" and "L" fields as
+    // text cut or padded to the field length, every other type as a number.
     static FormattedRecord formatRecord(const DbfTable &table);
 
     // Writes the 32-byte header, the descriptors and the 0x0D terminator.
