@@ -6,6 +6,7 @@
 #include <iconv.h>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -51,6 +52,21 @@ char32_t decodeOne(std::string_view seq) {
     }
 }
 
+constexpr char32_t invalidSequence = 0xFFFD;
+
+// The code point that starts at `pos` and its length in bytes. A malformed
+// sequence (a stray continuation byte, a lead byte without its continuation
+// bytes) counts as one invalid byte, so the bytes after it are not swallowed.
+std::pair<char32_t, std::size_t> nextCodePoint(std::string_view utf8, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t n = sequenceLength(lead);
+    if (n == 1 || pos + n > utf8.size()) return {invalidSequence, 1};
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(utf8[pos + k]) & 0xC0) != 0x80) return {invalidSequence, 1};
+    return {decodeOne(utf8.substr(pos, n)), n};
+}
+
 // The 256-entry decoding table of a code page, built once from iconv. Decoding
 // through a table keeps bulk conversions (a grid of a million rows) cheap, and
 // the reverse map serves encoding.
@@ -79,11 +95,15 @@ const CodePageTables &tables(CodePage cp) {
             } else if (byte < 0x80) {
                 text.assign(1, static_cast<char>(byte));
             } else {
-                text = "\xEF\xBF\xBD"; // U+FFFD: a byte the code page leaves undefined
+                // A byte the code page leaves undefined stands for the C1
+                // control character of the same number (no defined byte maps
+                // there), so such a byte survives a trip through Unicode.
+                const auto control = static_cast<char32_t>(byte);
+                text = {static_cast<char>(0xC0 | (control >> 6)), static_cast<char>(0x80 | (control & 0x3F))};
             }
             if (cd != reinterpret_cast<iconv_t>(-1)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
             t.utf8[byte] = text;
-            if (text != "\xEF\xBF\xBD") t.encode.emplace(decodeOne(text), static_cast<char>(byte));
+            t.encode.emplace(decodeOne(text), static_cast<char>(byte));
         }
         if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     });
@@ -118,8 +138,7 @@ std::string toCodePage(std::string_view utf8, CodePage cp) {
             ++i;
             continue;
         }
-        const std::size_t n = std::min(sequenceLength(lead), utf8.size() - i);
-        const char32_t cpoint = decodeOne(utf8.substr(i, n));
+        const auto [cpoint, n] = nextCodePoint(utf8, i);
         i += n;
         if (auto hit = t.encode.find(cpoint); hit != t.encode.end()) {
             out.push_back(hit->second);
@@ -140,8 +159,8 @@ bool isRepresentable(std::string_view utf8, CodePage cp) {
             ++i;
             continue;
         }
-        const std::size_t n = std::min(sequenceLength(lead), utf8.size() - i);
-        if (!t.encode.count(decodeOne(utf8.substr(i, n)))) return false;
+        const auto [cpoint, n] = nextCodePoint(utf8, i);
+        if (!t.encode.count(cpoint)) return false;
         i += n;
     }
     return true;

@@ -15,7 +15,9 @@ const char *codePageName(CodePage cp);
 // replaced by its base letter where it has one (ř -> r), otherwise by '?'.
 std::string toCodePage(std::string_view utf8, CodePage cp);
 
-// Code-page bytes to UTF-8. Every byte decodes (undefined bytes map to U+FFFD).
+// Code-page bytes to UTF-8. Every byte decodes: a byte the code page leaves
+// undefined maps to the C1 control character of the same number, so
+// toCodePage(toUtf8(bytes)) gives back every byte sequence unchanged.
 std::string toUtf8(std::string_view bytes, CodePage cp);
 
 // True when every character of the UTF-8 text exists in the code page.

@@ -12,8 +12,9 @@ struct LaunchRequest {
     std::vector<std::string> arguments;
     std::string workingFolder;   // empty: the current folder
 
-    // The command line as shown in messages: program and arguments, arguments
-    // with blanks in double quotes. For display only; it is never executed.
+    // The command line as shown in messages: program and arguments separated
+    // by blanks, an argument that is empty or holds a blank in double quotes.
+    // For display only; it is never executed.
     std::string displayText() const;
 };
 

@@ -1,0 +1,14 @@
+#include "CWVqn14App.h"
+
+#include <QApplication>
+
+#ifndef TRESSLA_LANGUAGE
+#define TRESSLA_LANGUAGE Cz
+#endif
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    manager::CWVqn14App application(app, manager::Language::TRESSLA_LANGUAGE);
+    if (!application.initInstance()) return 1;
+    return app.exec();
+}
