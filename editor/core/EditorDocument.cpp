@@ -1,0 +1,209 @@
+#include "EditorDocument.h"
+
+#include "EditorTexts.h"
+#include "LockFile.h"
+#include "TableFile.h"
+
+#include "platform/Ui.h"
+
+namespace editor {
+
+EditorDocument::EditorDocument(platform::Ui &ui, std::string systemFolder, platform::CodePage cp)
+    : ui_(ui), cp_(cp), grid_(model_), blocks_(model_), clipboard_(model_, ui, std::move(systemFolder), cp)
+{
+}
+
+EditorDocument::~EditorDocument()
+{
+    close();
+}
+
+void EditorDocument::reportLockFailure(const std::string &lockPath)
+{
+    const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
+    ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {lockPath, "wb"}));
+}
+
+EditorDocument::LockClaim EditorDocument::claimLock(const std::string &tablePath, const std::string &lockPath,
+                                                    bool &created)
+{
+    created = false;
+    // Reopening the table whose lock this editor holds.
+    if (hasTable() && ownsLockFile_ && lockPath == lockPath_ && LockFile::exists(lockPath, cp_))
+        return LockClaim::Own;
+
+    switch (LockFile::create(lockPath, cp_)) {
+    case LockFile::Result::Created:
+        created = true;
+        return LockClaim::Own;
+    case LockFile::Result::AlreadyExists: {
+        const std::string question = texts::text(texts::kLockedQuestion, {tablePath});
+        if (!ui_.askYesNo(std::string(texts::kErrorTitle), question))
+            return LockClaim::Declined;
+        return LockClaim::Foreign;
+    }
+    case LockFile::Result::Failed:
+        // Without a lock file the table can still be edited and saved.
+        reportLockFailure(lockPath);
+        return LockClaim::Own;
+    }
+    return LockClaim::Own;
+}
+
+void EditorDocument::releaseOwnLock()
+{
+    // Only a lock file this editor created is removed: a foreign one, or one
+    // that appeared after creating ours failed, belongs to someone else.
+    if (ownsLockFile_ && !lockPath_.empty())
+        LockFile::remove(lockPath_, cp_);
+    ownsLockFile_ = false;
+}
+
+bool EditorDocument::loadTable(const std::string &path)
+{
+    const std::string lockPath = LockFile::pathFor(path);
+    bool createdLock = false;
+    const LockClaim claim = claimLock(path, lockPath, createdLock);
+    if (claim == LockClaim::Declined)
+        return false;
+
+    dbf::DbfTable layout;
+    RowStore rows;
+    TableFile file(ui_, cp_);
+    if (!file.read(path, layout, rows)) {
+        if (createdLock)
+            LockFile::remove(lockPath, cp_);
+        return false;
+    }
+
+    const bool sameLock = lockPath == lockPath_;
+    const bool ownedBefore = sameLock && ownsLockFile_;
+    if (!sameLock)
+        releaseOwnLock();
+    ownsLockFile_ = createdLock || ownedBefore;
+    tablePath_ = path;
+    lockPath_ = lockPath;
+    foreignLock_ = claim == LockClaim::Foreign;
+    clipboardUsed_ = false;
+    model_.replaceTable(std::move(layout), std::move(rows));
+    model_.showCell();
+    return true;
+}
+
+bool EditorDocument::openWithDialog()
+{
+    platform::FileDialogRequest request;
+    request.filter = texts::text(texts::kFileDialogFilter);
+    request.initialPath = tablePath_;
+    request.defaultSuffix = "dbf";
+    const std::optional<std::string> path = ui_.openFileName(request);
+    return path && loadTable(*path);
+}
+
+bool EditorDocument::save()
+{
+    if (!hasTable() || foreignLock_)
+        return true;
+    lockPath_ = LockFile::pathFor(tablePath_);
+    const LockFile::Result lock = LockFile::create(lockPath_, cp_);
+    if (lock == LockFile::Result::Created)
+        ownsLockFile_ = true;
+    else if (lock == LockFile::Result::Failed)
+        reportLockFailure(lockPath_);
+    model_.commitCell();
+    TableFile file(ui_, cp_);
+    if (!file.write(tablePath_, model_))
+        return false;
+    model_.clearEditorModified();
+    return true;
+}
+
+bool EditorDocument::saveAs(const std::string &path)
+{
+    if (!hasTable())
+        return false;
+    const std::string lockPath = LockFile::pathFor(path);
+    if (lockPath == lockPath_ && !foreignLock_)
+        return save();
+
+    bool createdLock = false;
+    switch (LockFile::create(lockPath, cp_)) {
+    case LockFile::Result::Created:
+        createdLock = true;
+        break;
+    case LockFile::Result::AlreadyExists:
+        // Another editor has that table open and would overwrite it again.
+        ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kTargetLocked, {path}),
+                        platform::MessageIcon::Exclamation);
+        return false;
+    case LockFile::Result::Failed:
+        reportLockFailure(lockPath);
+        break;
+    }
+
+    model_.commitCell();
+    TableFile file(ui_, cp_);
+    if (!file.write(path, model_)) {
+        if (createdLock)
+            LockFile::remove(lockPath, cp_);
+        return false;
+    }
+    releaseOwnLock();
+    ownsLockFile_ = createdLock;
+    tablePath_ = path;
+    lockPath_ = lockPath;
+    foreignLock_ = false;
+    model_.clearEditorModified();
+    return true;
+}
+
+bool EditorDocument::saveAsWithDialog()
+{
+    if (!hasTable())
+        return false;
+    platform::FileDialogRequest request;
+    request.filter = texts::text(texts::kSaveDialogFilter);
+    request.initialPath = tablePath_;
+    request.defaultSuffix = "dbf";
+    const std::optional<std::string> path = ui_.saveFileName(request);
+    return path && saveAs(*path);
+}
+
+bool EditorDocument::canClose()
+{
+    if (!hasTable() || foreignLock_)
+        return true;
+    switch (ui_.askYesNoCancel(std::string(texts::kQuestionTitle), texts::text(texts::kSaveQuestion))) {
+    case platform::Answer::Yes:
+        return save();
+    case platform::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EditorDocument::close()
+{
+    releaseOwnLock();
+    lockPath_.clear();
+}
+
+bool EditorDocument::copyBlock()
+{
+    clipboardUsed_ = true;
+    return clipboard_.copy();
+}
+
+bool EditorDocument::cutBlock()
+{
+    clipboardUsed_ = true;
+    return clipboard_.cut();
+}
+
+bool EditorDocument::pasteBlock()
+{
+    return clipboard_.paste();
+}
+
+} // namespace editor

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "BlockClipboard.h"
+#include "BlockCommands.h"
+#include "GridCommands.h"
+#include "TableModel.h"
+
+#include "platform/CodePage.h"
+
+#include <string>
+
+namespace platform {
+class Ui;
+}
+
+namespace editor {
+
+// The editor's document: the open table with its path and lock file, and the
+// file commands (open, save, save as, the closing question, close).
+//
+// A table is loaded completely before anything of the previous one is given
+// up: a load that fails or is refused leaves the previous table, its path and
+// its lock exactly as they were, so a failed load can never lead to a save
+// over the file that failed to load.
+//
+// The lock file marks a table as open in an editor that may save it. It is
+// created in one exclusive step; a lock file that this editor did not create
+// (a foreign lock) is never deleted, and while the open table has one
+// nothing is saved over it.
+class EditorDocument {
+public:
+    // `systemFolder` is where the block clipboard file lives.
+    EditorDocument(platform::Ui &ui, std::string systemFolder,
+                   platform::CodePage cp = platform::CodePage::Windows1250);
+    // Releases an own lock file.
+    ~EditorDocument();
+    EditorDocument(const EditorDocument &) = delete;
+    EditorDocument &operator=(const EditorDocument &) = delete;
+
+    TableModel &model() { return model_; }
+    const TableModel &model() const { return model_; }
+    GridCommands &grid() { return grid_; }
+    BlockCommands &blocks() { return blocks_; }
+    BlockClipboard &clipboard() { return clipboard_; }
+
+    // Opens a table (the command line, Open, a recent file). False when the
+    // table could not be read or the user declined to open a locked table.
+    bool loadTable(const std::string &path);
+    // Asks for a table with the file-open dialog and loads it; false on Cancel.
+    bool openWithDialog();
+    // Writes the table to its path. With a foreign lock, or before any table
+    // was loaded, nothing is written and the result is true.
+    bool save();
+    // Writes the table under another name, which becomes the table path.
+    // Refused (with a message) when that table is locked by another editor.
+    bool saveAs(const std::string &path);
+    // Asks for the name with the file-save dialog; false on Cancel.
+    bool saveAsWithDialog();
+    // The question before the main window closes: true when it may close.
+    // A save that fails keeps the window open, so no typing is lost.
+    bool canClose();
+    // Releases an own lock file (closing the document, leaving the program).
+    void close();
+
+    // Block clipboard commands; Copy and Cut mark the clipboard used.
+    bool copyBlock();
+    bool cutBlock();
+    bool pasteBlock();
+
+    bool hasTable() const { return model_.hasTable(); }
+    const std::string &tablePath() const { return tablePath_; }
+    const std::string &lockPath() const { return lockPath_; }
+    bool foreignLock() const { return foreignLock_; }
+    bool clipboardUsed() const { return clipboardUsed_; }
+
+private:
+    enum class LockClaim { Own, Foreign, Declined };
+
+    LockClaim claimLock(const std::string &tablePath, const std::string &lockPath, bool &created);
+    void reportLockFailure(const std::string &lockPath);
+    void releaseOwnLock();
+
+    platform::Ui &ui_;
+    platform::CodePage cp_;
+    TableModel model_;
+    GridCommands grid_;
+    BlockCommands blocks_;
+    BlockClipboard clipboard_;
+
+    std::string tablePath_;
+    std::string lockPath_;
+    bool foreignLock_ = false;
+    bool ownsLockFile_ = false;   // this editor created the lock file at lockPath_
+    bool clipboardUsed_ = false;
+};
+
+} // namespace editor

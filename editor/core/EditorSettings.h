@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/CodePage.h"
+
+#include <string>
+
+namespace editor {
+
+// The editor's settings in "Grido.ini" (section "grido") in the Windows
+// folder: the print margins, which the editor writes back at exit, and the
+// two paths the project manager writes before it starts the editor.
+struct EditorSettings {
+    static constexpr const char *kFileName = "Grido.ini";
+    static constexpr const char *kSection = "grido";
+    static constexpr int kDefaultMargin = 50;
+
+    int pointsLeft = kDefaultMargin;
+    int pointsUp = kDefaultMargin;
+    int pointsRight = kDefaultMargin;
+    int pointsBottom = kDefaultMargin;
+    std::string fileHelp;   // auxiliary menu file; empty disables it
+    std::string fileData;   // database list table; empty disables it
+
+    // Missing keys (or a missing file) give the defaults.
+    static EditorSettings read(const std::string &windowsFolder, platform::CodePage cp);
+    // Writes the four margins; the other keys and lines of the file stay.
+    bool writeMargins(const std::string &windowsFolder, platform::CodePage cp) const;
+};
+
+} // namespace editor

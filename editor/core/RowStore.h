@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace editor {
+
+// The cell texts of every row of the open table, kept compactly: one byte
+// buffer per row and no string object per cell, so a table of a million rows
+// costs little more than its bytes.
+//
+// A row buffer holds the end position of every cell (two bytes each) followed
+// by the cell texts back to back; a row whose cells are all empty is an empty
+// buffer. Rows and columns are counted from 0 here.
+class RowStore {
+public:
+    // The longest text one cell can hold: a number formatted to a field with
+    // many decimals still fits, and every row stays addressable with two-byte
+    // positions (64 columns of at most this many bytes).
+    static constexpr std::size_t kMaxCellBytes = 1000;
+
+    explicit RowStore(int columnCount = 0) : columnCount_(columnCount) {}
+
+    int columnCount() const { return columnCount_; }
+    std::size_t rowCount() const { return rows_.size(); }
+
+    std::string_view cell(std::size_t row, int column) const;
+    // A text longer than kMaxCellBytes is cut.
+    void setCell(std::size_t row, int column, std::string_view text);
+    // Sets every cell of a row; missing texts give empty cells.
+    void setRow(std::size_t row, const std::vector<std::string> &texts);
+
+    void appendRow(const std::vector<std::string> &texts);
+    void reserve(std::size_t rows) { rows_.reserve(rows); }
+    void insertEmptyRows(std::size_t at, std::size_t count);
+    void eraseRows(std::size_t first, std::size_t count);
+
+private:
+    std::string encode(const std::vector<std::string_view> &texts) const;
+    std::vector<std::string_view> decode(std::size_t row) const;
+    std::size_t cellEnd(const std::string &buffer, int column) const;
+
+    int columnCount_ = 0;
+    std::vector<std::string> rows_;
+};
+
+} // namespace editor

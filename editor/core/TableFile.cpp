@@ -1,0 +1,136 @@
+#include "TableFile.h"
+
+#include "EditorTexts.h"
+#include "TableModel.h"
+#include "UiDbfHost.h"
+
+#include "platform/SafeFile.h"
+#include "platform/Ui.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+namespace editor {
+
+namespace {
+
+// Records are read and written in runs of about this many bytes.
+constexpr std::size_t kRunBytes = 1 << 20;
+
+struct FileCloser {
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+
+} // namespace
+
+TableFile::TableFile(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp) {}
+
+bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &rows)
+{
+    UiDbfHost host(ui_, cp_);
+    const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
+    const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(path, "rb"));
+    if (!file) {
+        ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenTable, {path}));
+        return false;
+    }
+    if (!dbf.readHeader(path, file.get(), layout)) {
+        ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotReadTable, {path}));
+        return false;
+    }
+
+    try {
+        rows = RowStore(layout.fieldCount());
+        const std::size_t recordLength = static_cast<std::size_t>(std::max(layout.recordLength, 0));
+        if (recordLength == 0 || layout.recordCount == 0)
+            return true;
+        const std::size_t perRun = std::max<std::size_t>(1, kRunBytes / recordLength);
+        std::string run;
+        std::uint64_t remaining = layout.recordCount;
+        while (remaining > 0) {
+            const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, perRun));
+            const std::size_t got = dbf::Dbf::readBlock(run, wanted * recordLength, file.get());
+            if (got == 0)
+                break;
+            const std::size_t records = (got + recordLength - 1) / recordLength;
+            for (std::size_t r = 0; r < records; ++r) {
+                const std::string_view record = std::string_view(run).substr(r * recordLength, recordLength);
+                dbf.splitRecord(record, layout);
+                rows.appendRow(layout.values);
+            }
+            remaining -= records;
+            if (got < wanted * recordLength)
+                break;
+        }
+    } catch (const std::bad_alloc &) {
+        ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotReadTable, {path}));
+        return false;
+    }
+    layout.recordCount = static_cast<std::uint32_t>(rows.rowCount());
+    return true;
+}
+
+bool TableFile::write(const std::string &path, const TableModel &model)
+{
+    overflows_.clear();
+    platform::SafeFile out(path, cp_);
+    if (!out.isOpen()) {
+        reportOpenFailure(path, "wb");
+        return false;
+    }
+
+    dbf::DbfTable table = model.table();
+    table.recordCount = static_cast<std::uint32_t>(model.rowCount());
+    if (table.recordLength <= 0)
+        table.recordLength = table.computedRecordLength();
+    const std::size_t recordLength = static_cast<std::size_t>(table.recordLength);
+    dbf::Dbf::writeHeader(out.file(), table);
+
+    std::string run;
+    run.reserve(kRunBytes + recordLength);
+    for (int row = 1; row <= model.rowCount(); ++row) {
+        model.readRowValues(row, table);
+        dbf::FormattedRecord record = dbf::Dbf::formatRecord(table);
+        for (int column : record.overflowFields)
+            overflows_.push_back({row, column});
+        // A header from another program may give a record length that differs
+        // from the sum of the field lengths: the file keeps its own.
+        record.text.resize(recordLength, ' ');
+        run += record.text;
+        if (run.size() >= kRunBytes) {
+            out.write(run);
+            run.clear();
+        }
+    }
+    out.write(run);
+    if (!out.commit()) {
+        overflows_.clear();
+        reportOpenFailure(path, "wb");
+        return false;
+    }
+    if (!overflows_.empty())
+        reportOverflows(model);
+    return true;
+}
+
+void TableFile::reportOpenFailure(const std::string &path, const char *mode)
+{
+    const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
+    ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {path, mode}));
+}
+
+void TableFile::reportOverflows(const TableModel &model)
+{
+    std::string text = texts::text(texts::kNumbersDidNotFit);
+    const int listed = std::min(static_cast<int>(overflows_.size()), kListedOverflows);
+    for (int i = 0; i < listed; ++i) {
+        const Overflow &cell = overflows_[static_cast<std::size_t>(i)];
+        text += "\n" + texts::text(texts::kNumberCell, {std::to_string(cell.row), model.field(cell.column).name});
+    }
+    if (static_cast<int>(overflows_.size()) > listed)
+        text += "\n" + texts::text(texts::kMoreNumberCells, {std::to_string(overflows_.size() - listed)});
+    ui_.showMessage(std::string(texts::kErrorTitle), text, platform::MessageIcon::Exclamation);
+}
+
+} // namespace editor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "RowStore.h"
+
+#include "dbf/dbf_table.h"
+#include "platform/CodePage.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Ui;
+}
+
+namespace editor {
+
+class TableModel;
+
+// Reads a table file into a layout and rows, and writes the model's rows
+// back as a table file. Failures are shown through the Ui where they happen.
+class TableFile {
+public:
+    // A number that did not fit its field when the table was written.
+    struct Overflow {
+        int row;
+        int column;
+        bool operator==(const Overflow &) const = default;
+    };
+
+    // At most this many overflowing cells are listed in the message.
+    static constexpr int kListedOverflows = 20;
+
+    TableFile(platform::Ui &ui, platform::CodePage cp);
+
+    // Reads the whole table. Records are read in large runs, so the file is
+    // read once from start to end. A file that ends before the record count
+    // is reached gives the records present (a cut last record included).
+    bool read(const std::string &path, dbf::DbfTable &layout, RowStore &rows);
+
+    // Writes every row through the safe-write helper: the table on disk is
+    // replaced only when the new file is complete. Numbers too wide for their
+    // field are written as asterisks and listed to the user in one message.
+    // Each record keeps the layout's record length.
+    bool write(const std::string &path, const TableModel &model);
+
+    // The overflowing cells of the last write.
+    const std::vector<Overflow> &overflows() const { return overflows_; }
+
+private:
+    void reportOpenFailure(const std::string &path, const char *mode);
+    void reportOverflows(const TableModel &model);
+
+    platform::Ui &ui_;
+    platform::CodePage cp_;
+    std::vector<Overflow> overflows_;
+};
+
+} // namespace editor

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "RowStore.h"
+#include "TableObserver.h"
+
+#include "dbf/dbf_table.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace editor {
+
+// The open table of the editor: its layout, every row's cell texts, the
+// current cell, the cell editor's text and the row block.
+//
+// Rows and columns are counted from 1. The layout's record count always
+// equals the number of rows. A cell holds the value as loaded (trailing
+// blanks removed, leading kept) or as stored by commitCell / formatCell.
+//
+// The cell editor is modelled by its text: a view shows editorText() in its
+// edit box and hands typing back through typeText(), so every key command can
+// run (and be tested) without a window.
+class TableModel {
+public:
+    static constexpr int kMaxEditorText = 255;   // the cell editor hands out at most this many bytes
+    static constexpr int kHelpColumns = 63;      // columns that can carry a help text
+    static constexpr int kMaxHelpText = 128;
+
+    TableModel();
+    TableModel(const TableModel &) = delete;
+    TableModel &operator=(const TableModel &) = delete;
+
+    void setObserver(TableObserver *observer) { observer_ = observer ? observer : &silentObserver_; }
+
+    // Replaces layout and rows (a newly loaded table). The current cell stays
+    // where it was, kept inside the new table; the block is hidden, its start
+    // and end stay.
+    void replaceTable(dbf::DbfTable layout, RowStore rows);
+    bool hasTable() const { return hasTable_; }
+
+    const dbf::DbfTable &table() const { return table_; }
+    int fieldCount() const { return table_.fieldCount(); }
+    int rowCount() const { return static_cast<int>(rows_.rowCount()); }
+    const dbf::DbfField &field(int column) const { return table_.fields.at(static_cast<std::size_t>(column - 1)); }
+
+    // Cells; out of range gives an empty text and changes nothing.
+    std::string_view cellText(int row, int column) const;
+    void setCellText(int row, int column, std::string_view text);
+
+    // Inserts empty rows so that the first becomes row `row` (1 … rows + 1).
+    void insertEmptyRow(int row) { insertEmptyRows(row, 1); }
+    void insertEmptyRows(int row, int count);
+    // Inserts filled rows so that the first becomes row `row`; one notification.
+    void insertRows(int row, const std::vector<std::vector<std::string>> &rows);
+    void deleteRows(int first, int count);
+
+    // Row texts to and from the layout's values (an empty cell gives an empty value).
+    void readRowValues(int row, dbf::DbfTable &into) const;
+    void writeRowValues(int row, const dbf::DbfTable &from);
+
+    // The text a cell of `field` holds after storing `text`: numbers (every
+    // type the library writes as a number) right-aligned with the field's
+    // decimals, the whole number kept when it is wider than the field; every
+    // other type left-aligned, padded and cut to the field length.
+    static std::string formatCell(std::string_view text, const dbf::DbfField &field);
+    static bool isNumeric(const dbf::DbfField &field);
+
+    // Current cell.
+    int currentRow() const { return currentRow_; }
+    int currentColumn() const { return currentColumn_; }
+    bool hasCurrentCell() const;
+    // Moves the current cell without storing or showing anything.
+    void setCurrentCell(int row, int column);
+
+    // Cell editor.
+    const std::string &editorText() const { return editorText_; }
+    // What the user typed: the edit box takes no more than the field length.
+    void typeText(std::string_view text);
+    bool editorVisible() const { return editorVisible_; }
+    void setEditorVisible(bool visible) { editorVisible_ = visible; }
+    bool editorModified() const { return editorModified_; }
+    void clearEditorModified() { editorModified_ = false; }
+    // The field length of the current column (the edit box's text limit); 0 without a cell.
+    int editorLimit() const;
+
+    // Stores the editor text into the current cell through formatCell,
+    // unless a block is shown.
+    void commitCell();
+    // Puts the current cell's text into the editor and tells the view to
+    // show the cell.
+    void showCell();
+
+    // Row block.
+    int blockStart() const { return blockStart_; }
+    int blockEnd() const { return blockEnd_; }
+    bool blockShown() const { return blockShown_; }
+    void setBlockStart(int row) { blockStart_ = row; }
+    void setBlockEnd(int row);
+    void showBlock();
+    void hideBlock();
+    bool isRowSelected(int row) const { return blockShown_ && row >= blockStart_ && row <= blockEnd_; }
+    // The block's rows that exist: first and last, last < first when none.
+    std::pair<int, int> blockRows() const;
+
+    // Status bar.
+    std::string rowPaneText() const;       // "row/count"
+    std::string messagePaneText() const;   // help text of the current column, or the ready text
+    void setColumnHelp(int column, std::string text);
+    void clearColumnHelp();
+
+    // Grid layout: column 0 is an invisible empty column.
+    int columnWidth(int column, int characterUnit) const;
+    std::vector<int> columnWidths(int characterUnit) const;
+    bool isRightAligned(int column) const;
+
+    TableObserver &observer() { return *observer_; }
+
+private:
+    void clampCurrentCell();
+
+    dbf::DbfTable table_;
+    RowStore rows_;
+    bool hasTable_ = false;
+
+    int currentRow_ = 1;
+    int currentColumn_ = 1;
+    std::string editorText_;
+    bool editorVisible_ = false;
+    bool editorModified_ = false;
+
+    int blockStart_ = 1;
+    int blockEnd_ = 0;
+    bool blockShown_ = false;
+
+    std::array<std::string, kHelpColumns + 1> columnHelp_;
+
+    TableObserver silentObserver_;
+    TableObserver *observer_ = &silentObserver_;
+};
+
+} // namespace editor
