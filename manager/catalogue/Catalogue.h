@@ -1,0 +1,83 @@
+#pragma once
+
+#include "manager/app/Settings.h"
+#include "manager/catalogue/CatalogueLayout.h"
+#include "manager/catalogue/CatalogueTree.h"
+#include "manager/catalogue/DocumentKinds.h"
+#include "manager/catalogue/FileNameCheck.h"
+#include "manager/lang/LanguageBuild.h"
+
+#include "dbf/dbf_table.h"
+#include "platform/Fs.h"
+#include "platform/Ui.h"
+#include "platform/UiDbfHost.h"
+
+#include <string>
+#include <string_view>
+
+namespace manager {
+
+// Everything the catalogue operations work on: the settings and folders, the
+// language build, the user interface, the file system, the DBF library of the
+// build's dialect, the tree, the four catalogue layouts and the document
+// kinds. One per program (and one per test); operations receive it.
+class Catalogue {
+public:
+    Catalogue(const Settings &settings, const LanguageBuild &language, platform::Ui &ui,
+              const platform::Fs &fs);
+    Catalogue(const Catalogue &) = delete;
+    Catalogue &operator=(const Catalogue &) = delete;
+
+    const Settings &settings() const { return settings_; }
+    const LanguageBuild &language() const { return language_; }
+    platform::Ui &ui() const { return ui_; }
+    const platform::Fs &fs() const { return fs_; }
+    const dbf::Dbf &dbf() const { return dbf_; }
+    dbf::DbfHost &dbfHost() { return host_; }
+    platform::CodePage codePage() const { return language_.codePage(); }
+
+    CatalogueTree &tree() { return tree_; }
+    const CatalogueTree &tree() const { return tree_; }
+
+    CatalogueLayout &jobLayout() { return jobLayout_; }
+    CatalogueLayout &projectLayout() { return projectLayout_; }
+    CatalogueLayout &documentLayout() { return documentLayout_; }
+    DocumentKinds &kinds() { return kinds_; }
+    // Forgets the layouts of the job, project and document lists.
+    void resetLayouts();
+
+    // An error box: error title, exclamation icon, OK.
+    void showError(const std::string &text) const;
+    // Checks a text that is about to become part of a file name; shows why it
+    // cannot and returns false when it is refused.
+    bool checkNamePart(std::string_view text) const;
+
+    // Paths of the catalogue files.
+    std::string jobListPath() const;                            // project folder/_project.dbf
+    std::string jobListTemplatePath() const;                    // structure folder/_project.dbf
+    std::string jobFolder(std::string_view jobCode) const;      // project folder/JOB
+    std::string projectListPath(std::string_view jobCode) const;  // .../JOB/JOB_proj.dbf
+    std::string documentListPath(std::string_view jobCode) const; // .../JOB/JOB_doc.dbf
+    std::string workingJobFolder(std::string_view jobCode) const; // working folder/JOB
+    std::string documentFilePath(std::string_view jobCode, std::string_view name,
+                                 std::string_view extension) const; // working folder/JOB/NAME.EXT
+    // A file of the structure folder.
+    std::string structurePath(std::string_view name) const;
+    // A template of the structure folder with the build's code: "_pr_stru" -> .../_pr_stru.Cz.dbf.
+    std::string templatePath(std::string_view stem) const;
+    // The profession letter of document names.
+    char professionLetter() const { return settings_.professionLetter(); }
+
+private:
+    const Settings &settings_;
+    const LanguageBuild &language_;
+    platform::Ui &ui_;
+    const platform::Fs &fs_;
+    platform::UiDbfHost host_;
+    dbf::Dbf dbf_;
+    CatalogueTree tree_;
+    CatalogueLayout jobLayout_, projectLayout_, documentLayout_;
+    DocumentKinds kinds_;
+};
+
+} // namespace manager

@@ -1,0 +1,274 @@
+#include "CatalogueTables.h"
+
+#include "manager/catalogue/CatalogueNames.h"
+#include "manager/catalogue/DataTables.h"
+
+#include "platform/SafeFile.h"
+#include "platform/TextCase.h"
+
+namespace manager {
+
+namespace {
+
+// A table opened for reading, its own header and the mapping of its fields
+// onto a catalogue layout.
+struct SourceTable {
+    platform::Fs::UniqueFile file;
+    dbf::DbfTable header;
+    std::vector<int> mapping;
+};
+
+bool openSource(Catalogue &catalogue, const std::string &path, bool reportOpenFailure,
+                SourceTable &source) {
+    std::FILE *file = reportOpenFailure ? catalogue.dbf().openFile(path, "rb")
+                                        : catalogue.dbfHost().open(path, "rb");
+    source.file.reset(file);
+    if (!file) return false;
+    return catalogue.dbf().readHeader(path, file, source.header);
+}
+
+bool openSourceOnLayout(Catalogue &catalogue, const std::string &path, const CatalogueLayout &layout,
+                        SourceTable &source) {
+    if (!openSource(catalogue, path, true, source)) return false;
+    source.mapping = mapFieldsByName(source.header, layout.table());
+    return true;
+}
+
+// Reads the records of a table, each split into source.header.values and
+// handed to `use`. A record another program marked as deleted is read like
+// any other (the catalogue never deletes by flag), and a last record cut
+// short by the end of the file gives empty values for the missing fields.
+template <typename Use>
+void forEachRecord(Catalogue &catalogue, SourceTable &source, Use use) {
+    std::string record;
+    const auto length = static_cast<std::size_t>(source.header.recordLength);
+    if (length == 0) return;
+    for (std::uint32_t i = 0; i < source.header.recordCount; ++i) {
+        if (dbf::Dbf::readBlock(record, length, source.file.get()) == 0) return;
+        catalogue.dbf().splitRecord(record, source.header);
+        use();
+    }
+}
+
+// The record text of the current source values moved onto the layout.
+std::string moveOntoLayout(const SourceTable &source, CatalogueLayout &layout) {
+    moveValuesOntoLayout(source.header, source.mapping, layout);
+    return formatCatalogueRecord(layout);
+}
+
+bool ensureLayout(Catalogue &catalogue, CatalogueLayout &layout, const std::string &templatePath) {
+    if (layout.table().fieldCount() > 0) return true;
+    return readLayout(catalogue, templatePath, true, layout);
+}
+
+int documentImage(Catalogue &catalogue, std::string_view jobCode, const std::string &name,
+                  const std::optional<DocumentKind> &kind) {
+    if (!kind || !isSafeFileNamePart(name) || !isSafeFileNamePart(kind->ext)) return Image::MissingFile;
+    if (!catalogue.fs().fileExists(catalogue.documentFilePath(jobCode, name, kind->ext)))
+        return Image::MissingFile;
+    const auto is = [&](std::string_view ext) {
+        return platform::equalsIgnoringCase(kind->ext, ext, catalogue.codePage());
+    };
+    if (is("Doc")) return Image::Report;
+    if (is("Dbf")) return Image::Budget;
+    if (is("Dwg")) return Image::Drawing;
+    return Image::Document;
+}
+
+void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId projectNode) {
+    CatalogueLayout &layout = catalogue.documentLayout();
+    layout.setValue(CatalogueField::VykresC, drawingNumberOf(layout));
+    const std::string name =
+        documentName(jobCode, catalogue.professionLetter(), layout.value(CatalogueField::VykresC));
+    const auto kind = catalogue.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
+    const std::string label = documentLabel(name, kind ? kind->ext : std::string(), layout);
+    catalogue.tree().insert(projectNode, label, documentImage(catalogue, jobCode, name, kind),
+                            CatalogueTree::Position::Sorted,
+                            ItemData::ofRecord(formatCatalogueRecord(layout)));
+}
+
+} // namespace
+
+bool readLayout(Catalogue &catalogue, const std::string &templatePath, bool reportOpenFailure,
+                CatalogueLayout &layout) {
+    SourceTable source;
+    if (!openSource(catalogue, templatePath, reportOpenFailure, source)) return false;
+    layout = CatalogueLayout(source.header);
+    return true;
+}
+
+bool loadDocumentKinds(Catalogue &catalogue) {
+    catalogue.kinds().clear();
+    SourceTable source;
+    if (!openSource(catalogue, catalogue.templatePath("_td_stru"), true, source)) return false;
+    CatalogueLayout layout(source.header);
+    if (!layout.has(CatalogueField::Ext) && !layout.has(CatalogueField::Prototyp) &&
+        !layout.has(CatalogueField::Menu)) {
+        catalogue.ui().showMessage(catalogue.language().errorTitle(),
+                                   catalogue.language().text(TextId::DocumentKindListStructureInvalid),
+                                   platform::MessageIcon::Stop);
+        return false;
+    }
+    std::vector<std::vector<std::string>> records;
+    forEachRecord(catalogue, source, [&] { records.push_back(source.header.values); });
+    catalogue.kinds().assign(std::move(layout), std::move(records));
+    return true;
+}
+
+bool loadJobList(Catalogue &catalogue) {
+    CatalogueLayout &layout = catalogue.jobLayout();
+    if (!readLayout(catalogue, catalogue.jobListTemplatePath(), true, layout)) return false;
+    if (!layout.has(CatalogueField::Kod)) {
+        catalogue.showError(catalogue.language().text(TextId::JobListStructureInvalidTree));
+        return false;
+    }
+    SourceTable source;
+    if (!openSourceOnLayout(catalogue, catalogue.jobListPath(), layout, source)) return false;
+
+    CatalogueTree &tree = catalogue.tree();
+    const NodeId root = tree.insert(kNoNode, catalogue.language().text(TextId::RootJobList),
+                                    Image::Roots, CatalogueTree::Position::Last);
+    tree.setRoot(RootKind::Jobs, root);
+    const platform::Fs &fs = catalogue.fs();
+    forEachRecord(catalogue, source, [&] {
+        std::string record = moveOntoLayout(source, layout);
+        const std::string word = firstWord(layout.value(CatalogueField::Kod));
+        if (word.empty()) return;
+        const std::string code = normalizeJobCode(word);
+        const NodeId job = tree.insert(root, jobLabel(layout), Image::Job, CatalogueTree::Position::Sorted,
+                                       ItemData::ofRecord(std::move(record)));
+        // A code that cannot be a file name gets no placeholder: its tables are never looked for.
+        if (isSafeFileNamePart(code) && fs.fileExists(catalogue.projectListPath(code)) &&
+            fs.fileExists(catalogue.documentListPath(code)))
+            tree.insert(job, catalogue.language().text(TextId::PlaceholderProjectList), Image::Job,
+                        CatalogueTree::Position::Sorted);
+    });
+    return true;
+}
+
+bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
+    CatalogueTree &tree = catalogue.tree();
+    const std::string code = jobCodeOfLabel(tree.label(jobNode));
+    if (!catalogue.checkNamePart(code)) return false;
+
+    const platform::Fs &fs = catalogue.fs();
+    const std::string projectTemplate = catalogue.templatePath("_pr_stru");
+    const std::string documentTemplate = catalogue.templatePath("_do_stru");
+    const std::string projectList = catalogue.projectListPath(code);
+    const std::string documentList = catalogue.documentListPath(code);
+    for (const std::string *path : {&projectTemplate, &documentTemplate, &projectList, &documentList})
+        if (!fs.fileExists(*path)) return false;
+
+    CatalogueLayout &projectLayout = catalogue.projectLayout();
+    if (!readLayout(catalogue, projectTemplate, true, projectLayout)) return false;
+    if (!projectLayout.has(CatalogueField::Cislo)) {
+        catalogue.showError(catalogue.language().text(TextId::ProjectListStructureInvalid));
+        return false;
+    }
+    SourceTable projects;
+    if (!openSourceOnLayout(catalogue, projectList, projectLayout, projects)) return false;
+
+    CatalogueLayout &documentLayout = catalogue.documentLayout();
+    if (!readLayout(catalogue, documentTemplate, true, documentLayout)) return false;
+    if (!documentLayout.has(CatalogueField::VykresC)) {
+        catalogue.showError(catalogue.language().text(TextId::DocumentListStructureInvalid));
+        return false;
+    }
+    SourceTable documents;
+    if (!openSourceOnLayout(catalogue, documentList, documentLayout, documents)) return false;
+    // The document list is read once; each project takes its records from it.
+    std::vector<std::vector<std::string>> documentValues;
+    forEachRecord(catalogue, documents, [&] { documentValues.push_back(documents.header.values); });
+
+    forEachRecord(catalogue, projects, [&] {
+        std::string record = moveOntoLayout(projects, projectLayout);
+        const int number = leadingInteger(projectLayout.value(CatalogueField::Cislo));
+        if (number == 0) return;
+        const NodeId project = tree.insert(jobNode, projectLabel(projectLayout), Image::Project,
+                                           CatalogueTree::Position::Sorted,
+                                           ItemData::ofRecord(std::move(record)));
+        addDataTableNodes(catalogue, code, number, project,
+                          leadingInteger(projectLayout.value(CatalogueField::Druh)));
+        for (const auto &values : documentValues) {
+            documents.header.values = values;
+            moveValuesOntoLayout(documents.header, documents.mapping, documentLayout);
+            if (leadingInteger(documentLayout.value(CatalogueField::Projekt)) != number) continue;
+            insertDocument(catalogue, code, project);
+        }
+    });
+    return true;
+}
+
+std::vector<const std::string *> childRecords(const CatalogueTree &tree, NodeId parent) {
+    std::vector<const std::string *> records;
+    for (NodeId child : tree.children(parent))
+        if (const std::string *record = tree.record(child)) records.push_back(record);
+    return records;
+}
+
+bool writeCatalogueTable(Catalogue &catalogue, const std::string &path, const CatalogueLayout &layout,
+                         const std::vector<const std::string *> &records) {
+    dbf::DbfTable header = layout.table();
+    header.recordCount = static_cast<std::uint32_t>(records.size());
+    const auto length = static_cast<std::size_t>(header.recordLength);
+
+    platform::SafeFile file(path, catalogue.codePage());
+    bool written = file.isOpen() && dbf::Dbf::writeHeader(file.file(), header);
+    for (const std::string *record : records) {
+        if (!written) break;
+        // Texts are kept in the layout; one of another length is fitted so the
+        // table's records never shift.
+        std::string fitted = record->substr(0, length);
+        fitted.resize(length, ' ');
+        written = file.write(fitted);
+    }
+    if (written && file.commit()) return true;
+    file.discard();
+    const dbf::DbfDialect &dialect = catalogue.dbf().dialect();
+    catalogue.dbfHost().showError(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {path, "w+b"}));
+    return false;
+}
+
+bool writeJobList(Catalogue &catalogue) {
+    CatalogueLayout &layout = catalogue.jobLayout();
+    if (!ensureLayout(catalogue, layout, catalogue.jobListTemplatePath())) return false;
+    const CatalogueTree &tree = catalogue.tree();
+    const NodeId root = tree.root(RootKind::Jobs);
+    return writeCatalogueTable(catalogue, catalogue.jobListPath(), layout,
+                               root == kNoNode ? std::vector<const std::string *>{}
+                                               : childRecords(tree, root));
+}
+
+bool writeProjectList(Catalogue &catalogue, NodeId jobNode) {
+    const std::string code = jobCodeOfLabel(catalogue.tree().label(jobNode));
+    if (!catalogue.checkNamePart(code)) return false;
+    CatalogueLayout &layout = catalogue.projectLayout();
+    if (!ensureLayout(catalogue, layout, catalogue.templatePath("_pr_stru"))) return false;
+    return writeCatalogueTable(catalogue, catalogue.projectListPath(code), layout,
+                               childRecords(catalogue.tree(), jobNode));
+}
+
+bool writeDocumentList(Catalogue &catalogue, NodeId jobNode, int projectNumber, NodeId projectNode) {
+    const std::string code = jobCodeOfLabel(catalogue.tree().label(jobNode));
+    if (!catalogue.checkNamePart(code)) return false;
+    CatalogueLayout &layout = catalogue.documentLayout();
+    if (!ensureLayout(catalogue, layout, catalogue.templatePath("_do_stru"))) return false;
+
+    const std::string path = catalogue.documentListPath(code);
+    std::vector<std::string> kept;
+    {
+        SourceTable source;
+        if (!openSourceOnLayout(catalogue, path, layout, source)) return false;
+        forEachRecord(catalogue, source, [&] {
+            std::string record = moveOntoLayout(source, layout);
+            if (leadingInteger(layout.value(CatalogueField::Projekt)) != projectNumber)
+                kept.push_back(std::move(record));
+        });
+    }
+    std::vector<const std::string *> records;
+    for (const std::string &record : kept) records.push_back(&record);
+    for (const std::string *record : childRecords(catalogue.tree(), projectNode)) records.push_back(record);
+    return writeCatalogueTable(catalogue, path, layout, records);
+}
+
+} // namespace manager

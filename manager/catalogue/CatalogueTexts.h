@@ -1,0 +1,16 @@
+#pragma once
+
+#include "manager/lang/Language.h"
+
+#include <string>
+
+namespace manager {
+
+// Why a text cannot become part of a file name.
+enum class NameProblem { None, Empty, PathSeparator, DrivePrefix, ParentFolder, ControlCharacter };
+
+// Messages of the catalogue that the text catalogue does not hold yet, in the
+// build's code page. "%s" is the refused text.
+std::string nameProblemText(NameProblem problem, Language language);
+
+} // namespace manager

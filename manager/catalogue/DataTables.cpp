@@ -1,0 +1,79 @@
+#include "DataTables.h"
+
+#include "manager/lang/TextFormat.h"
+
+#include <array>
+
+namespace manager {
+
+namespace {
+
+constexpr std::array<DataTableForm, 5> kForms = {{
+    {"filedev", "%s_a%03d.dbf", TextId::DataTableEquipmentLegend, "_zu_stru", true,
+     ItemCode::DeviceLegendTable, Image::DeviceLegend, false},
+    {"filepot", "%s_p%03d.dbf", TextId::DataTablePipeLegend, "_pu_stru", true,
+     ItemCode::OtherDataTable, Image::PipeLegend, false},
+    {"filemist", "%s_m%03d.dbf", TextId::DataTableRoomList, "_mi_stru", true,
+     ItemCode::OtherDataTable, Image::NumberTable, true},
+    {"filetel", "%s_t%03d.dbf", TextId::DataTableHeaterList, "_te_stru", false,
+     ItemCode::OtherDataTable, Image::NumberTable, true},
+    {"filenapoj", "%s_n%03d.dbf", TextId::DataTableConnectionPoints, "_na_stru", true,
+     ItemCode::OtherDataTable, Image::NumberTable, true},
+}};
+
+constexpr int kHeatingProfession = 1;
+
+std::string tablePath(const Catalogue &catalogue, std::string_view jobCode, const std::string &name) {
+    return platform::Fs::join(catalogue.jobFolder(jobCode), name);
+}
+
+} // namespace
+
+std::span<const DataTableForm> dataTableForms() { return kForms; }
+
+const DataTableForm *findDataTableForm(std::string_view keyword) {
+    for (const auto &form : kForms)
+        if (form.keyword == keyword) return &form;
+    return nullptr;
+}
+
+std::optional<std::string> dataTableFileName(std::string_view keyword, std::string_view jobCode,
+                                             int projectNumber) {
+    const DataTableForm *form = findDataTableForm(keyword);
+    if (!form) return std::nullopt;
+    return formatText(form->nameForm, {jobCode, projectNumber});
+}
+
+std::string dataTableTemplatePath(const Catalogue &catalogue, const DataTableForm &form) {
+    if (form.languageCoded) return catalogue.templatePath(form.templateStem);
+    return catalogue.structurePath(std::string(form.templateStem) + ".dbf");
+}
+
+bool ensureDataTable(Catalogue &catalogue, std::string_view keyword,
+                     const std::string &templatePath, std::string_view jobCode, int projectNumber) {
+    const auto name = dataTableFileName(keyword, jobCode, projectNumber);
+    if (!name || !isSafeFileNamePart(jobCode)) return false;
+    return catalogue.fs().copyFile(templatePath, tablePath(catalogue, jobCode, *name));
+}
+
+void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber,
+                       NodeId projectNode, int profession) {
+    const platform::Fs &fs = catalogue.fs();
+    for (const DataTableForm &form : kForms) {
+        if (form.heatingOnly && profession != kHeatingProfession) continue;
+        const std::string name = *dataTableFileName(form.keyword, jobCode, projectNumber);
+        const std::string path = tablePath(catalogue, jobCode, name);
+        if (!fs.fileExists(path)) {
+            const std::string templatePath = dataTableTemplatePath(catalogue, form);
+            if (!ensureDataTable(catalogue, form.keyword, templatePath, jobCode, projectNumber))
+                catalogue.showError(formatText(catalogue.language().text(TextId::ErrorCopyingTo),
+                                               {templatePath, path}));
+        }
+        const int image = fs.fileExists(path) ? form.image : Image::MissingFile;
+        const std::string text = formatText(catalogue.language().text(form.nodeText), {name});
+        catalogue.tree().insert(projectNode, text, image, CatalogueTree::Position::Last,
+                                ItemData::marker(form.itemCode));
+    }
+}
+
+} // namespace manager

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "manager/catalogue/CatalogueTexts.h"
+
+#include <string_view>
+
+namespace manager {
+
+// Whether a text (a job code, a drawing number, a table name from a list) can
+// be joined into a path as one name: it must not be empty, contain '/' or
+// '\\', a drive prefix such as "C:", "..", or control characters. Anything
+// else, a refused name could reach outside the folders of the catalogue.
+NameProblem checkFileNamePart(std::string_view text);
+inline bool isSafeFileNamePart(std::string_view text) {
+    return checkFileNamePart(text) == NameProblem::None;
+}
+
+} // namespace manager
