@@ -1,0 +1,152 @@
+#include "CommandLine.h"
+
+#include "ConsoleUi.h"
+#include "TableCsvExport.h"
+#include "TableCsvImport.h"
+
+#include "platform/CodePage.h"
+#include "platform/Fs.h"
+
+#include <filesystem>
+#include <optional>
+
+#ifndef GRIDO_VERSION
+#define GRIDO_VERSION "unknown"
+#endif
+
+namespace editor {
+
+namespace {
+
+constexpr platform::CodePage kCodePage = platform::CodePage::Windows1250;
+
+constexpr int kRefused = 1;
+constexpr int kWrongUsage = 2;
+
+constexpr const char *kProgram = "Grido";
+
+constexpr const char *kHelp =
+    "Usage: Grido [TABLE]\n"
+    "       Grido --to-csv TABLE [OUTPUT]\n"
+    "       Grido --from-csv CSV TABLE\n"
+    "       Grido --help | --version\n"
+    "\n"
+    "Without an option Grido opens the table (a dBASE III file) in its window.\n"
+    "\n"
+    "  --to-csv TABLE [OUTPUT]  writes the table as CSV in UTF-8: a line of field\n"
+    "                           names, then one line per record; values as the\n"
+    "                           editor shows them; lines end with CR LF. Without\n"
+    "                           OUTPUT the CSV goes to standard output.\n"
+    "  --from-csv CSV TABLE     replaces the records of TABLE, keeping its fields,\n"
+    "                           by the rows of CSV (UTF-8, comma separated, first\n"
+    "                           line the column names, matched to field names\n"
+    "                           without regard to case). Fields without a column\n"
+    "                           get empty values; numbers are rounded to the field's\n"
+    "                           decimals. Nothing is written when a value does not\n"
+    "                           fit the table: the reason names its line and column.\n"
+    "                           Refused while the table is open in an editor.\n"
+    "  --help                   shows this text.\n"
+    "  --version                shows the version.\n"
+    "\n"
+    "Exit status: 0 done, 1 refused or failed, 2 wrong command line.\n";
+
+std::optional<std::string> codePagePath(const std::string &utf8, std::ostream &err)
+{
+    if (!platform::isRepresentable(utf8, kCodePage)) {
+        err << kProgram << ": the path " << utf8 << " cannot be written in " << platform::codePageName(kCodePage)
+            << '\n';
+        return std::nullopt;
+    }
+    return platform::toCodePage(utf8, kCodePage);
+}
+
+int wrongUsage(std::ostream &err, const std::string &why)
+{
+    err << kProgram << ": " << why << "\nTry 'Grido --help'.\n";
+    return kWrongUsage;
+}
+
+bool sameFile(const std::string &first, const std::string &second)
+{
+    const platform::Fs fs(kCodePage);
+    std::error_code error;
+    return std::filesystem::equivalent(fs.nativePath(first), fs.nativePath(second), error);
+}
+
+int toCsv(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    if (args.size() < 2 || args.size() > 3)
+        return wrongUsage(err, "--to-csv takes a table and an optional output file");
+    const std::optional<std::string> table = codePagePath(args[1], err);
+    if (!table)
+        return kRefused;
+    ConsoleUi ui(err, kCodePage);
+    TableCsvExport exporter(ui, kCodePage);
+    if (args.size() == 2) {
+        if (!exporter.write(*table, out)) {
+            err << kProgram << ": the CSV text could not be written completely\n";
+            return kRefused;
+        }
+        return 0;
+    }
+    const std::optional<std::string> output = codePagePath(args[2], err);
+    if (!output)
+        return kRefused;
+    if (sameFile(*table, *output)) {
+        err << kProgram << ": the output file " << args[2] << " is the table itself\n";
+        return kRefused;
+    }
+    if (!exporter.writeFile(*table, *output)) {
+        err << kProgram << ": the CSV file " << args[2] << " was not written\n";
+        return kRefused;
+    }
+    return 0;
+}
+
+int fromCsv(const std::vector<std::string> &args, std::ostream &err)
+{
+    if (args.size() != 3)
+        return wrongUsage(err, "--from-csv takes a CSV file and a table");
+    const std::optional<std::string> csv = codePagePath(args[1], err);
+    const std::optional<std::string> table = csv ? codePagePath(args[2], err) : std::nullopt;
+    if (!csv || !table)
+        return kRefused;
+    ConsoleUi ui(err, kCodePage);
+    TableCsvImport importer(ui, kCodePage);
+    if (!importer.run(*csv, *table)) {
+        err << kProgram << ": " << args[2] << " not changed: " << importer.message() << '\n';
+        return kRefused;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string> &args, std::ostream &out, std::ostream &err, bool &handled)
+{
+    handled = false;
+    if (args.empty())
+        return 0;
+    const std::string &mode = args.front();
+    if (mode == "--help") {
+        handled = true;
+        out << kHelp;
+        return 0;
+    }
+    if (mode == "--version") {
+        handled = true;
+        out << kProgram << ' ' << GRIDO_VERSION << '\n';
+        return 0;
+    }
+    if (mode == "--to-csv") {
+        handled = true;
+        return toCsv(args, out, err);
+    }
+    if (mode == "--from-csv") {
+        handled = true;
+        return fromCsv(args, err);
+    }
+    return 0;
+}
+
+} // namespace editor

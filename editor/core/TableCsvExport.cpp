@@ -1,0 +1,73 @@
+#include "TableCsvExport.h"
+
+#include "CsvWriter.h"
+#include "RowStore.h"
+#include "TableFile.h"
+#include "TableModel.h"
+
+#include "platform/SafeFile.h"
+
+namespace editor {
+
+namespace {
+
+// The CSV text is handed on in pieces of about this size.
+constexpr std::size_t kChunkBytes = 1 << 20;
+
+} // namespace
+
+bool TableCsvExport::writeTo(const std::string &tablePath, const Sink &sink)
+{
+    dbf::DbfTable layout;
+    RowStore rows;
+    if (!TableFile(ui_, cp_).read(tablePath, layout, rows))
+        return false;
+
+    std::string chunk;
+    chunk.reserve(kChunkBytes + 4096);
+    CsvWriter csv(chunk);
+    for (const dbf::DbfField &field : layout.fields)
+        csv.addField(platform::toUtf8(field.name, cp_));
+    csv.endRecord();
+
+    // Each value goes out as the grid shows it after loading: trailing blanks
+    // removed, leading blanks kept (a right-aligned number keeps its padding,
+    // so the export is exactly what the table holds).
+    std::string utf8;
+    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+        for (int column = 0; column < layout.fieldCount(); ++column) {
+            const std::string_view cell = rows.cell(row, column);
+            utf8 = platform::toUtf8(cell, cp_);
+            csv.addField(utf8);
+        }
+        csv.endRecord();
+        if (chunk.size() >= kChunkBytes) {
+            if (!sink(chunk))
+                return false;
+            chunk.clear();
+        }
+    }
+    return sink(chunk);
+}
+
+bool TableCsvExport::write(const std::string &tablePath, std::ostream &out)
+{
+    const bool written = writeTo(tablePath, [&out](std::string_view bytes) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<bool>(out);
+    });
+    out.flush();
+    return written && static_cast<bool>(out);
+}
+
+bool TableCsvExport::writeFile(const std::string &tablePath, const std::string &csvPath)
+{
+    platform::SafeFile file(csvPath, cp_);
+    if (!file.isOpen())
+        return false;
+    if (!writeTo(tablePath, [&file](std::string_view bytes) { return file.write(bytes); }))
+        return false;
+    return file.commit();
+}
+
+} // namespace editor

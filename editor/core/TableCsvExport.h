@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/CodePage.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Ui;
+}
+
+namespace editor {
+
+// Writes a table as CSV text in UTF-8: first a line of the field names, then
+// one line per record in file order. Each value is the cell text the grid
+// shows after loading (trailing blanks removed, leading blanks kept; a
+// number without the blanks that right-align it in its field), converted
+// from the code page. Lines end with CR LF.
+class TableCsvExport {
+public:
+    TableCsvExport(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp) {}
+
+    // False when the table cannot be read (told through the Ui) or the
+    // stream fails.
+    bool write(const std::string &tablePath, std::ostream &out);
+    // Writes the CSV file through the safe-write helper: an existing file is
+    // replaced only by a complete new one. Paths are in the code page.
+    bool writeFile(const std::string &tablePath, const std::string &csvPath);
+
+private:
+    using Sink = std::function<bool(std::string_view)>;
+    bool writeTo(const std::string &tablePath, const Sink &sink);
+
+    platform::Ui &ui_;
+    platform::CodePage cp_;
+};
+
+} // namespace editor

@@ -1,0 +1,285 @@
+#include "TableCsvImport.h"
+
+#include "CsvReader.h"
+#include "DecimalText.h"
+#include "LockFile.h"
+#include "TableFile.h"
+#include "TableModel.h"
+#include "UiDbfHost.h"
+
+#include "platform/Fs.h"
+
+#include <memory>
+
+namespace editor {
+
+namespace {
+
+// A value is shown in a message with at most this many characters.
+constexpr std::size_t kShownCharacters = 40;
+
+struct FileCloser {
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+
+// Removes the lock file when the import ends, however it ends, but only when
+// the import created it.
+class HeldLock {
+public:
+    HeldLock(std::string path, platform::CodePage cp) : path_(std::move(path)), cp_(cp) {}
+    ~HeldLock()
+    {
+        if (held_)
+            LockFile::remove(path_, cp_);
+    }
+    HeldLock(const HeldLock &) = delete;
+    HeldLock &operator=(const HeldLock &) = delete;
+
+    LockFile::Result take()
+    {
+        const LockFile::Result result = LockFile::create(path_, cp_);
+        held_ = result == LockFile::Result::Created;
+        return result;
+    }
+
+private:
+    std::string path_;
+    platform::CodePage cp_;
+    bool held_ = false;
+};
+
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The value in quotes for a message: line breaks shown as \r and \n, a long
+// value cut after a whole character.
+std::string shown(std::string_view utf8)
+{
+    std::string text;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const char c = utf8[at];
+        if (!isContinuationByte(c) && ++characters > kShownCharacters) {
+            text += "...";
+            break;
+        }
+        if (c == '\r')
+            text += "\\r";
+        else if (c == '\n')
+            text += "\\n";
+        else
+            text += c;
+    }
+    return "\"" + text + "\"";
+}
+
+std::string_view trimTrailingBlanks(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view trimLeadingBlanks(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    return text;
+}
+
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+} // namespace
+
+bool TableCsvImport::refuse(const std::string &why)
+{
+    message_ = why;
+    return false;
+}
+
+bool TableCsvImport::refuse(long line, int column, const std::string &columnName, const std::string &why)
+{
+    std::string where = "line " + std::to_string(line) + ", column " + std::to_string(column);
+    if (!columnName.empty())
+        where += " (" + columnName + ")";
+    return refuse(where + ": " + why);
+}
+
+bool TableCsvImport::run(const std::string &csvPath, const std::string &tablePath)
+{
+    message_.clear();
+    rowCount_ = 0;
+    fieldOfColumn_.clear();
+    columnNames_.clear();
+
+    HeldLock lock(LockFile::pathFor(tablePath), cp_);
+    switch (lock.take()) {
+    case LockFile::Result::Created:
+        break;
+    case LockFile::Result::AlreadyExists:
+        return refuse("the table is open in an editor (its lock file " +
+                      platform::toUtf8(LockFile::pathFor(tablePath), cp_) + " exists)");
+    case LockFile::Result::Failed:
+        return refuse("the lock file " + platform::toUtf8(LockFile::pathFor(tablePath), cp_) +
+                      " cannot be created");
+    }
+    return importLocked(csvPath, tablePath);
+}
+
+bool TableCsvImport::importLocked(const std::string &csvPath, const std::string &tablePath)
+{
+    const std::optional<std::string> text = platform::Fs(cp_).readFile(csvPath);
+    if (!text)
+        return refuse("the CSV file " + platform::toUtf8(csvPath, cp_) + " cannot be read");
+
+    dbf::DbfTable layout;
+    if (!readLayout(tablePath, layout))
+        return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be read");
+
+    CsvReader reader(*text);
+    CsvReader::Record header;
+    if (!reader.next(header)) {
+        if (reader.hasError())
+            return refuse(reader.error().line, reader.error().column, "", reader.error().what);
+        return refuse("the CSV file is empty: its first line must name the columns");
+    }
+    if (!mapColumns(header.fields, header.lines, layout))
+        return false;
+
+    RowStore rows(layout.fieldCount());
+    if (!readRows(reader, layout, rows))
+        return false;
+
+    rowCount_ = rows.rowCount();
+    TableModel model;
+    model.replaceTable(layout, std::move(rows));
+    if (!TableFile(ui_, cp_).write(tablePath, model)) {
+        rowCount_ = 0;
+        return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be written");
+    }
+    return true;
+}
+
+bool TableCsvImport::readLayout(const std::string &tablePath, dbf::DbfTable &layout)
+{
+    UiDbfHost host(ui_, cp_);
+    const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
+    const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(tablePath, "rb"));
+    if (!file || !dbf.readHeader(tablePath, file.get(), layout))
+        return false;
+    layout.updateOffsets();
+    return true;
+}
+
+bool TableCsvImport::mapColumns(const std::vector<std::string> &names, const std::vector<long> &lines,
+                                const dbf::DbfTable &layout)
+{
+    std::vector<int> columnOfField(static_cast<std::size_t>(layout.fieldCount()), 0);
+    for (std::size_t column = 0; column < names.size(); ++column) {
+        const std::string &name = names[column];
+        const int columnNumber = static_cast<int>(column) + 1;
+        const int field = platform::isRepresentable(name, cp_)
+                              ? layout.fieldNumber(platform::toCodePage(name, cp_))
+                              : 0;
+        if (field == 0)
+            return refuse(lines[column], columnNumber, "", "the column " + shown(name) + " names no field of the table");
+        int &earlier = columnOfField[static_cast<std::size_t>(field - 1)];
+        if (earlier != 0)
+            return refuse(lines[column], columnNumber, "",
+                          "the column " + shown(name) + " names the same field as column " + std::to_string(earlier));
+        earlier = columnNumber;
+        fieldOfColumn_.push_back(field - 1);
+        columnNames_.push_back(name);
+    }
+    return true;
+}
+
+bool TableCsvImport::readRows(CsvReader &reader, const dbf::DbfTable &layout, RowStore &rows)
+{
+    CsvReader::Record record;
+    std::vector<std::string> cells;
+    std::string why;
+    while (reader.next(record)) {
+        const long line = record.lines.front();
+        if (record.fields.size() != fieldOfColumn_.size()) {
+            const int column = static_cast<int>(std::min(record.fields.size(), fieldOfColumn_.size())) + 1;
+            return refuse(line, column, "",
+                          "the row has " + std::to_string(record.fields.size()) + " values but the first line names " +
+                              std::to_string(fieldOfColumn_.size()) + " columns");
+        }
+        cells.assign(static_cast<std::size_t>(layout.fieldCount()), std::string());
+        for (std::size_t column = 0; column < record.fields.size(); ++column) {
+            const int field = fieldOfColumn_[column];
+            if (!convertValue(record.fields[column], layout.fields[static_cast<std::size_t>(field)],
+                              cells[static_cast<std::size_t>(field)], why))
+                return refuse(record.lines[column], static_cast<int>(column) + 1, columnNames_[column], why);
+        }
+        rows.appendRow(cells);
+    }
+    if (reader.hasError()) {
+        const CsvReader::Error &error = reader.error();
+        const std::size_t column = static_cast<std::size_t>(error.column - 1);
+        return refuse(error.line, error.column, column < columnNames_.size() ? columnNames_[column] : "", error.what);
+    }
+    return true;
+}
+
+// The cell text for a CSV value, or false with the reason why the value
+// cannot be stored unchanged.
+bool TableCsvImport::convertValue(const std::string &utf8, const dbf::DbfField &field, std::string &cell,
+                                  std::string &why) const
+{
+    if (!platform::isRepresentable(utf8, cp_)) {
+        why = "the value " + shown(utf8) + " has a character that " + platform::codePageName(cp_) + " cannot hold";
+        return false;
+    }
+    if (utf8.find('\0') != std::string::npos) {
+        why = "the value " + shown(utf8) + " holds a zero byte, which ends a value in a table";
+        return false;
+    }
+    const std::string bytes = platform::toCodePage(utf8, cp_);
+    const std::size_t length = static_cast<std::size_t>(std::max(field.length, 0));
+
+    if (!TableModel::isNumeric(field)) {
+        // Trailing blanks are the field's padding: they are not kept anyway.
+        const std::string_view kept = trimTrailingBlanks(bytes);
+        if (kept.size() > length) {
+            why = "the value " + shown(utf8) + " has " + std::to_string(kept.size()) + " characters, the field holds " +
+                  std::to_string(length);
+            return false;
+        }
+        cell.assign(kept);
+        return true;
+    }
+
+    if (isBlank(bytes)) {
+        cell.clear();
+        return true;
+    }
+    const std::optional<std::string> number = DecimalText::rounded(bytes, field.decimals);
+    if (!number) {
+        why = "the value " + shown(utf8) + " is not a number (the decimal separator is a point)";
+        return false;
+    }
+    if (number->size() > length) {
+        why = "the number " + shown(utf8) + " needs " + std::to_string(number->size()) +
+              " characters with its decimals, the field holds " + std::to_string(length);
+        return false;
+    }
+    // The table stores what the library writes for the number; refuse a
+    // number with more digits than that keeps exactly.
+    const std::string stored(trimLeadingBlanks(TableModel::formatCell(*number, field)));
+    if (stored != *number) {
+        why = "the number " + shown(utf8) + " has more digits than the table can keep exactly";
+        return false;
+    }
+    cell = *number;
+    return true;
+}
+
+} // namespace editor
