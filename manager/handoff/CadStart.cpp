@@ -1,0 +1,167 @@
+#include "manager/handoff/CadStart.h"
+
+#include "manager/handoff/CommandArguments.h"
+#include "manager/handoff/LauncherIni.h"
+#include "manager/handoff/PathPattern.h"
+#include "manager/handoff/RecordHandoff.h"
+#include "manager/handoff/TemplateCompiler.h"
+#include "manager/lang/TextFormat.h"
+
+#include <array>
+
+namespace manager {
+
+namespace {
+
+using platform::Fs;
+
+constexpr int kAilsDocumentKind = 4;
+
+struct MenuVariant {
+    MenuPattern compiled; // the menu in the temporary folder, by extension
+    MenuPattern common;   // the common part in the system folder's "all"
+};
+
+constexpr std::array kMenuVariants{
+    MenuVariant{MenuPattern::Version14Source, MenuPattern::Version14Menu},
+    MenuVariant{MenuPattern::Version15Source, MenuPattern::Version15Menu},
+    MenuVariant{MenuPattern::Version16Source, MenuPattern::Version16Menu},
+    MenuVariant{MenuPattern::Version16_1Source, MenuPattern::Version16_1Menu},
+};
+
+// One run of prepareCadStart: its inputs and what it wrote so far.
+class CadPreparation {
+public:
+    CadPreparation(const HandoffEnvironment &env, const DocumentContext &context, CadStartPreparation &result)
+        : env_(env), context_(context), result_(result) {}
+
+    const Settings &settings() const { return env_.settings; }
+
+    // Concatenates the two menu parts into tmp.mnu and compiles it.
+    bool makeMenu(const std::string &commonPart, const std::string &modulePart, const std::string &output) {
+        const std::string scratch = Fs::join(settings().pathTmp, "tmp.mnu");
+        if (!appendFiles(env_.fs, commonPart, modulePart, scratch)) {
+            env_.showError(text(TextId::CannotCopyFromTo, {commonPart, scratch}));
+            return false;
+        }
+        written(scratch);
+        if (!compileTemplate(env_, scratch, output, context_)) {
+            env_.showError(text(TextId::CannotCompileFile, {output}), platform::MessageIcon::Stop);
+            return false;
+        }
+        written(output);
+        return true;
+    }
+
+    bool makeStartupLisp(const CadDocumentKind &kind) {
+        const std::string source = Fs::join(Fs::join(settings().pathMain, kind.module), "AcadIcad.lsp");
+        const char *name = settings().cadFlavour == "INTELLICAD" ? "IcadIcad.lsp" : "AcadAcad.lsp";
+        const std::string output = Fs::join(settings().pathTmp, name);
+        if (!compileTemplate(env_, source, output, context_)) {
+            env_.showError(env_.language.text(TextId::CannotCopyAcadLsp), platform::MessageIcon::Stop);
+            return false;
+        }
+        written(output);
+        return true;
+    }
+
+    void written(const std::string &path) { result_.writtenFiles.push_back(path); }
+
+    std::string menuPath(MenuPattern pattern, const std::vector<std::string> &texts) const {
+        return formatPathPattern(env_.language.menuPattern(pattern), texts);
+    }
+
+private:
+    std::string text(TextId id, std::initializer_list<FormatArg> args) const {
+        return formatText(env_.language.text(id), args);
+    }
+
+    const HandoffEnvironment &env_;
+    const DocumentContext &context_;
+    CadStartPreparation &result_;
+};
+
+bool makeVersionMenus(CadPreparation &run, const platform::Fs &fs, const CadDocumentKind &kind) {
+    const Settings &s = run.settings();
+    const std::string allFolder = Fs::join(s.pathMain, "all");
+    const std::string modulePart = run.menuPath(MenuPattern::Version15_16Source, {s.pathMain, kind.module, kind.menu, "mnu"});
+    for (const MenuVariant &variant : kMenuVariants) {
+        // The CAD program makes the ".mns" from the ".mnu" once; while it
+        // exists the menu is not made again.
+        if (fs.exists(run.menuPath(variant.compiled, {s.pathTmp, kind.menu, "mns"}))) continue;
+        const std::string commonPart = Fs::join(allFolder, std::string(run.menuPath(variant.common, {})));
+        const std::string output = run.menuPath(variant.compiled, {s.pathTmp, kind.menu, "mnu"});
+        if (!run.makeMenu(commonPart, modulePart, output)) return false;
+    }
+    return true;
+}
+
+bool makeAilsMenu(CadPreparation &run, const platform::Fs &fs, const CadDocumentKind &kind) {
+    const Settings &s = run.settings();
+    const std::string ailsSource = Fs::join(Fs::join(s.pathMain, "Ails"), "Ails.mnu");
+    if (kind.kind != kAilsDocumentKind || !fs.exists(ailsSource) || fs.exists(Fs::join(s.pathTmp, "Ails.mns"))) {
+        return true;
+    }
+    const std::string commonPart = Fs::join(Fs::join(s.pathMain, "all"), run.menuPath(MenuPattern::CommonMenu, {}));
+    return run.makeMenu(commonPart, ailsSource, Fs::join(s.pathTmp, "Ails.mnu"));
+}
+
+} // namespace
+
+CadStartPreparation prepareCadStart(const HandoffEnvironment &env, const RecordLayouts &layouts,
+                                    const DocumentContext &context, const CadDocumentKind &kind,
+                                    const std::string &documentPath) {
+    CadStartPreparation result;
+    CadPreparation run(env, context, result);
+    const Settings &s = env.settings;
+    if (!makeVersionMenus(run, env.fs, kind) || !run.makeStartupLisp(kind) || !makeAilsMenu(run, env.fs, kind)) {
+        return result;
+    }
+
+    const std::string aliases = Fs::join(Fs::join(s.pathWorking, context.jobCode), "acad.pgp");
+    if (env.fs.copyFile(Fs::join(Fs::join(s.pathMain, "all"), "aall.pgp"), aliases)) run.written(aliases);
+
+    // A hand-off file that cannot be written does not stop the start.
+    if (writeJobHandoff(env.dbf, env.fs, s.pathTmp, layouts.job, context.jobRecord)) {
+        run.written(Fs::join(s.pathTmp, "eqn_pr1.ini"));
+    }
+    if (writeProjectHandoff(env.dbf, env.fs, s.pathTmp, layouts.project, context.projectRecord)) {
+        run.written(Fs::join(s.pathTmp, "eqn_pr2.ini"));
+    }
+    if (writeDocumentHandoff(env.dbf, env.fs, s.pathTmp, layouts.document, context.documentRecord)) {
+        run.written(Fs::join(s.pathTmp, "eqn_pr3.ini"));
+    }
+
+    result.request = cadLaunchRequest(s, documentPath);
+    const std::string launcherIni = Fs::join(s.pathTmp, "KolbinIniFile.ini");
+    if (writeLauncherIni(env.fs, s, launcherIni, kind.module)) run.written(launcherIni);
+    result.ready = true;
+    return result;
+}
+
+std::optional<platform::LaunchRequest> cadLaunchRequest(const Settings &settings, const std::string &documentPath) {
+    platform::LaunchRequest request;
+    std::string configuration;
+    if (settings.cadFlavour == "INTELLICAD") {
+        request.program = settings.pathIcad;
+        configuration = settings.icadCfg;
+    } else if (settings.cadFlavour == "AUTOCAD") {
+        request.program = settings.pathAcad;
+        configuration = settings.acadCfg;
+    } else {
+        return std::nullopt;
+    }
+    request.arguments.push_back(documentPath);
+    for (std::string &argument : splitCommandArguments(configuration)) request.arguments.push_back(std::move(argument));
+    request.workingFolder = settings.pathWorking;
+    return request;
+}
+
+bool startCad(const HandoffEnvironment &env, platform::Launcher &launcher,
+              const std::optional<platform::LaunchRequest> &request) {
+    if (request && launcher.start(*request)) return true;
+    env.showError(env.language.text(TextId::AutoCadStartFailed));
+    return false;
+}
+
+} // namespace manager

@@ -1,0 +1,79 @@
+#include "manager/handoff/ProgramStart.h"
+
+#include "manager/handoff/RecordHandoff.h"
+#include "platform/IniFile.h"
+#include "platform/TextCase.h"
+
+namespace manager {
+
+namespace {
+
+using platform::Fs;
+
+platform::LaunchRequest requestFor(const std::string &program, const std::string &path) {
+    platform::LaunchRequest request;
+    request.program = program;
+    request.arguments.push_back(path);
+    return request;
+}
+
+} // namespace
+
+platform::LaunchRequest wordProcessorRequest(const Settings &settings, const std::string &documentPath) {
+    return requestFor(settings.pathDocedit, documentPath);
+}
+
+platform::LaunchRequest excelRequest(const Settings &settings, const std::string &documentPath) {
+    return requestFor(settings.excel, documentPath);
+}
+
+platform::LaunchRequest calculationRequest(const Settings &settings, const std::string &documentPath) {
+    return requestFor(settings.pathCalc, documentPath);
+}
+
+platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::string &tablePath) {
+    return requestFor(settings.databaseEditor, tablePath);
+}
+
+std::string gridoIniPath(const std::string &windowsFolder) { return Fs::join(windowsFolder, "Grido.ini"); }
+
+bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const std::string &windowsFolder,
+                        DataTableRole role) {
+    const std::string path = gridoIniPath(windowsFolder);
+    const char *menu = role == DataTableRole::DeviceLegend ? "_ap_stru.mnu" : "_bo_stru.mnu";
+    const bool data =
+        platform::IniFile::writeValue(fs, path, "grido", "FileData", Fs::join(settings.pathData, "iqn_data.dbf"));
+    const bool help =
+        platform::IniFile::writeValue(fs, path, "grido", "FileHelp", Fs::join(settings.structureFolder, menu));
+    return data && help;
+}
+
+bool startReportingFailure(const HandoffEnvironment &env, platform::Launcher &launcher,
+                           const platform::LaunchRequest &request) {
+    if (launcher.start(request)) return true;
+    env.showError(request.displayText());
+    return false;
+}
+
+bool startDocumentProgram(const HandoffEnvironment &env, platform::Launcher &launcher, std::string_view program,
+                          const std::string &documentPath, const RecordLayouts &layouts,
+                          const DocumentContext &context) {
+    const std::string name = platform::foldCase(program, env.fs.codePage());
+    if (name == "docedit") return startReportingFailure(env, launcher, wordProcessorRequest(env.settings, documentPath));
+    if (name == "palko") return startReportingFailure(env, launcher, calculationRequest(env.settings, documentPath));
+    if (name == "excel") {
+        // The add-on in the workbook reads the records; they go first.
+        writeRecordHandoffs(env.dbf, env.fs, env.settings.pathTmp, layouts, context);
+        return startReportingFailure(env, launcher, excelRequest(env.settings, documentPath));
+    }
+    return false;
+}
+
+void startTableEditorForDataTable(const HandoffEnvironment &env, platform::Launcher &launcher,
+                                  const std::string &windowsFolder, const std::string &tablePath,
+                                  DataTableRole role) {
+    writeGridoSettings(env.fs, env.settings, windowsFolder, role);
+    launcher.start(tableEditorRequest(env.settings, tablePath));
+}
+
+} // namespace manager

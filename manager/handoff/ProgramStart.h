@@ -1,0 +1,56 @@
+#pragma once
+
+#include "manager/handoff/DocumentContext.h"
+#include "manager/handoff/HandoffEnvironment.h"
+
+#include "platform/Launcher.h"
+
+#include <string>
+#include <string_view>
+
+namespace manager {
+
+// The programs other than the CAD program. Each is started with the program
+// setting as it stands and the document or table path as one argument; no
+// shell is involved and the project manager does not wait.
+
+platform::LaunchRequest wordProcessorRequest(const Settings &settings, const std::string &documentPath);
+platform::LaunchRequest excelRequest(const Settings &settings, const std::string &documentPath);
+platform::LaunchRequest calculationRequest(const Settings &settings, const std::string &documentPath);
+platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::string &tablePath);
+
+// Which table of a project the table editor opens: the device legend has its
+// own auxiliary menu, all other data tables share one.
+enum class DataTableRole { DeviceLegend, OtherTable };
+
+// The settings file of the table editor: "Grido.ini" in `windowsFolder`.
+std::string gridoIniPath(const std::string &windowsFolder);
+
+// Writes FileData (data folder/iqn_data.dbf) and FileHelp (structure
+// folder/_ap_stru.mnu for the device legend, _bo_stru.mnu otherwise) into
+// section "grido" of the table editor's settings file, keeping its other
+// keys. False when the file could not be written.
+bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const std::string &windowsFolder,
+                        DataTableRole role);
+
+// Starts a program; when it does not start, shows its command line
+// (LaunchRequest::displayText) in an error box and returns false.
+bool startReportingFailure(const HandoffEnvironment &env, platform::Launcher &launcher,
+                           const platform::LaunchRequest &request);
+
+// The document programs by the kind's PROGRAM, compared without regard to
+// letter case: "docedit" the word processor, "palko" the calculation program,
+// "excel" Excel after the record hand-off files have been written. Any other
+// value starts nothing and returns false.
+bool startDocumentProgram(const HandoffEnvironment &env, platform::Launcher &launcher, std::string_view program,
+                          const std::string &documentPath, const RecordLayouts &layouts,
+                          const DocumentContext &context);
+
+// Writes the table editor's settings for a project data table and starts the
+// editor with the table, whether the table exists or not; the start's
+// outcome is not reported.
+void startTableEditorForDataTable(const HandoffEnvironment &env, platform::Launcher &launcher,
+                                  const std::string &windowsFolder, const std::string &tablePath,
+                                  DataTableRole role);
+
+} // namespace manager

@@ -1,0 +1,102 @@
+#include "manager/handoff/RtfTemplate.h"
+
+#include "manager/handoff/TextMode.h"
+#include "manager/lang/TextFormat.h"
+#include "platform/SafeFile.h"
+#include "platform/TextCase.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace manager {
+
+namespace {
+
+constexpr std::size_t kRtfPieceLength = 255;
+
+struct RtfKeyword {
+    const char *name;
+    const dbf::DbfTable RtfRecords::*record;
+    const char *field;
+};
+
+const RtfKeyword kKeywords[] = {
+    {"akce1", &RtfRecords::job, "NAZEV_1"},           {"akce2", &RtfRecords::job, "NAZEV_2"},
+    {"projekt1", &RtfRecords::project, "NAZEV_1"},    {"projekt2", &RtfRecords::project, "NAZEV_2"},
+    {"a_c", &RtfRecords::job, "ARCH_CISLO"},          {"v_c", &RtfRecords::document, "VYKRES_C"},
+    {"z_c", &RtfRecords::job, "ZAK_CISLO"},           {"investor", &RtfRecords::job, "INVESTOR"},
+    {"nazev", &RtfRecords::document, "NAZEV"},        {"vyprac", &RtfRecords::project, "PROJEKTANT"},
+    {"kontrol", &RtfRecords::project, "KONTROLA"},
+};
+
+std::string fieldValue(const HandoffEnvironment &env, const dbf::DbfTable &table, const char *field) {
+    std::string value = table.value(table.fieldNumber(field));
+    env.dbf.trimRight(value);
+    return value;
+}
+
+int integerOf(const std::string &text) { return std::atoi(text.c_str()); }
+
+// "\windows", a line end and one entry per document of the project whose
+// kind is not 0, in file order; nullopt when the list cannot be read.
+std::optional<std::string> documentList(const HandoffEnvironment &env, const std::string &listPath,
+                                        const RtfRecords &records) {
+    platform::Fs::UniqueFile file = env.fs.openForReading(listPath);
+    if (!file) return std::nullopt;
+    dbf::DbfTable table;
+    if (!env.dbf.readHeader(listPath, file.get(), table)) return std::nullopt;
+
+    const int project = integerOf(fieldValue(env, records.project, "CISLO"));
+    std::string list = "\\windows\n";
+    int number = 0;
+    std::string record;
+    for (std::uint32_t i = 0; i < table.recordCount; ++i) {
+        const std::size_t length = static_cast<std::size_t>(table.recordLength);
+        if (dbf::Dbf::readBlock(record, length, file.get()) < length) break;
+        env.dbf.splitRecord(record, table);
+        if (integerOf(fieldValue(env, table, "PROJEKT")) != project) continue;
+        if (integerOf(fieldValue(env, table, "DRUH_VYKR")) == 0) continue;
+        list += formatText("\\par %d.\\tab %s \\tab %4.4s",
+                           {++number, fieldValue(env, table, "NAZEV"), fieldValue(env, table, "VYKRES_C")});
+    }
+    return list;
+}
+
+} // namespace
+
+bool fillRtfTemplate(const HandoffEnvironment &env, const std::string &prototypePath,
+                     const std::string &targetPath, const std::string &documentListPath,
+                     const RtfRecords &records) {
+    const std::optional<std::string> prototype = env.fs.readFile(prototypePath);
+    if (!prototype) return false;
+    const platform::CodePage cp = env.fs.codePage();
+
+    std::string out;
+    for (const std::string &piece : readTextPieces(*prototype, kRtfPieceLength)) {
+        std::size_t start = 0;
+        while (start <= piece.size()) {
+            std::size_t end = piece.find('%', start);
+            if (end == std::string::npos) end = piece.size();
+            const std::string_view token = std::string_view(piece).substr(start, end - start);
+            start = end + 1;
+            if (token.empty()) continue;
+            if (token.front() != '&') {
+                out.append(token);
+                continue;
+            }
+            const std::string name = platform::foldCase(token.substr(1), cp);
+            if (name == "seznam_dok") {
+                std::optional<std::string> list = documentList(env, documentListPath, records);
+                if (!list) return false;
+                out += *list;
+                break; // the rest of the piece is dropped
+            }
+            for (const RtfKeyword &keyword : kKeywords) {
+                if (name == keyword.name) out += fieldValue(env, records.*keyword.record, keyword.field);
+            }
+        }
+    }
+    return platform::writeFileSafely(targetPath, toTextModeBytes(out), cp);
+}
+
+} // namespace manager
