@@ -1,20 +1,80 @@
 #include "CGridoApp.h"
 
+#include "CGridoDoc.h"
+#include "CGridoView.h"
 #include "CMainFrame.h"
+#include "RecentFileList.h"
 
-#include <QApplication>
+#include "editor/core/EditorTexts.h"
+#include "platform/Fs.h"
+#include "platform/SystemFolders.h"
+#include "platform/qt/QtCodePage.h"
 
 namespace editor {
 
-CGridoApp::CGridoApp(QApplication &app) : app_(app) {}
+CGridoApp::CGridoApp(platform::CodePage cp) : cp_(cp) {}
 
 CGridoApp::~CGridoApp() = default;
 
-bool CGridoApp::initInstance() {
-    QApplication::setApplicationName("Grido");
-    mainFrame_ = std::make_unique<CMainFrame>();
-    mainFrame_->show();
+std::optional<QString> CGridoApp::tablePathArgument(const QStringList &arguments)
+{
+    const QChar quote(u'"');
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument.isEmpty() || argument.startsWith(u'-'))
+            continue;
+        if (!argument.startsWith(quote))
+            return argument;
+        // A quoted path cut at its blanks: join the pieces up to the closing quote.
+        QString path = argument.mid(1);
+        for (qsizetype j = i + 1; !path.endsWith(quote) && j < arguments.size(); ++j)
+            path += u' ' + arguments[j];
+        if (path.endsWith(quote))
+            path.chop(1);
+        return path;
+    }
+    return std::nullopt;
+}
+
+bool CGridoApp::initInstance(const QStringList &arguments)
+{
+    windowsFolder_ = platform::windowsFolder(cp_);
+    recentFiles_ = std::make_unique<RecentFileList>(platform::Fs::join(windowsFolder_, EditorSettings::kFileName), cp_);
+    recentFiles_->read();
+    doc_ = std::make_unique<CGridoDoc>(platform::windowsSystemFolder(cp_), cp_);
+    frame_ = std::make_unique<CMainFrame>(*doc_, *recentFiles_);
+
+    // The table loads before the settings are read: they play no part in loading.
+    if (const std::optional<QString> path = tablePathArgument(arguments); path && !openCommandLineTable(*path))
+        return false;
+
+    doc_->document().model().clearColumnHelp();
+    settings_ = EditorSettings::read(windowsFolder_, cp_);
+    frame_->show();
+    frame_->view()->focusCell();
+    running_ = true;
     return true;
+}
+
+bool CGridoApp::openCommandLineTable(const QString &path)
+{
+    const std::string bytes = platform::fromQString(path, cp_);
+    // A name the code page cannot spell would turn into another file's name.
+    const QByteArray utf8 = path.toUtf8();
+    if (!platform::isRepresentable(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), cp_)) {
+        doc_->ui().showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenTable, {bytes}));
+        return false;
+    }
+    return doc_->openTable(bytes);
+}
+
+void CGridoApp::exitInstance()
+{
+    if (!running_)
+        return;
+    running_ = false;
+    settings_.writeMargins(windowsFolder_, cp_);
+    doc_->close();
 }
 
 } // namespace editor

@@ -1,25 +1,57 @@
 #pragma once
 
-#include <memory>
+#include "editor/core/EditorSettings.h"
+#include "platform/CodePage.h"
 
-class QApplication;
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace editor {
 
+class CGridoDoc;
 class CMainFrame;
+class RecentFileList;
 
-// The table editor's application object: builds its state and opens the main window.
+// The table editor's application object: reads the recent files, opens the
+// table named on the command line, reads "Grido.ini" and shows the main
+// window; at exit it writes the print margins back and releases the lock.
 class CGridoApp {
 public:
-    explicit CGridoApp(QApplication &app);
+    explicit CGridoApp(platform::CodePage cp = platform::CodePage::Windows1250);
     ~CGridoApp();
+    CGridoApp(const CGridoApp &) = delete;
+    CGridoApp &operator=(const CGridoApp &) = delete;
 
-    bool initInstance();
-    CMainFrame *mainFrame() const { return mainFrame_.get(); }
+    // `arguments` without the program name. False when the program must end
+    // (the table of the command line could not be opened).
+    bool initInstance(const QStringList &arguments);
+    // After the main window has closed.
+    void exitInstance();
+
+    // The table path among the arguments: the first one that is not a
+    // switch. A path in double quotes may arrive whole or cut at its blanks;
+    // both give the path without the quotes.
+    static std::optional<QString> tablePathArgument(const QStringList &arguments);
+
+    CMainFrame *mainFrame() const { return frame_.get(); }
+    CGridoDoc *document() const { return doc_.get(); }
+    const EditorSettings &settings() const { return settings_; }
+    RecentFileList *recentFiles() const { return recentFiles_.get(); }
 
 private:
-    QApplication &app_;
-    std::unique_ptr<CMainFrame> mainFrame_;
+    bool openCommandLineTable(const QString &path);
+
+    platform::CodePage cp_;
+    std::string windowsFolder_;
+    EditorSettings settings_;
+    std::unique_ptr<RecentFileList> recentFiles_;
+    std::unique_ptr<CGridoDoc> doc_;
+    std::unique_ptr<CMainFrame> frame_;   // destroyed before the document it shows
+    bool running_ = false;
 };
 
 } // namespace editor

@@ -1,15 +1,311 @@
 #include "CMainFrame.h"
 
+#include "CGridoDoc.h"
+#include "CGridoView.h"
+#include "RecentFileList.h"
+
+#include "editor/core/EditorDocument.h"
+#include "platform/qt/QtCodePage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
-#include <QTableView>
+#include <QStyle>
+#include <QToolBar>
 
 namespace editor {
 
-CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Grido"));
-    setCentralWidget(new QTableView(this));
-    statusBar()->showMessage(QStringLiteral("Připraven"));
-    resize(800, 560);
+CMainFrame::CMainFrame(CGridoDoc &doc, RecentFileList &recentFiles, QWidget *parent)
+    : QMainWindow(parent), doc_(doc), recentFiles_(recentFiles)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    view_ = new CGridoView(doc_.document(), doc_.codePage(), this);
+    setCentralWidget(view_);
+    doc_.ui().setParent(this);
+
+    createFileMenu();
+    createEditMenu();
+    createHelpMenu();
+    createToolBar();
+    createStatusBar();
+
+    connect(view_, &CGridoView::statusChanged, this, &CMainFrame::updateStatus);
+    connect(view_, &CGridoView::blockStateChanged, this, &CMainFrame::updateBlockCommands);
+    connect(&doc_, &CGridoDoc::clipboardChanged, this, &CMainFrame::updateBlockCommands);
+    connect(&doc_, &CGridoDoc::tablePathChanged, this, &CMainFrame::onTablePathChanged);
+
+    updateRecentFiles();
+    updateBlockCommands();
+    updateStatus();
+    updateTitle();
+    resize(900, 600);
+}
+
+QAction *CMainFrame::addCommand(QMenu *menu, const char *name, const QString &text,
+                                const QList<QKeySequence> &keys, void (CMainFrame::*slot)())
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    // The commands work while the cell editor has the focus.
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (slot)
+        connect(action, &QAction::triggered, this, slot);
+    if (menu)
+        menu->addAction(action);
+    else
+        addAction(action);
+    return action;
+}
+
+void CMainFrame::createFileMenu()
+{
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&Soubor"));
+    addCommand(fileMenu_, "fileNew", QStringLiteral("&Nový"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, &CMainFrame::fileNew);
+    openAction_ = addCommand(fileMenu_, "fileOpen", QStringLiteral("&Otevři..."), {QKeySequence(Qt::CTRL | Qt::Key_O)},
+                             &CMainFrame::fileOpen);
+    saveAction_ = addCommand(fileMenu_, "fileSave", QStringLiteral("&Ulož"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                             &CMainFrame::fileSave);
+    addCommand(fileMenu_, "fileSaveAs", QStringLiteral("Ulož &jako..."), {}, &CMainFrame::fileSaveAs);
+    // Printing is a command of its own window; its place in the toolbar is kept.
+    printAction_ = addCommand(nullptr, "filePrint", QStringLiteral("&Tisk..."), {}, nullptr);
+    printAction_->setEnabled(false);
+    recentSeparator_ = fileMenu_->addSeparator();
+    exitSeparator_ = fileMenu_->addSeparator();
+    addCommand(fileMenu_, "appExit", QStringLiteral("&Konec"), {}, nullptr);
+    connect(findChild<QAction *>(QStringLiteral("appExit")), &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::createEditMenu()
+{
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("Úp&ravy"));
+    cutAction_ = addCommand(menu, "editCut", QStringLiteral("&Vyjmout"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+                            &CMainFrame::editCut);
+    copyAction_ = addCommand(menu, "editCopy", QStringLiteral("&Kopírovat"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+                             &CMainFrame::editCopy);
+    pasteAction_ = addCommand(menu, "editPaste", QStringLiteral("V&ložit"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                              &CMainFrame::editPaste);
+    menu->addSeparator();
+    addCommand(menu, "blockStart", QStringLiteral("&Začátek bloku"), {QKeySequence(Qt::ALT | Qt::Key_Z)},
+               &CMainFrame::blockStart)
+        ->setStatusTip(QStringLiteral("Nastavení začátku bloku"));
+    addCommand(menu, "blockEnd", QStringLiteral("Kone&c bloku"), {QKeySequence(Qt::ALT | Qt::Key_C)},
+               &CMainFrame::blockEnd)
+        ->setStatusTip(QStringLiteral("Nastavení konce bloku"));
+    addCommand(menu, "blockToggle", QStringLiteral("Nastavení bloku"), {QKeySequence(Qt::ALT | Qt::Key_B)},
+               &CMainFrame::blockToggle)
+        ->setStatusTip(QStringLiteral("Nastavení bloku"));
+    menu->addSeparator();
+    addCommand(menu, "rowInsert", QStringLiteral("Vl&ožit řádek"), {QKeySequence(Qt::CTRL | Qt::Key_I)},
+               &CMainFrame::insertRow);
+    addCommand(menu, "rowDelete", QStringLiteral("&Zrušit řádek"), {QKeySequence(Qt::CTRL | Qt::Key_Y)},
+               &CMainFrame::deleteRow);
+    // The clipboard file can appear from another editor at any time.
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateBlockCommands);
+}
+
+void CMainFrame::createHelpMenu()
+{
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
+    // No help file ships with the program: the command stays disabled.
+    helpAction_ = addCommand(menu, "helpIndex", QStringLiteral("&Nápověda"), {QKeySequence(Qt::Key_F1)}, nullptr);
+    helpAction_->setEnabled(false);
+    menu->addSeparator();
+    addCommand(menu, "appAbout", QStringLiteral("&O aplikaci"), {}, &CMainFrame::about);
+}
+
+void CMainFrame::createToolBar()
+{
+    QToolBar *toolBar = addToolBar(QStringLiteral("Nástroje"));
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    toolBar->setMovable(true);
+    toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    openAction_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    saveAction_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cutAction_->setIcon(QIcon::fromTheme(QStringLiteral("edit-cut")));
+    copyAction_->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
+    pasteAction_->setIcon(QIcon::fromTheme(QStringLiteral("edit-paste")));
+    printAction_->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    toolBar->addAction(openAction_);
+    toolBar->addAction(saveAction_);
+    toolBar->addSeparator();
+    toolBar->addAction(cutAction_);
+    toolBar->addAction(copyAction_);
+    toolBar->addAction(pasteAction_);
+    toolBar->addSeparator();
+    toolBar->addAction(printAction_);
+    toolBar->addAction(helpAction_);
+    // Without an icon theme the buttons show their texts instead.
+    toolBar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
+}
+
+void CMainFrame::createStatusBar()
+{
+    messagePane_ = new QLabel(this);
+    messagePane_->setObjectName(QStringLiteral("messagePane"));
+    rowPane_ = new QLabel(this);
+    rowPane_->setObjectName(QStringLiteral("rowPane"));
+    rowPane_->setAlignment(Qt::AlignCenter);
+    rowPane_->setMinimumWidth(rowPane_->fontMetrics().horizontalAdvance(QStringLiteral("řádek / celkem")) + 12);
+    statusBar()->addWidget(messagePane_, 1);
+    statusBar()->addPermanentWidget(rowPane_);
+}
+
+QString CMainFrame::rowPaneText() const
+{
+    return rowPane_->text();
+}
+
+QString CMainFrame::messagePaneText() const
+{
+    return messagePane_->text();
+}
+
+void CMainFrame::updateStatus()
+{
+    const TableModel &table = doc_.document().model();
+    messagePane_->setText(platform::toQString(table.messagePaneText(), doc_.codePage()));
+    rowPane_->setText(table.hasTable() ? platform::toQString(table.rowPaneText(), doc_.codePage()) : QString());
+}
+
+void CMainFrame::updateBlockCommands()
+{
+    const EditorDocument &document = doc_.document();
+    const bool blockShown = document.hasTable() && document.model().blockShown();
+    cutAction_->setEnabled(blockShown);
+    copyAction_->setEnabled(blockShown);
+    pasteAction_->setEnabled(document.hasTable() && doc_.document().clipboard().fileExists());
+}
+
+void CMainFrame::updateTitle()
+{
+    const QString path = doc_.tablePath();
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Grido")
+                                  : QFileInfo(path).fileName() + QStringLiteral(" - Grido"));
+    setWindowFilePath(path);
+}
+
+void CMainFrame::onTablePathChanged(const std::string &path)
+{
+    recentFiles_.add(path);
+    updateRecentFiles();
+    updateTitle();
+    updateBlockCommands();
+}
+
+void CMainFrame::updateRecentFiles()
+{
+    qDeleteAll(recentActions_);
+    recentActions_.clear();
+    const std::vector<std::string> &files = recentFiles_.files();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string path = files[i];
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(platform::toQString(path, doc_.codePage()));
+        auto *action = new QAction(text, this);
+        action->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+        fileMenu_->insertAction(exitSeparator_, action);
+        recentActions_.append(action);
+    }
+    recentSeparator_->setVisible(!files.empty());
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    view_->focusCell();
+    if (doc_.canClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainFrame::fileNew()
+{
+    // A new, empty table has no fields to edit; the open table stays as it is.
+}
+
+void CMainFrame::fileOpen()
+{
+    doc_.openWithDialog();
+    view_->focusCell();
+}
+
+void CMainFrame::fileSave()
+{
+    doc_.save();
+    view_->focusCell();
+}
+
+void CMainFrame::fileSaveAs()
+{
+    doc_.saveAsWithDialog();
+    view_->focusCell();
+}
+
+void CMainFrame::openRecentFile(const std::string &path)
+{
+    // A table that cannot be opened any more leaves the list.
+    if (!doc_.openTable(path)) {
+        recentFiles_.remove(path);
+        updateRecentFiles();
+    }
+    view_->focusCell();
+}
+
+void CMainFrame::editCut()
+{
+    doc_.cutBlock();
+}
+
+void CMainFrame::editCopy()
+{
+    doc_.copyBlock();
+}
+
+void CMainFrame::editPaste()
+{
+    doc_.pasteBlock();
+}
+
+void CMainFrame::blockStart()
+{
+    doc_.document().blocks().markStart();
+}
+
+void CMainFrame::blockEnd()
+{
+    doc_.document().blocks().markEnd();
+}
+
+void CMainFrame::blockToggle()
+{
+    doc_.document().blocks().toggle();
+}
+
+void CMainFrame::insertRow()
+{
+    doc_.document().grid().insertRow();
+}
+
+void CMainFrame::deleteRow()
+{
+    doc_.document().grid().deleteRow();
+}
+
+void CMainFrame::about()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Grido - O aplikaci"),
+                    QStringLiteral("Grido %1\nEditor databázových tabulek dBASE III\n\nUživatel:")
+                        .arg(QApplication::applicationVersion()),
+                    QMessageBox::Ok, this);
+    box.exec();
 }
 
 } // namespace editor

@@ -1,0 +1,392 @@
+// The table editor's window wired to its core: start-up from the command
+// line, typing into the cell editor, keys, clicks, saving, the closing
+// question, the settings written at exit, and a look at the window.
+
+#include "GridoTestSupport.h"
+
+#include "editor/core/EditorDocument.h"
+#include "editor/qt/CGridoApp.h"
+#include "editor/qt/CGridoDoc.h"
+#include "editor/qt/CGridoView.h"
+#include "editor/qt/CMainFrame.h"
+#include "editor/qt/GridTableModel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using editor::CGridoApp;
+
+namespace {
+
+const std::vector<std::string> kFields = {"NAZEV:C:8", "CENA:N:6:2", "POZN:C:4"};
+
+std::vector<std::vector<std::string>> threeRows()
+{
+    return {{"Trubka", "1.5", "a"}, {"Koleno", "12", "b"}, {"Ventil", "", "c"}};
+}
+
+// A key written as text: "Tab", "S-Tab", "C-End", "A-Z", "S-Down", ...
+void pressKey(QWidget *target, const QString &name)
+{
+    static const QHash<QString, Qt::Key> keys = {
+        {"Enter", Qt::Key_Return}, {"Tab", Qt::Key_Tab}, {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up},
+        {"PgDn", Qt::Key_PageDown}, {"PgUp", Qt::Key_PageUp}, {"End", Qt::Key_End}, {"Home", Qt::Key_Home},
+        {"Esc", Qt::Key_Escape}, {"Left", Qt::Key_Left}, {"I", Qt::Key_I}, {"Y", Qt::Key_Y},
+        {"Z", Qt::Key_Z}, {"C", Qt::Key_C}, {"B", Qt::Key_B}, {"S", Qt::Key_S}, {"V", Qt::Key_V}, {"X", Qt::Key_X}};
+    Qt::KeyboardModifiers modifiers;
+    QString key = name;
+    if (key.startsWith(QStringLiteral("S-"))) modifiers = Qt::ShiftModifier;
+    if (key.startsWith(QStringLiteral("C-"))) modifiers = Qt::ControlModifier;
+    if (key.startsWith(QStringLiteral("A-"))) modifiers = Qt::AltModifier;
+    if (modifiers != Qt::NoModifier)
+        key = key.mid(2);
+    QVERIFY2(keys.contains(key), qPrintable(name));
+    if (key == QStringLiteral("Tab") && modifiers == Qt::ShiftModifier)
+        QTest::keyClick(target, Qt::Key_Backtab, modifiers);
+    else
+        QTest::keyClick(target, keys.value(key), modifiers);
+}
+
+} // namespace
+
+class GridoWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void findsTheTablePathAmongTheArguments_data();
+    void findsTheTablePathAmongTheArguments();
+    void opensTheTableNamedOnTheCommandLine();
+    void failedCommandLineTableEndsStartUp();
+    void typesMovesAndSavesWithCtrlS();
+    void keysRunTheGridAndBlockCommands_data();
+    void keysRunTheGridAndBlockCommands();
+    void cellEditorRefusesWhatTheTableCannotHold();
+    void clickMovesTheCellEditor();
+    void closingQuestion_data();
+    void closingQuestion();
+    void rendersTheWindow();
+    void millionRowsMoveQuickly();
+
+private:
+    bool start(const std::vector<std::vector<std::string>> &rows);
+    editor::CMainFrame *frame() const { return app_->mainFrame(); }
+    editor::CGridoView *view() const { return frame()->view(); }
+    QLineEdit *cellEditor() const { return view()->cellEditor(); }
+    QString iniText() const;
+
+    QTemporaryDir windowsDir_;
+    std::unique_ptr<QTemporaryDir> dataDir_;
+    QString tablePath_;
+    std::unique_ptr<CGridoApp> app_;
+};
+
+void GridoWindowTest::initTestCase()
+{
+    QVERIFY(windowsDir_.isValid());
+    qputenv("KOLBIN_WINDOWS_DIR", QFile::encodeName(windowsDir_.path()));
+}
+
+void GridoWindowTest::init()
+{
+    dataDir_ = std::make_unique<QTemporaryDir>();
+    // A folder with blanks in its name, as the project manager's folders often have.
+    QDir(dataDir_->path()).mkdir(QStringLiteral("Moje data"));
+    tablePath_ = dataDir_->filePath(QStringLiteral("Moje data/sklad.dbf"));
+    QFile::remove(QDir(windowsDir_.path()).filePath(QStringLiteral("Grido.ini")));
+}
+
+void GridoWindowTest::cleanup()
+{
+    app_.reset();
+    dataDir_.reset();
+}
+
+bool GridoWindowTest::start(const std::vector<std::vector<std::string>> &rows)
+{
+    gridotest::writeTable(tablePath_, gridotest::layoutOf(kFields), rows);
+    app_ = std::make_unique<CGridoApp>();
+    if (!app_->initInstance({QStringLiteral("\"") + tablePath_ + QStringLiteral("\"")}))
+        return false;
+    return QTest::qWaitForWindowActive(frame());
+}
+
+QString GridoWindowTest::iniText() const
+{
+    QFile file(QDir(windowsDir_.path()).filePath(QStringLiteral("Grido.ini")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll());
+}
+
+void GridoWindowTest::findsTheTablePathAmongTheArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("path");   // "<none>" when no path is found
+    QTest::newRow("none") << QStringList{} << "<none>";
+    QTest::newRow("switches only") << QStringList{"-x", "--y"} << "<none>";
+    QTest::newRow("plain") << QStringList{"/d/t.dbf"} << "/d/t.dbf";
+    QTest::newRow("after a switch") << QStringList{"-nologo", "/d/t.dbf", "/d/u.dbf"} << "/d/t.dbf";
+    QTest::newRow("quoted whole") << QStringList{"\"/d/Moje data/t.dbf\""} << "/d/Moje data/t.dbf";
+    QTest::newRow("quoted, cut at blanks") << QStringList{"\"/d/Moje", "velka", "data/t.dbf\""} << "/d/Moje velka data/t.dbf";
+    QTest::newRow("blank path unquoted") << QStringList{"/d/Moje data/t.dbf"} << "/d/Moje data/t.dbf";
+}
+
+void GridoWindowTest::findsTheTablePathAmongTheArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, path);
+    const std::optional<QString> found = CGridoApp::tablePathArgument(arguments);
+    QCOMPARE(found.value_or(QStringLiteral("<none>")), path);
+}
+
+void GridoWindowTest::opensTheTableNamedOnTheCommandLine()
+{
+    QVERIFY(start(threeRows()));
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("1/3"));
+    QCOMPARE(frame()->messagePaneText(), QStringLiteral("Připraven"));
+    QVERIFY(frame()->windowTitle().startsWith(QStringLiteral("sklad.dbf")));
+    QCOMPARE(view()->gridModel()->rowCount(), 3);
+    QVERIFY(QFile::exists(dataDir_->filePath(QStringLiteral("Moje data/sklad.key"))));
+
+    // The cell editor lies over cell (1, 1) with its whole text selected.
+    QVERIFY(cellEditor()->isVisible());
+    QVERIFY(cellEditor()->hasFocus());
+    QCOMPARE(cellEditor()->text(), QStringLiteral("Trubka"));
+    QCOMPARE(cellEditor()->selectedText(), QStringLiteral("Trubka"));
+    QCOMPARE(cellEditor()->maxLength(), 8);
+    QCOMPARE(cellEditor()->geometry(), view()->visualRect(view()->gridModel()->index(0, 0)));
+
+    // The table joined the recent files in "Grido.ini".
+    QVERIFY2(iniText().contains(QStringLiteral("[Recent File List]")), qPrintable(iniText()));
+    QVERIFY2(iniText().contains(QStringLiteral("File1=") + tablePath_), qPrintable(iniText()));
+    QVERIFY(frame()->findChild<QAction *>(QStringLiteral("recentFile1")));
+}
+
+void GridoWindowTest::failedCommandLineTableEndsStartUp()
+{
+    app_ = std::make_unique<CGridoApp>();
+    QStringList seen;
+    {
+        gridotest::MessageBoxAnswerer answerer(QMessageBox::Ok);
+        QVERIFY(!app_->initInstance({dataDir_->filePath(QStringLiteral("chybi.dbf"))}));
+        seen = answerer.texts();
+    }
+    QVERIFY(!seen.isEmpty());
+    QVERIFY2(seen.last().contains(QStringLiteral("chybi.dbf")), qPrintable(seen.join('|')));
+}
+
+void GridoWindowTest::typesMovesAndSavesWithCtrlS()
+{
+    QVERIFY(start(threeRows()));
+    gridotest::typeText(cellEditor(), QStringLiteral("Čep"));     // replaces the selected "Trubka"
+    pressKey(cellEditor(), "Tab");
+    gridotest::typeText(cellEditor(), QStringLiteral("12,5"));
+    pressKey(cellEditor(), "Enter");                            // column 3
+    pressKey(cellEditor(), "Enter");                            // row 2, column 1
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("2/3"));
+    pressKey(cellEditor(), "Down");
+    pressKey(cellEditor(), "Down");                             // appends row 4
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("4/4"));
+    gridotest::typeText(cellEditor(), QStringLiteral("Šoupě"));
+    pressKey(cellEditor(), "C-S");                              // stores the typing, then saves
+
+    auto rows = threeRows();
+    rows[0][0] = gridotest::cp1250("Čep");
+    rows[0][1] = "12";                                           // the number ends at the comma
+    rows.push_back({gridotest::cp1250("Šoupě"), "", ""});
+    QCOMPARE(gridotest::readBytes(tablePath_), gridotest::tableBytes(gridotest::layoutOf(kFields), rows));
+    QCOMPARE(cellEditor()->text(), QStringLiteral("Šoupě"));
+}
+
+void GridoWindowTest::keysRunTheGridAndBlockCommands_data()
+{
+    // Each case starts on cell (1, 1) of the three-row table.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("rowPane");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("blockShown");
+    QTest::newRow("tab") << "Tab Tab" << "1/3" << 3 << false;
+    QTest::newRow("enter wraps to next row") << "Enter Enter Enter" << "2/3" << 1 << false;
+    QTest::newRow("shift tab") << "Tab Tab S-Tab" << "1/3" << 2 << false;
+    QTest::newRow("left inside the text") << "Tab Left" << "1/3" << 2 << false;
+    QTest::newRow("left at text start") << "Tab Home Left" << "1/3" << 1 << false;
+    QTest::newRow("down up") << "Down Down Up" << "2/3" << 1 << false;
+    QTest::newRow("down past the end appends") << "Down Down Down" << "4/4" << 1 << false;
+    QTest::newRow("ctrl end, ctrl home") << "Tab C-End" << "3/3" << 2 << false;
+    QTest::newRow("ctrl home") << "C-End C-Home" << "1/3" << 1 << false;
+    QTest::newRow("page down") << "PgDn" << "3/3" << 1 << false;
+    QTest::newRow("ctrl i inserts") << "Down C-I" << "2/4" << 1 << false;
+    QTest::newRow("ctrl y deletes") << "C-Y C-Y C-Y" << "1/1" << 1 << false;
+    QTest::newRow("shift down shows a block") << "S-Down" << "1/3" << 1 << true;
+    QTest::newRow("esc hides the block") << "S-Down S-Down Esc" << "1/3" << 1 << false;
+    QTest::newRow("alt z, alt c") << "A-Z Down A-C" << "2/3" << 1 << true;
+    // Ctrl+V in the cell editor pastes the copied rows, not text.
+    QTest::newRow("copy and paste rows") << "S-Down C-C Esc C-V" << "1/5" << 1 << false;
+    QTest::newRow("cut rows") << "S-Down C-X" << "1/1" << 1 << false;
+    QTest::newRow("alt b toggles") << "A-Z Down A-C A-B" << "2/3" << 1 << false;
+}
+
+void GridoWindowTest::keysRunTheGridAndBlockCommands()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, rowPane);
+    QFETCH(int, column);
+    QFETCH(bool, blockShown);
+    QVERIFY(start(threeRows()));
+    for (const QString &key : keys.split(u' ')) {
+        // The keys go where the user's keys go: the focused widget.
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        pressKey(target, key);
+    }
+    const editor::TableModel &table = app_->document()->document().model();
+    QCOMPARE(frame()->rowPaneText(), rowPane);
+    QCOMPARE(table.currentColumn(), column);
+    QCOMPARE(table.blockShown(), blockShown);
+    // The editor is hidden exactly while a block is shown, and otherwise on its cell.
+    QCOMPARE(cellEditor()->isVisible(), !blockShown);
+    if (!blockShown)
+        QCOMPARE(cellEditor()->geometry(),
+                 view()->visualRect(view()->gridModel()->index(table.currentRow() - 1, column - 1)));
+    QCOMPARE(frame()->findChild<QAction *>(QStringLiteral("editCopy"))->isEnabled(), blockShown);
+}
+
+void GridoWindowTest::cellEditorRefusesWhatTheTableCannotHold()
+{
+    QVERIFY(start(threeRows()));
+    // A character outside windows-1250 is refused where it is typed.
+    gridotest::typeText(cellEditor(), QStringLiteral("a管ñb"));
+    QCOMPARE(cellEditor()->text(), QStringLiteral("ab"));
+    // No more characters than the field holds.
+    gridotest::typeText(cellEditor(), QStringLiteral("cdefghijk"));
+    QCOMPARE(cellEditor()->text(), QStringLiteral("abcdefgh"));
+    pressKey(cellEditor(), "Tab");
+    QCOMPARE(app_->document()->document().model().cellText(1, 1), std::string_view("abcdefgh"));
+}
+
+void GridoWindowTest::clickMovesTheCellEditor()
+{
+    QVERIFY(start(threeRows()));
+    gridotest::typeText(cellEditor(), QStringLiteral("Nové"));
+    const QModelIndex target = view()->gridModel()->index(2, 1);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(target).center());
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("3/3"));
+    QCOMPARE(cellEditor()->geometry(), view()->visualRect(target));
+    QCOMPARE(cellEditor()->text(), QStringLiteral("0.00"));
+    // Leaving the cell by the mouse stored the typing.
+    QCOMPARE(view()->gridModel()->index(0, 0).data().toString(), QStringLiteral("Nové    "));
+}
+
+void GridoWindowTest::closingQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("yes saves and closes") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("no closes unsaved") << int(QMessageBox::No) << true << false;
+    QTest::newRow("cancel stays open") << int(QMessageBox::Cancel) << false << false;
+}
+
+void GridoWindowTest::closingQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    QVERIFY(start(threeRows()));
+    const std::string before = gridotest::readBytes(tablePath_);
+    gridotest::typeText(cellEditor(), QStringLiteral("Změna"));
+
+    QString question;
+    gridotest::answerNextMessageBox(QMessageBox::StandardButton(answer), &question);
+    QCOMPARE(frame()->close(), closes);
+    QCOMPARE(question, QStringLiteral("Uložit pracovní soubor ?"));
+    QCOMPARE(frame()->isVisible(), !closes);
+    QCOMPARE(gridotest::readBytes(tablePath_) != before, saved);
+    if (!closes) {
+        // Nothing typed is lost by Cancel.
+        QCOMPARE(cellEditor()->text(), QStringLiteral("Změna"));
+        return;
+    }
+    app_->exitInstance();
+    QVERIFY(!QFile::exists(dataDir_->filePath(QStringLiteral("Moje data/sklad.key"))));
+    const QString ini = iniText();
+    for (const char *key : {"PointsLeft=50", "PointsUp=50", "PointsRight=50", "PointsBottom=50"})
+        QVERIFY2(ini.contains(QLatin1String(key)), qPrintable(ini));
+}
+
+void GridoWindowTest::rendersTheWindow()
+{
+    std::vector<std::vector<std::string>> rows;
+    const char *names[] = {"Trubka ocelová závitová", "Koleno 90° pozink", "Ventil kulový", "Šoupě přírubové",
+                           "Těsnění pryžové ŽĎŤŇ", "Radiátor deskový"};
+    for (int i = 0; i < 60; ++i)
+        rows.push_back({gridotest::cp1250(names[i % 6]), std::to_string(i * 7.25), i % 2 ? "ano" : "ne"});
+    gridotest::writeTable(tablePath_, gridotest::layoutOf({"NÁZEV:C:20", "CENA:N:9:2", "SKLAD:C:4"}),
+                          std::vector<std::vector<std::string>>{});
+    QFile::remove(tablePath_);
+    gridotest::writeTable(tablePath_, gridotest::layoutOf({"NAZEV:C:20", "CENA:N:9:2", "SKLAD:C:4"}), rows);
+    app_ = std::make_unique<CGridoApp>();
+    QVERIFY(app_->initInstance({tablePath_}));
+    QVERIFY(QTest::qWaitForWindowExposed(frame()));
+    frame()->resize(760, 420);
+    QTest::qWait(50);
+
+    // Every heading fits its column.
+    const QHeaderView *header = view()->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        const QString name = view()->gridModel()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(header->fontMetrics().horizontalAdvance(name) + 12 <= header->sectionSize(column), qPrintable(name));
+    }
+    pressKey(cellEditor(), "Down");
+    pressKey(cellEditor(), "Tab");
+    QCOMPARE(cellEditor()->geometry(), view()->visualRect(view()->gridModel()->index(1, 1)));
+
+    const QString folder = qEnvironmentVariable("TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    QVERIFY(frame()->grab().save(folder + QStringLiteral("/grido-main.png")));
+    pressKey(cellEditor(), "S-Down");
+    pressKey(view(), "S-Down");
+    QTest::qWait(20);
+    QVERIFY(frame()->grab().save(folder + QStringLiteral("/grido-block.png")));
+}
+
+void GridoWindowTest::millionRowsMoveQuickly()
+{
+    // The grid reads only the rows it shows: jumping to the end of a
+    // million rows and paging there costs no more than in a small table.
+    constexpr int kRows = 1000000;
+    std::vector<std::vector<std::string>> rows(kRows);
+    for (int i = 0; i < kRows; ++i)
+        rows[static_cast<std::size_t>(i)] = {std::to_string(i + 1)};
+    gridotest::writeTable(tablePath_, gridotest::layoutOf({"CISLO:C:8"}), rows);
+    rows.clear();
+    app_ = std::make_unique<CGridoApp>();
+    QVERIFY(app_->initInstance({tablePath_}));
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+
+    QElapsedTimer clock;
+    clock.start();
+    pressKey(cellEditor(), "C-End");
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("1000000/1000000"));
+    QCOMPARE(cellEditor()->text(), QStringLiteral("1000000"));
+    pressKey(cellEditor(), "PgUp");
+    pressKey(cellEditor(), "Up");
+    QCOMPARE(cellEditor()->geometry(),
+             view()->visualRect(view()->gridModel()->index(app_->document()->document().model().currentRow() - 1, 0)));
+    QVERIFY(cellEditor()->geometry().intersects(view()->viewport()->rect()));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+}
+
+QTEST_MAIN(GridoWindowTest)
+#include "GridoWindowTest.moc"
