@@ -1,0 +1,233 @@
+#include "manager/handoff/DocumentOpening.h"
+
+#include "manager/catalogue/CatalogueNames.h"
+#include "manager/catalogue/CatalogueTables.h"
+#include "manager/catalogue/NodeFiles.h"
+#include "manager/catalogue/OperationSupport.h"
+#include "manager/handoff/CadStart.h"
+#include "manager/handoff/PalkoHeader.h"
+#include "manager/handoff/ProgramStart.h"
+#include "manager/handoff/RtfTemplate.h"
+#include "manager/handoff/TableOpening.h"
+#include "manager/lang/TextFormat.h"
+
+#include "platform/SystemFolders.h"
+#include "platform/TextCase.h"
+
+#include <optional>
+
+namespace manager {
+
+namespace {
+
+using platform::Fs;
+
+constexpr int kDocumentLevel = 4;
+
+// A document node with everything its opening needs: the kind (values
+// trimmed), the three records split with the catalogue's layouts, the plain
+// context and the document's file.
+struct OpenedDocument {
+    NodeId node = kNoNode;
+    DocumentKind kind;
+    RecordLayouts layouts;
+    DocumentContext context;
+    std::string path;
+};
+
+std::string trimmed(const dbf::Dbf &dbf, std::string text) {
+    dbf.trimRight(text);
+    return text;
+}
+
+void trimKind(const dbf::Dbf &dbf, DocumentKind &kind) {
+    for (std::string *value : {&kind.ext, &kind.module, &kind.program, &kind.menu, &kind.prototype}) {
+        dbf.trimRight(*value);
+    }
+}
+
+bool isProgram(const Catalogue &catalogue, std::string_view program, std::string_view name) {
+    return platform::equalsIgnoringCase(program, name, catalogue.codePage());
+}
+
+std::string text(const Catalogue &catalogue, TextId id, std::initializer_list<FormatArg> args) {
+    return formatText(catalogue.language().text(id), args);
+}
+
+// Reads the header of the job's document list so that a damaged list is
+// reported (by the DBF library) before anything is opened from it.
+bool documentListReadable(Catalogue &catalogue, std::string_view jobCode) {
+    const std::string path = catalogue.documentListPath(jobCode);
+    Fs::UniqueFile file(catalogue.dbf().openFile(path, "rb"));
+    dbf::DbfTable header;
+    return file && catalogue.dbf().readHeader(path, file.get(), header);
+}
+
+bool catalogueLayoutsLoaded(Catalogue &catalogue) {
+    return ensureLayoutLoaded(catalogue, catalogue.jobLayout(), catalogue.jobListTemplatePath()) &&
+           ensureLayoutLoaded(catalogue, catalogue.projectLayout(), catalogue.templatePath("_pr_stru")) &&
+           ensureLayoutLoaded(catalogue, catalogue.documentLayout(), catalogue.templatePath("_do_stru"));
+}
+
+// The record text of a node; null when the node has none.
+const std::string *recordOf(const CatalogueTree &tree, NodeId node) {
+    return tree.contains(node) ? tree.record(node) : nullptr;
+}
+
+// Collects the document of a node. nullopt when the node opens nothing or a
+// failure has been reported.
+std::optional<OpenedDocument> collectDocument(Catalogue &catalogue, NodeId node) {
+    const CatalogueTree &tree = catalogue.tree();
+    if (firstWord(tree.label(node)).empty()) return std::nullopt;
+    const NodeId projectNode = tree.parent(node);
+    const NodeId jobNode = tree.parent(projectNode);
+    const std::string *documentRecord = recordOf(tree, node);
+    const std::string *projectRecord = recordOf(tree, projectNode);
+    const std::string *jobRecord = recordOf(tree, jobNode);
+    if (!documentRecord || !projectRecord || !jobRecord) return std::nullopt;
+
+    OpenedDocument doc;
+    doc.node = node;
+    DocumentContext &context = doc.context;
+    context.jobCode = jobCodeOfLabel(tree.label(jobNode));
+    context.projectNumber = leadingInteger(tree.label(projectNode));
+    if (!catalogue.checkNamePart(context.jobCode)) return std::nullopt;
+    if (!documentListReadable(catalogue, context.jobCode) || !catalogueLayoutsLoaded(catalogue))
+        return std::nullopt;
+
+    // The records in the tree are kept in the catalogue's layouts, so they
+    // are split with those.
+    splitIntoLayout(catalogue, *jobRecord, catalogue.jobLayout());
+    splitIntoLayout(catalogue, *projectRecord, catalogue.projectLayout());
+    CatalogueLayout &documentLayout = catalogue.documentLayout();
+    splitIntoLayout(catalogue, *documentRecord, documentLayout);
+    doc.layouts = {catalogue.jobLayout().table(), catalogue.projectLayout().table(), documentLayout.table()};
+    context.jobRecord = *jobRecord;
+    context.projectRecord = *projectRecord;
+    context.documentRecord = *documentRecord;
+    context.drawingNumber = trimmed(catalogue.dbf(), documentLayout.value(CatalogueField::VykresC));
+    context.documentNumber = trimmed(catalogue.dbf(), documentLayout.value(CatalogueField::Cislo));
+
+    std::optional<DocumentKind> kind =
+        catalogue.kinds().find(leadingInteger(documentLayout.value(CatalogueField::DruhVykr)));
+    if (!kind) return std::nullopt;
+    doc.kind = std::move(*kind);
+    trimKind(catalogue.dbf(), doc.kind);
+
+    if (!catalogue.checkNamePart(context.drawingNumber) || !catalogue.checkNamePart(doc.kind.ext))
+        return std::nullopt;
+    const std::string name =
+        documentName(context.jobCode, catalogue.professionLetter(), context.drawingNumber);
+    if (!catalogue.checkNamePart(name)) return std::nullopt;
+    doc.path = catalogue.documentFilePath(context.jobCode, name, doc.kind.ext);
+    return doc;
+}
+
+void showDocumentImage(Catalogue &catalogue, const OpenedDocument &doc) {
+    catalogue.tree().setImage(doc.node, imageOfExtension(doc.kind.ext, catalogue.codePage()));
+}
+
+// A new document made from its kind's prototype: a report is filled from its
+// Rich Text prototype, anything else is a copy of the prototype.
+bool createFromPrototype(Catalogue &catalogue, const OpenedDocument &doc) {
+    const DocumentKind &kind = doc.kind;
+    if (!catalogue.checkNamePart(kind.module) || !catalogue.checkNamePart(kind.prototype)) return false;
+    const std::string prototype =
+        Fs::join(Fs::join(catalogue.settings().pathMain, kind.module), kind.prototype + "." + kind.ext);
+    const HandoffEnvironment env = handoffEnvironment(catalogue);
+
+    if (platform::equalsIgnoringCase(kind.ext, "rtf", catalogue.codePage())) {
+        const RtfRecords records{doc.layouts.job, doc.layouts.project, doc.layouts.document};
+        if (!fillRtfTemplate(env, prototype, doc.path, catalogue.documentListPath(doc.context.jobCode),
+                             records)) {
+            return false;
+        }
+    } else {
+        if (!catalogue.fs().copyFile(prototype, doc.path)) {
+            catalogue.showError(text(catalogue, TextId::CannotCopyFromTo, {prototype, doc.path}));
+            return false;
+        }
+        if (isProgram(catalogue, kind.program, "palko")) {
+            writePalkoHeader(env, doc.path, doc.layouts.job, doc.layouts.project);
+        }
+    }
+    if (catalogue.fs().fileExists(doc.path)) showDocumentImage(catalogue, doc);
+    return true;
+}
+
+// A new document copied from a file the user picks.
+bool createFromCopy(Catalogue &catalogue, const OpenedDocument &doc) {
+    platform::FileDialogRequest request;
+    request.filter = catalogue.language().text(TextId::DocumentFileFilter);
+    request.initialPath = catalogue.settings().pathWorking;
+    const std::optional<std::string> picked = catalogue.ui().openFileName(request);
+    if (!picked) return false;
+    if (!catalogue.fs().copyFile(*picked, doc.path)) {
+        catalogue.showError(text(catalogue, TextId::CannotCopyFile, {doc.path}));
+        return false;
+    }
+    showDocumentImage(catalogue, doc);
+    return true;
+}
+
+// True when the document's file exists, possibly just created.
+bool ensureDocumentFile(Catalogue &catalogue, const OpenedDocument &doc) {
+    if (catalogue.fs().fileExists(doc.path)) return true;
+    platform::Ui &ui = catalogue.ui();
+    const std::string &title = catalogue.language().questionTitle();
+    if (ui.askYesNo(title, text(catalogue, TextId::DrawingMissingCreateEmpty, {doc.path}))) {
+        return createFromPrototype(catalogue, doc);
+    }
+    if (!ui.askYesNo(title, catalogue.language().text(TextId::UseCopyOfOtherDrawing))) return false;
+    return createFromCopy(catalogue, doc);
+}
+
+void startCadProgram(Catalogue &catalogue, platform::Launcher &launcher, const OpenedDocument &doc) {
+    // MODUL and MENU become parts of the menu and LISP paths.
+    if (!catalogue.checkNamePart(doc.kind.module) || !catalogue.checkNamePart(doc.kind.menu)) return;
+    const HandoffEnvironment env = handoffEnvironment(catalogue);
+    const CadDocumentKind cadKind{doc.kind.module, doc.kind.menu, doc.kind.number};
+    const CadStartPreparation preparation = prepareCadStart(env, doc.layouts, doc.context, cadKind, doc.path);
+    if (!preparation.ready) return;
+    startCad(env, launcher, preparation.request);
+}
+
+void openDocumentNode(Catalogue &catalogue, platform::Launcher &launcher, NodeId node) {
+    const std::optional<OpenedDocument> doc = collectDocument(catalogue, node);
+    if (!doc || !ensureDocumentFile(catalogue, *doc)) return;
+    if (isProgram(catalogue, doc->kind.program, "acad")) {
+        startCadProgram(catalogue, launcher, *doc);
+        return;
+    }
+    startDocumentProgram(handoffEnvironment(catalogue), launcher, doc->kind.program, doc->path, doc->layouts,
+                         doc->context);
+}
+
+} // namespace
+
+HandoffEnvironment handoffEnvironment(const Catalogue &catalogue) {
+    return {catalogue.settings(), catalogue.language(), catalogue.fs(), catalogue.ui(), catalogue.dbf()};
+}
+
+void openSelectedDocument(Catalogue &catalogue, platform::Launcher &launcher, NodeId node,
+                          const std::string &windowsFolder) {
+    const CatalogueTree &tree = catalogue.tree();
+    if (!tree.contains(node)) return;
+    const int level = nodeLevel(tree, node);
+    if (level < 0) {
+        openSystemTableNode(catalogue, launcher, node);
+        return;
+    }
+    if (level != kDocumentLevel) return;
+    if (tree.itemCode(node) == ItemCode::Record) {
+        openDocumentNode(catalogue, launcher, node);
+    } else {
+        openDataTableNode(catalogue, launcher, node, windowsFolder);
+    }
+}
+
+void openSelectedDocument(Catalogue &catalogue, platform::Launcher &launcher, NodeId node) {
+    openSelectedDocument(catalogue, launcher, node, platform::windowsFolder(catalogue.codePage()));
+}
+
+} // namespace manager
