@@ -38,6 +38,12 @@ const char *english(NameProblem problem) {
 
 } // namespace
 
+std::string fileRenameFailedText(Language language) {
+    if (language == Language::Cz)
+        return "Soubor %s nelze p\xF8" "ejmenovat na %s !\nV\xFDkres z\xF9stal beze zm\xECny.";
+    return "The file %s cannot be renamed to %s !\nThe document was left unchanged.";
+}
+
 std::string nameProblemText(NameProblem problem, Language language) {
     return language == Language::Cz ? czech(problem) : english(problem);
 }

@@ -13,4 +13,8 @@ enum class NameProblem { None, Empty, PathSeparator, DrivePrefix, ParentFolder, 
 // build's code page. "%s" is the refused text.
 std::string nameProblemText(NameProblem problem, Language language);
 
+// A document's file could not be renamed with its drawing number: "%s" the
+// old path, "%s" the new one. The document is left as it was.
+std::string fileRenameFailedText(Language language);
+
 } // namespace manager

@@ -34,6 +34,8 @@ public:
     std::optional<DocumentKind> find(int number);
 
     const CatalogueLayout &layout() const { return layout_; }
+    // The records in file order, each split into values in the layout's field order.
+    const std::vector<std::vector<std::string>> &records() const { return records_; }
 
 private:
     CatalogueLayout layout_;

@@ -1,0 +1,176 @@
+#include "CatalogueClipboard.h"
+
+#include "manager/catalogue/CatalogueDeletion.h"
+#include "manager/catalogue/CatalogueNames.h"
+#include "manager/catalogue/CatalogueOperations.h"
+#include "manager/catalogue/CatalogueTables.h"
+#include "manager/catalogue/DataTables.h"
+#include "manager/catalogue/NodeFiles.h"
+#include "manager/lang/TextFormat.h"
+
+#include <filesystem>
+
+namespace manager {
+
+namespace {
+
+// Reads a layout from its template when the tree has not needed it yet.
+bool ensureLayout(Catalogue &catalogue, CatalogueLayout &layout, const std::string &templatePath) {
+    return layout.table().fieldCount() > 0 || readLayout(catalogue, templatePath, true, layout);
+}
+
+// Puts a copied record's values into a layout, ready for a dialog or a
+// creation in paste mode.
+void loadRecordIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout) {
+    catalogue.dbf().splitRecord(record, layout.table());
+}
+
+NodeId projectOf(const CatalogueTree &tree, NodeId node) {
+    return nodeLevel(tree, node) == 4 ? tree.parent(node) : node;
+}
+
+// The data-table node of a project whose file is `fileName`, kNoNode when
+// the project has none.
+NodeId dataTableNode(const Catalogue &catalogue, NodeId projectNode, const std::string &fileName) {
+    const CatalogueTree &tree = catalogue.tree();
+    for (NodeId child : tree.children(projectNode))
+        if (tree.itemCode(child) < 0 && firstWord(tree.label(child)) == fileName) return child;
+    return kNoNode;
+}
+
+// The image a data-table node shows when its file exists.
+int dataTableImage(std::string_view jobCode, int projectNumber, const std::string &fileName) {
+    for (const DataTableForm &form : dataTableForms())
+        if (dataTableFileName(form.keyword, jobCode, projectNumber) == fileName) return form.image;
+    return Image::Document;
+}
+
+} // namespace
+
+std::string defaultClipFilePath(const Settings &settings) {
+    const std::string folder =
+        settings.pathTmp.empty() ? std::filesystem::temp_directory_path().string() : settings.pathTmp;
+    return platform::Fs::join(folder, "ClipFile.tmp");
+}
+
+std::string CatalogueClipboard::copiedFilePath(const Catalogue &catalogue, bool isDataTable) const {
+    const std::string jobCode = fileName_.substr(0, 3);
+    const std::string folder = isDataTable ? catalogue.jobFolder(jobCode) : catalogue.workingJobFolder(jobCode);
+    return platform::Fs::join(folder, fileName_);
+}
+
+CatalogueClipboard::CopyResult CatalogueClipboard::copy(Catalogue &catalogue, NodeId node) {
+    const CatalogueTree &tree = catalogue.tree();
+    if (!tree.contains(node)) return CopyResult::NotCopyable;
+    level_ = nodeLevel(tree, node);
+    label_ = tree.label(node);
+    record_.clear();
+    fileName_.clear();
+    if (level_ < 2 || level_ > 4) return CopyResult::NotCopyable;
+
+    const std::string *record = tree.record(node);
+    if (level_ != 4) {
+        if (record) record_ = *record;
+        return CopyResult::Copied;
+    }
+    const bool isDataTable = record == nullptr;
+    record_ = isDataTable ? std::to_string(tree.itemCode(node)) : *record;
+    fileName_ = firstWord(label_);
+    if (fileName_.empty()) return CopyResult::Copied;
+
+    const platform::Fs &fs = catalogue.fs();
+    const std::string source = isSafeFileNamePart(fileName_) ? copiedFilePath(catalogue, isDataTable) : "";
+    if (!source.empty() && fs.copyFile(source, clipFilePath_)) return CopyResult::Copied;
+    fs.removeFile(clipFilePath_);
+    return !source.empty() && fs.fileExists(source) ? CopyResult::FileFailed : CopyResult::Copied;
+}
+
+bool CatalogueClipboard::cut(Catalogue &catalogue, NodeId node) {
+    switch (copy(catalogue, node)) {
+    case CopyResult::NotCopyable: return false;
+    case CopyResult::FileFailed:
+        catalogue.showError(formatText(catalogue.language().text(TextId::CannotCopyFromTo),
+                                       {copiedFilePath(catalogue, leadingInteger(record_) < 0), clipFilePath_}));
+        return false;
+    case CopyResult::Copied: break;
+    }
+    return deleteNode(catalogue, node);
+}
+
+bool CatalogueClipboard::paste(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId node) {
+    const int target = nodeLevel(catalogue.tree(), node);
+    if (target == 1 && level_ == 2) return pasteJob(catalogue, dialogs);
+    if (target == 2 && level_ == 3) return pasteProject(catalogue, dialogs, node);
+    if ((target == 3 || target == 4) && level_ == 4)
+        return pasteIntoProject(catalogue, dialogs, projectOf(catalogue.tree(), node));
+    return false;
+}
+
+bool CatalogueClipboard::pasteJob(Catalogue &catalogue, CatalogueDialogs &dialogs) {
+    CatalogueLayout &layout = catalogue.jobLayout();
+    if (!ensureLayout(catalogue, layout, catalogue.jobListTemplatePath())) return false;
+    loadRecordIntoLayout(catalogue, record_, layout);
+    return newJob(catalogue, dialogs, 2);
+}
+
+bool CatalogueClipboard::pasteProject(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId jobNode) {
+    CatalogueLayout &layout = catalogue.projectLayout();
+    if (!ensureLayout(catalogue, layout, catalogue.templatePath("_pr_stru"))) return false;
+    loadRecordIntoLayout(catalogue, record_, layout);
+    return newProject(catalogue, dialogs, jobNode, 2);
+}
+
+bool CatalogueClipboard::pasteIntoProject(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId projectNode) {
+    if (leadingInteger(record_) < 0) return pasteDataTable(catalogue, projectNode);
+    return pasteDocument(catalogue, dialogs, projectNode);
+}
+
+bool CatalogueClipboard::pasteDataTable(Catalogue &catalogue, NodeId projectNode) {
+    CatalogueTree &tree = catalogue.tree();
+    const std::string jobWord = firstWord(tree.label(tree.parent(projectNode)));
+    const int number = leadingInteger(tree.label(projectNode));
+    if (jobWord.empty() || fileName_.size() < 5) return false;
+    const std::string jobCode = normalizeJobCode(jobWord);
+    // The fourth and fifth characters ("_a", "_p", ...) name the kind of table.
+    const std::string name = formatText("%3.3s%2.2s%03d%s", {jobCode, fileName_.substr(3, 2), number, ".dbf"});
+    if (!catalogue.checkNamePart(jobCode) || !catalogue.checkNamePart(name)) return false;
+    const std::string target = platform::Fs::join(catalogue.jobFolder(jobCode), name);
+    if (!catalogue.fs().copyFile(clipFilePath_, target)) return false;
+    // The project's node of that table, when it has one, now shows a file.
+    if (const NodeId existing = dataTableNode(catalogue, projectNode, name); existing != kNoNode)
+        tree.setImage(existing, dataTableImage(jobCode, number, name));
+    return true;
+}
+
+bool CatalogueClipboard::pasteDocument(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId projectNode) {
+    CatalogueLayout &layout = catalogue.documentLayout();
+    if (!ensureLayout(catalogue, layout, catalogue.templatePath("_do_stru"))) return false;
+    loadRecordIntoLayout(catalogue, record_, layout);
+    const auto kind = catalogue.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
+    if (!kind) return false;
+    const std::string extension = firstWord(kind->ext);
+    if (!isPastableExtension(extension, catalogue.codePage())) return false;
+
+    // No file is copied unless the document was created: a paste the user
+    // cancels leaves the working folder as it was.
+    const int image = imageOfExtension(extension, catalogue.codePage());
+    if (!newDocument(catalogue, dialogs, projectNode, 2, image, Image::MissingFile)) return false;
+    const NodeId created = lastCreatedDocument(catalogue);
+    if (created == kNoNode) return true;
+
+    CatalogueTree &tree = catalogue.tree();
+    const std::string name = firstWord(tree.label(created));
+    if (!isSafeFileNamePart(name)) return true;
+    const platform::Fs &fs = catalogue.fs();
+    const std::string target = platform::Fs::join(catalogue.workingJobFolder(name.substr(0, 3)), name);
+    // A copy without a file (or a failed copy) is not reported: the document
+    // keeps the missing-file image.
+    if (fs.fileExists(clipFilePath_)) {
+        fs.createFolder(catalogue.workingJobFolder(name.substr(0, 3)));
+        fs.copyFile(clipFilePath_, target);
+    }
+    if (fs.fileExists(target)) tree.setImage(created, imageOfExtension(extensionOf(name), catalogue.codePage()));
+    return true;
+}
+
+} // namespace manager

@@ -1,0 +1,102 @@
+// Creating a document: the document dialog (or prepared values when pasting),
+// the duplicate check over the job's document list, the document's node and
+// its record.
+#include "manager/catalogue/CatalogueOperations.h"
+
+#include "manager/catalogue/CatalogueFilling.h"
+#include "manager/catalogue/CatalogueNames.h"
+#include "manager/catalogue/CatalogueTables.h"
+#include "manager/catalogue/DocumentDialogModel.h"
+#include "manager/catalogue/OperationSupport.h"
+#include "manager/lang/TextFormat.h"
+
+#include <map>
+
+namespace manager {
+
+namespace {
+
+constexpr int kFilledMode = 2;
+
+// The last document each catalogue created (the paste asks for it).
+std::map<const Catalogue *, NodeId> &lastDocuments() {
+    static std::map<const Catalogue *, NodeId> documents;
+    return documents;
+}
+
+// The document's values are ready when this returns true: the dialog was
+// confirmed (or, pasting, the values were prepared) and the user accepted a
+// drawing number that the job uses already. False when cancelled, when the
+// number cannot be part of a file name or the document list cannot be read.
+bool settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code, int mode) {
+    CatalogueLayout &layout = cat.documentLayout();
+    if (mode != kFilledMode) {
+        DocumentDialogModel model(cat, mode);
+        if (!dialogs.runDocumentDialog(model)) return false;
+    }
+    while (true) {
+        // Pasted values never went through the dialog's check.
+        if (!cat.checkNamePart(trimmedRight(layout.value(CatalogueField::VykresC)))) return false;
+        const std::string number = firstWord(layout.value(CatalogueField::VykresC));
+        const auto used = documentListHasNumber(cat, code, number);
+        if (!used) return false;
+        if (!*used) return true;
+        const LanguageBuild &language = cat.language();
+        if (cat.ui().askYesNo(language.questionTitle(),
+                              formatText(language.text(TextId::DrawingNumberUsedCreateNew), {number})))
+            return true;
+        DocumentDialogModel model(cat, kFilledMode);
+        if (!dialogs.runDocumentDialog(model)) return false;
+    }
+}
+
+} // namespace
+
+bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mode,
+                 int imageWhenFileExists, int imageWhenMissing) {
+    lastDocuments().erase(&cat);
+    CatalogueTree &tree = cat.tree();
+    const NodeId project = nodeLevel(tree, node) == 4 ? tree.parent(node) : node;
+    if (nodeLevel(tree, project) != 3) return false;
+    const NodeId job = tree.parent(project);
+    expandNode(cat, project);
+
+    const int projectNumber = leadingInteger(tree.label(project));
+    if (firstWord(tree.label(job)).empty()) return false;
+    const std::string code = jobCodeOfLabel(tree.label(job));
+    if (!cat.checkNamePart(code)) return false;
+
+    CatalogueLayout &layout = cat.documentLayout();
+    if (!ensureLayoutLoaded(cat, layout, cat.templatePath("_do_stru"))) return false;
+    // Fields the dialog does not show start empty for a new document.
+    if (mode != kFilledMode) layout.clearValues();
+    layout.setValue(CatalogueField::Projekt, formatText("%d", {projectNumber}));
+    if (!settleDrawingNumber(cat, dialogs, code, mode)) return false;
+
+    const std::string name = documentName(code, cat.professionLetter(),
+                                          trimmedRight(layout.value(CatalogueField::VykresC)));
+    const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
+    std::string label;
+    int image = imageWhenMissing;
+    if (kind) {
+        const std::string extension = trimmedRight(kind->ext);
+        label = documentLabel(name, extension, layout);
+        if (documentFileImage(cat, code, name, extension) != Image::MissingFile) image = imageWhenFileExists;
+    } else {
+        // Until the job is loaded again, a document of an unknown kind shows its job.
+        label = documentLabel(code + "\\" + name, "", layout);
+    }
+    const NodeId document = tree.insert(project, label, image, CatalogueTree::Position::Sorted,
+                                        ItemData::ofRecord(formatCatalogueRecord(layout)));
+    writeDocumentList(cat, job, projectNumber, project);
+    lastDocuments()[&cat] = document;
+    return true;
+}
+
+NodeId lastCreatedDocument(const Catalogue &cat) {
+    const auto it = lastDocuments().find(&cat);
+    if (it == lastDocuments().end() || nodeLevel(cat.tree(), it->second) != 4) return kNoNode;
+    return it->second;
+}
+
+} // namespace manager

@@ -1,0 +1,63 @@
+// Creating a job: the job dialog, the job's folders and tables, its node and
+// its record in the job list.
+#include "manager/catalogue/CatalogueOperations.h"
+
+#include "manager/catalogue/CatalogueNames.h"
+#include "manager/catalogue/CatalogueTables.h"
+#include "manager/catalogue/JobDialogModel.h"
+#include "manager/catalogue/OperationSupport.h"
+#include "manager/lang/TextFormat.h"
+
+namespace manager {
+
+namespace {
+
+constexpr int kFilledMode = 2;
+
+// Opens the job dialog until it is cancelled or gives a code that no job
+// uses yet; the job code, or nullopt when cancelled.
+std::optional<std::string> askForNewJobCode(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
+    while (true) {
+        JobDialogModel model(cat, mode);
+        if (!dialogs.runJobDialog(model)) return std::nullopt;
+        const std::string code = firstWord(cat.jobLayout().value(CatalogueField::Kod));
+        const NodeId existing = findJobWithCode(cat, code);
+        if (existing == kNoNode) return code;
+        cat.showError(formatText(cat.language().text(TextId::CodeAlreadyUsed),
+                                 {firstWord(cat.tree().label(existing))}));
+        mode = kFilledMode;
+    }
+}
+
+} // namespace
+
+bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
+    CatalogueTree &tree = cat.tree();
+    const NodeId root = tree.root(RootKind::Jobs);
+    if (root == kNoNode) return false;
+    CatalogueLayout &layout = cat.jobLayout();
+    if (!ensureLayoutLoaded(cat, layout, cat.jobListTemplatePath())) return false;
+    // Fields the dialog does not show start empty for a new job.
+    if (mode != kFilledMode) layout.clearValues();
+
+    const auto code = askForNewJobCode(cat, dialogs, mode);
+    if (!code) return false;
+    // The dialog refuses such codes; a code that still cannot name a folder
+    // never reaches the file system.
+    if (!cat.checkNamePart(*code)) return false;
+
+    if (const auto failed = createJobTables(cat, *code)) {
+        cat.showError(formatText(cat.language().text(TextId::CannotCopyFromTo), {failed->from, failed->to}));
+        return false;
+    }
+
+    const NodeId job = tree.insert(root, jobLabel(layout), Image::Job, CatalogueTree::Position::Sorted,
+                                   ItemData::ofRecord(formatCatalogueRecord(layout)));
+    if (jobTablesExist(cat, *code))
+        tree.insert(job, cat.language().text(TextId::PlaceholderProjectList), Image::Job,
+                    CatalogueTree::Position::Sorted);
+    writeJobList(cat);
+    return true;
+}
+
+} // namespace manager

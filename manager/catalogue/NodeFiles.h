@@ -1,0 +1,32 @@
+#pragma once
+
+#include "manager/catalogue/Catalogue.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace manager {
+
+// The file of a document or data-table node (level 4), found from its label:
+// the first word is the file name and its first three characters are the job
+// code. A data-table node (negative item data) names a file of project
+// folder/JOB, a document one of working folder/JOB. Nullopt when the label
+// has no word or the name cannot be a file name.
+std::optional<std::string> nodeFilePath(const Catalogue &catalogue, NodeId node);
+
+// The tree image of a document file by its extension, letter case ignored:
+// "Doc" a report, "Dbf" a budget, "Dwg" a drawing, anything else a plain
+// document.
+int imageOfExtension(std::string_view extension, platform::CodePage cp);
+
+// Whether an extension names a kind of document that can be pasted: "Doc",
+// "Dbf" or "Dwg", letter case ignored.
+bool isPastableExtension(std::string_view extension, platform::CodePage cp);
+
+// The extension of a file name (after its last dot), empty when it has none.
+std::string_view extensionOf(std::string_view fileName);
+// A file name without its extension.
+std::string_view baseNameOf(std::string_view fileName);
+
+} // namespace manager

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "manager/catalogue/Catalogue.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace manager {
+
+// Helpers shared by the job, project, document and properties operations.
+
+// Reads the layout from its template unless it is loaded already.
+bool ensureLayoutLoaded(Catalogue &catalogue, CatalogueLayout &layout, const std::string &templatePath);
+
+// Splits a node's record text into the layout's current values.
+void splitIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout);
+
+// Whether the job's document list holds a record whose VYKRES_C, without
+// trailing blanks, equals `number` (letter case ignored), whatever its
+// project. nullopt when the list cannot be opened or read (reported by the
+// DBF library).
+std::optional<bool> documentListHasNumber(Catalogue &catalogue, std::string_view jobCode,
+                                          std::string_view number);
+
+// The job node whose code equals `code` (letter case ignored); kNoNode when none.
+NodeId findJobWithCode(const Catalogue &catalogue, std::string_view code);
+
+// Creates the job's two folders (kept when they exist) and copies each
+// missing table of the job (project list, document list) from its template;
+// an existing table is kept. Returns the failed copy's source and target,
+// nullopt when both tables are there.
+struct FailedCopy {
+    std::string from, to;
+};
+std::optional<FailedCopy> createJobTables(Catalogue &catalogue, std::string_view jobCode);
+
+// Whether both tables of the job exist.
+bool jobTablesExist(const Catalogue &catalogue, std::string_view jobCode);
+
+// The image of a document whose file has `extension`: Report, Budget, Drawing
+// or Document by extension when working folder/JOB/NAME.EXT exists, else
+// MissingFile (also for an empty or unusable extension).
+int documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
+                      std::string_view extension);
+
+} // namespace manager
