@@ -1,0 +1,166 @@
+#include "ImportJob.h"
+
+#include "manager/archive/ArchiveTexts.h"
+#include "manager/archive/FileTransfer.h"
+#include "manager/archive/OldConfiguration.h"
+#include "manager/archive/ProjectListUpgrade.h"
+#include "manager/catalogue/CatalogueNames.h"
+#include "manager/catalogue/CatalogueOperations.h"
+#include "manager/catalogue/FileNameCheck.h"
+#include "manager/catalogue/OperationSupport.h"
+#include "manager/catalogue/RowPickerModel.h"
+
+#include "platform/TextCase.h"
+
+#include <array>
+#include <cstdio>
+
+namespace manager {
+namespace {
+
+using platform::Fs;
+
+constexpr int kFilledJobDialog = 2;
+
+// The fields of the old job list that go into the new job unchanged (KOD
+// goes too, changed).
+constexpr std::array kTakenFields = {
+    CatalogueField::Cislo,    CatalogueField::Nazev1,   CatalogueField::Nazev2,    CatalogueField::Okres,
+    CatalogueField::Obec,     CatalogueField::ZakCislo, CatalogueField::ArchCislo, CatalogueField::OdpProj,
+    CatalogueField::Investor, CatalogueField::Stupen};
+
+// The upper-case form of a code-page text: each byte becomes the byte whose
+// lower-case form it is, so the accented letters of the code page change too.
+std::string toUpperCase(std::string_view text, platform::CodePage cp) {
+    std::array<char, 256> upper{};
+    for (int c = 0; c < 256; ++c)
+        upper[static_cast<std::size_t>(c)] = static_cast<char>(c);
+    for (int c = 255; c >= 0; --c) {
+        const char lower = platform::foldCase(static_cast<char>(c), cp);
+        if (lower != static_cast<char>(c)) upper[static_cast<unsigned char>(lower)] = static_cast<char>(c);
+    }
+    std::string result(text);
+    for (char &c : result)
+        c = upper[static_cast<unsigned char>(c)];
+    return result;
+}
+
+std::string trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string numberedName(const char *form, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, form, number);
+    return name;
+}
+
+// The old folders named by the configuration beside the chosen old program;
+// nullopt after the message.
+std::optional<OldFolders> oldFoldersBeside(Catalogue &catalogue, const std::string &oldProgram) {
+    const std::string programFolder = splitFilePattern(oldProgram).folder;
+    const auto config = findOldConfiguration(catalogue.fs(), programFolder);
+    if (!config) {
+        catalogue.showError(oldConfigurationMissingText(catalogue.codePage()));
+        return std::nullopt;
+    }
+    auto folders = readOldConfiguration(catalogue.fs(), *config, programFolder);
+    if (!folders) catalogue.showError(catalogue.language().text(TextId::ProjectFolderNotFound));
+    return folders;
+}
+
+// Puts the picked row of the old job list into the job layout. The layout is
+// emptied first, so no value of another job reaches the new one.
+void prefillJobLayout(Catalogue &catalogue, const NamedValues &row) {
+    CatalogueLayout &layout = catalogue.jobLayout();
+    layout.clearValues();
+    const platform::CodePage cp = catalogue.codePage();
+    for (const auto &[name, value] : row) {
+        if (platform::equalsIgnoringCase(name, catalogueFieldName(CatalogueField::Kod), cp)) {
+            layout.setValue(CatalogueField::Kod, "_" + toUpperCase(trimmed(value), cp));
+            continue;
+        }
+        for (CatalogueField field : kTakenFields)
+            if (platform::equalsIgnoringCase(name, catalogueFieldName(field), cp))
+                layout.setValue(field, value);
+    }
+}
+
+// Copies the old job's tables, drawings and other files into the new job's
+// folders; copies that fail are skipped.
+void copyOldJobFiles(Catalogue &catalogue, const OldFolders &old, const std::string &jobCode, int jobNumber,
+                     ProgressSink &progress) {
+    const Fs &fs = catalogue.fs();
+    const FileTransfer transfer(fs, progress);
+    const std::string working = catalogue.workingJobFolder(jobCode);
+    fs.createFolder(working);
+    fs.createFolder(catalogue.jobFolder(jobCode));
+
+    const std::string oldCode = jobCode.substr(1);
+    const std::vector<std::string> drawings =
+        fs.list(old.drawings, "EL" + oldCode + "*.*", Fs::EntryKind::Files);
+    const TransferStep others =
+        transfer.plan(Fs::join(old.project, jobCode + "*.*"), Fs::join(catalogue.jobFolder(jobCode), "*.*"));
+    progress.begin(2 + drawings.size() + others.names.size());
+
+    const std::pair<std::string, std::string> tables[] = {
+        {numberedName("_do_%04d.dbf", jobNumber), catalogue.documentListPath(jobCode)},
+        {numberedName("_pr_%04d.dbf", jobNumber), catalogue.projectListPath(jobCode)}};
+    for (const auto &[oldName, newPath] : tables) {
+        transfer.copyFile(Fs::join(old.project, oldName), newPath);
+        progress.advance(oldName);
+    }
+    // "ELAB012.dwg" of the old job AB becomes "_ABI012.dwg".
+    const std::string prefix = jobCode + std::string(1, catalogue.professionLetter());
+    for (const std::string &name : drawings) {
+        const std::string newName = prefix + name.substr(std::min<std::size_t>(4, name.size()));
+        if (isSafeFileNamePart(newName))
+            transfer.copyFile(Fs::join(old.drawings, name), Fs::join(working, newName));
+        progress.advance(name);
+    }
+    transfer.copy(others);
+    progress.end();
+}
+
+} // namespace
+
+bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &progress) {
+    platform::FileDialogRequest request;
+    request.filter = oldProgramFileFilter(catalogue.codePage());
+    request.initialPath = "*.exe";
+    request.defaultSuffix = "exe";
+    const auto oldProgram = catalogue.ui().openFileName(request);
+    if (!oldProgram) return false;
+    const auto old = oldFoldersBeside(catalogue, *oldProgram);
+    if (!old) return false;
+
+    RowPickerModel picker(catalogue, Fs::join(old->project, "_project.dbf"));
+    if (!dialogs.runRowPicker(picker)) return false;
+    CatalogueLayout &layout = catalogue.jobLayout();
+    if (!ensureLayoutLoaded(catalogue, layout, catalogue.jobListTemplatePath())) return false;
+    prefillJobLayout(catalogue, picker.pickedValues());
+
+    CatalogueTree &tree = catalogue.tree();
+    tree.select(tree.root(RootKind::Jobs));
+    if (!newJob(catalogue, dialogs, kFilledJobDialog)) return false;
+
+    // newJob leaves the new job's values in the layout.
+    const int jobNumber = leadingInteger(layout.value(CatalogueField::Cislo));
+    if (jobNumber <= 0) return true;
+    platform::WaitCursor wait(catalogue.ui());
+    const std::string word = firstWord(layout.value(CatalogueField::Kod));
+    if (word.empty()) return true;
+    const std::string jobCode = normalizeJobCode(word);
+    if (!catalogue.checkNamePart(jobCode)) return true;
+    // The code goes into file patterns; a wildcard in it would take other jobs' files.
+    if (jobCode.find_first_of("*?") != std::string::npos) return true;
+    copyOldJobFiles(catalogue, *old, jobCode, jobNumber, progress);
+    addProjectKindField(catalogue, catalogue.projectListPath(jobCode));
+    return true;
+}
+
+} // namespace manager

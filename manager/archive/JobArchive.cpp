@@ -1,0 +1,136 @@
+// Copying, moving and restoring a whole job.
+#include "Archive.h"
+
+#include "manager/archive/ArchivePlaces.h"
+#include "manager/archive/FileTransfer.h"
+#include "manager/catalogue/ArchiveFolders.h"
+#include "manager/lang/TextFormat.h"
+
+#include <vector>
+
+namespace manager {
+namespace {
+
+using platform::Fs;
+
+enum class Action { Copy, Move };
+
+struct PlannedStep {
+    TransferStep step;
+    Action action;
+};
+
+// Runs the steps with the progress shown over all of them. A step that did not
+// copy every file it selected (or selected none) is reported with its source
+// pattern and target folder, and the next step still runs. True when every
+// step was complete.
+bool runSteps(Catalogue &catalogue, const FileTransfer &transfer, const std::vector<PlannedStep> &planned,
+              ProgressSink &progress) {
+    std::size_t total = 0;
+    for (const PlannedStep &p : planned)
+        total += p.step.names.size();
+    progress.begin(total);
+    bool complete = true;
+    for (const PlannedStep &p : planned) {
+        const TransferResult result =
+            p.action == Action::Move ? transfer.move(p.step) : transfer.copy(p.step);
+        if (result.complete()) continue;
+        complete = false;
+        catalogue.showError(formatText(catalogue.language().text(TextId::CannotCopyFromTo),
+                                       {p.step.sourcePattern, p.step.targetFolder}));
+    }
+    progress.end();
+    return complete;
+}
+
+bool askQuestion(Catalogue &catalogue, TextId question) {
+    return catalogue.ui().askYesNo(catalogue.language().questionTitle(), catalogue.language().text(question));
+}
+
+std::string everyFileIn(const std::string &folder) {
+    return Fs::join(folder, "*.*");
+}
+
+} // namespace
+
+bool copyJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progress) {
+    const auto code = jobCodeOfNode(catalogue, jobNode);
+    if (!code) return false;
+    platform::WaitCursor wait(catalogue.ui());
+    createArchiveJobFolder(catalogue, *code);
+    const std::string archive = archiveJobFolder(catalogue.settings(), *code);
+    const FileTransfer transfer(catalogue.fs(), progress);
+    return runSteps(
+        catalogue, transfer,
+        {{transfer.plan(everyFileIn(catalogue.workingJobFolder(*code)), everyFileIn(archive)), Action::Copy},
+         {transfer.plan(everyFileIn(catalogue.jobFolder(*code)), everyFileIn(archive)), Action::Copy},
+         {transfer.plan(catalogue.jobListPath(), archive + "/"), Action::Copy}},
+        progress);
+}
+
+bool moveJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progress) {
+    if (!askQuestion(catalogue, TextId::ReallyMoveJobToArchive)) return false;
+    const auto code = jobCodeOfNode(catalogue, jobNode);
+    if (!code) return false;
+    platform::WaitCursor wait(catalogue.ui());
+    createArchiveJobFolder(catalogue, *code);
+    const std::string archive = archiveJobFolder(catalogue.settings(), *code);
+    const std::string working = catalogue.workingJobFolder(*code);
+    const std::string project = catalogue.jobFolder(*code);
+    const FileTransfer transfer(catalogue.fs(), progress);
+    // The job list stays in the project folder (the job keeps its record);
+    // the archive gets a copy of it.
+    const bool complete = runSteps(catalogue, transfer,
+                                   {{transfer.plan(everyFileIn(working), everyFileIn(archive)), Action::Move},
+                                    {transfer.plan(everyFileIn(project), everyFileIn(archive)), Action::Move},
+                                    {transfer.plan(catalogue.jobListPath(), archive + "/"), Action::Copy}},
+                                   progress);
+    // Only empty folders go; one that still holds a file that could not be
+    // moved stays with it.
+    catalogue.fs().removeFolder(working);
+    catalogue.fs().removeFolder(project);
+
+    CatalogueTree &tree = catalogue.tree();
+    tree.setExpanded(jobNode, true);
+    while (!tree.children(jobNode).empty())
+        tree.remove(tree.children(jobNode).back());
+    return complete;
+}
+
+bool restoreJobFromArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progress) {
+    if (!askQuestion(catalogue, TextId::ReallyRestoreJobFromArchive)) return false;
+    const auto code = jobCodeOfNode(catalogue, jobNode);
+    if (!code) return false;
+    const platform::Fs &fs = catalogue.fs();
+    const std::string working = catalogue.workingJobFolder(*code);
+    const std::string project = catalogue.jobFolder(*code);
+    fs.createFolder(working);
+    fs.createFolder(project);
+    platform::WaitCursor wait(catalogue.ui());
+    const std::string archive = archiveJobFolder(catalogue.settings(), *code);
+    const FileTransfer transfer(catalogue.fs(), progress);
+    // Only the drawings of the current profession come back: their names carry
+    // its letter after the job code.
+    const std::string drawings = "???" + std::string(1, catalogue.professionLetter()) + "*.*";
+    const bool complete =
+        runSteps(catalogue, transfer,
+                 {{transfer.plan(Fs::join(archive, "???_*.dbf"), everyFileIn(project)), Action::Copy},
+                  {transfer.plan(Fs::join(archive, "???_doc.dbf"), everyFileIn(project)), Action::Copy},
+                  {transfer.plan(Fs::join(archive, "???_proj.dbf"), everyFileIn(project)), Action::Copy},
+                  {transfer.plan(Fs::join(archive, drawings), everyFileIn(working)), Action::Copy}},
+                 progress);
+
+    // With both tables back the job can be expanded again: the placeholder
+    // makes the tree read its projects on the next expansion. A job that still
+    // shows children (its projects, or a placeholder) keeps them as they are.
+    CatalogueTree &tree = catalogue.tree();
+    if (tree.children(jobNode).empty() && fs.fileExists(catalogue.projectListPath(*code)) &&
+        fs.fileExists(catalogue.documentListPath(*code))) {
+        tree.insert(jobNode, catalogue.language().text(TextId::PlaceholderProjectList), Image::Job,
+                    CatalogueTree::Position::Sorted);
+        tree.setExpanded(jobNode, false);
+    }
+    return complete;
+}
+
+} // namespace manager
