@@ -60,8 +60,8 @@ void DocumentDialogModel::addOfferedKinds() {
 
 int DocumentDialogModel::defaultKind() const {
     if (mode_ == kFilled) return leadingInteger(catalogue_.documentLayout().value(F::DruhVykr));
-    const char *extension = mode_ == kNewReport ? "Doc" : mode_ == kNewBudget ? "Dbf" : "Dwg";
     if (mode_ != kNewDrawing && mode_ != kNewReport && mode_ != kNewBudget) return 0;
+    const char *extension = mode_ == kNewReport ? "Doc" : mode_ == kNewBudget ? "Dbf" : "Dwg";
     const DocumentKinds &kinds = catalogue_.kinds();
     for (const auto &values : kinds.records())
         if (platform::equalsIgnoringCase(kindValue(kinds, values, F::Ext), extension, catalogue_.codePage()))
