@@ -1,44 +1,402 @@
 #include "CMainFrame.h"
 
+#include "CAboutDlg.h"
+#include "CSystemSettingsDlg.h"
+#include "CWVqn14View.h"
+#include "CatalogueImages.h"
+#include "manager/app/AppTexts.h"
+#include "manager/app/LockKeyState.h"
 #include "manager/app/Settings.h"
+#include "manager/app/SystemSettingsModel.h"
+#include "manager/catalogue/Catalogue.h"
+#include "manager/catalogue/CatalogueClipboard.h"
+#include "manager/catalogue/CatalogueFilling.h"
+#include "manager/catalogue/CatalogueOperations.h"
+#include "manager/catalogue/CommandRules.h"
+#include "manager/catalogue/ContextMenu.h"
 #include "manager/lang/LanguageBuild.h"
-#include "platform/CodePage.h"
+#include "platform/Ui.h"
+#include "platform/qt/QtCodePage.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
-#include <QTreeView>
+#include <QToolBar>
+#include <QUrl>
+#include <QWhatsThis>
 
 namespace manager {
 namespace {
 
-QString fromCodePage(const std::string &bytes, const LanguageBuild &language) {
-    return QString::fromStdString(platform::toUtf8(bytes, language.codePage()));
+QString utf8Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A lock-key pane: as wide as its text, showing the text only while the key is on.
+QLabel *lockPane(const QString &name, QWidget *parent) {
+    auto *pane = new QLabel(parent);
+    pane->setObjectName(name);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(name) + 10);
+    return pane;
 }
 
 } // namespace
 
-CMainFrame::CMainFrame(const LanguageBuild &language, const Settings &settings, QWidget *parent)
-    : QMainWindow(parent), language_(language) {
+CMainFrame::CMainFrame(const LanguageBuild &language, Settings &settings, Catalogue &catalogue,
+                       platform::Profile &profile, platform::Ui &ui, QWidget *parent)
+    : QMainWindow(parent), language_(language), settings_(settings), catalogue_(catalogue), profile_(profile),
+      ui_(ui), clipboard_(std::make_unique<CatalogueClipboard>(defaultClipFilePath(settings))) {
     setWindowTitle(windowTitleFor(language, settings));
-    auto *tree = new QTreeView(this);
-    tree->setHeaderHidden(true);
-    setCentralWidget(tree);
-    createStatusBar(settings);
-    resize(720, 540);
+    setWindowIcon(managerIcon());
+    view_ = new CWVqn14View(catalogue_, this);
+    setCentralWidget(view_);
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    connect(view_, &CWVqn14View::selectedNodeChanged, this, &CMainFrame::updateCommandStates);
+    connect(view_, &CWVqn14View::openRequested, this, &CMainFrame::openDocument);
+    connect(view_, &CWVqn14View::contextMenuRequested, this, &CMainFrame::showContextMenu);
+    // Lock keys are looked at whenever a key goes down or up anywhere in the program.
+    qApp->installEventFilter(this);
+    updateCommandStates();
+    resize(760, 560);
 }
+
+CMainFrame::~CMainFrame() = default;
 
 QString CMainFrame::windowTitleFor(const LanguageBuild &language, const Settings &settings) {
-    const std::string_view documentTitle = language.utf8(TextId::AppTitle);
-    return QString::fromUtf8(documentTitle.data(), qsizetype(documentTitle.size())) + " - " +
-           fromCodePage(settings.frameTitle(), language);
+    return utf8Text(language.utf8(TextId::AppTitle)) + " - " +
+           platform::toQString(settings.frameTitle(), language.codePage());
 }
 
-void CMainFrame::createStatusBar(const Settings &settings) {
+QString CMainFrame::text(TextId id) const { return utf8Text(language_.utf8(id)); }
+
+void CMainFrame::initialUpdate() {
+    view_->initialUpdate();
+    updateCommandStates();
+}
+
+QAction *CMainFrame::addCommand(CommandId commandId, TextId textId, TextId prompt, std::function<void()> run) {
+    QAction *action = addCommand(commandId, textId, std::move(run));
+    // "prompt\ntool tip": the prompt goes to the status bar, the rest to the tool tip.
+    const QString both = text(prompt);
+    const qsizetype split = both.indexOf('\n');
+    action->setStatusTip(split < 0 ? both : both.left(split));
+    action->setToolTip(split < 0 ? both : both.mid(split + 1));
+    return action;
+}
+
+QAction *CMainFrame::addCommand(CommandId commandId, TextId textId, std::function<void()> run) {
+    auto *action = new QAction(text(textId), this);
+    action->setData(int(commandId));
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+        if (!run) return;
+        run();
+        afterCommand();
+    });
+    actions_.insert(int(commandId), action);
+    return action;
+}
+
+void CMainFrame::createActions() {
+    addCommand(CommandId::NewJob, TextId::MenuJob_32771, TextId::PromptNewJob_32771, [this] { newJob(); });
+    addCommand(CommandId::NewProject, TextId::MenuProjectPart_32772, TextId::PromptNewProject_32772, [this] { newProject(); });
+    addCommand(CommandId::NewReport, TextId::MenuTextReport_32774, TextId::PromptNewTextReport_32774,
+               [this] { newDocument(11); });
+    addCommand(CommandId::NewBudget, TextId::MenuBudget_32775, TextId::PromptNewBudget_32775, [this] { newDocument(12); });
+    addCommand(CommandId::NewDrawing, TextId::MenuDrawing_32773, TextId::PromptNewDrawing_32773, [this] { newDocument(1); });
+    addCommand(CommandId::EditProperties, TextId::MenuEdit_32777, TextId::PromptProperties_32777, [this] { editProperties(); });
+    addCommand(CommandId::Open, TextId::MenuOpen_32776, TextId::PromptOpen_32776,
+               [this] { openDocument(view_->selectedNode()); });
+    // Wiring point: archive copy of a job or document (archive operations).
+    addCommand(CommandId::Archive, TextId::MenuArchive_32784, TextId::PromptCopyToArchive_32784, {});
+    // Wiring point: import of a job from an earlier version (import operation).
+    addCommand(CommandId::ImportJob, TextId::MenuImport_32792, {});
+    addCommand(CommandId::AppExit, TextId::MenuExit_57665, [this] { close(); });
+
+    addCommand(CommandId::Cut, TextId::MenuCut_57635, TextId::PromptEditCut_57635, [this] { cutNode(); })
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    addCommand(CommandId::Copy, TextId::MenuCopy_57634, TextId::PromptEditCopy_57634, [this] { copyNode(); })
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    addCommand(CommandId::Paste, TextId::MenuPaste_57637, TextId::PromptEditPaste_57637, [this] { pasteNode(); })
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+
+    QAction *toolbar = addCommand(CommandId::ViewToolbar, TextId::MenuToolbar_59392, TextId::PromptToolbar_59392, {});
+    toolbar->setCheckable(true);
+    toolbar->setChecked(true);
+    QAction *statusBarAction = addCommand(CommandId::ViewStatusBar, TextId::MenuStatusBar_59393, TextId::PromptStatusBar_59393, {});
+    statusBarAction->setCheckable(true);
+    statusBarAction->setChecked(true);
+    connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    // Wiring point: the table editor on a table the user picks.
+    addCommand(CommandId::Database, TextId::MenuDatabase_32779, TextId::PromptDatabaseEditor_32779, {});
+    addCommand(CommandId::SystemSettings, TextId::MenuSystemSettings_32780, TextId::PromptSystemSettings_32780,
+               [this] { systemSettings(); });
+    addCommand(CommandId::Help, TextId::MenuHelp_57670, [this] { showHelp(); })->setShortcut(QKeySequence(Qt::Key_F1));
+    addCommand(CommandId::AppAbout, TextId::MenuAbout_57664, TextId::PromptAbout_57664, [this] { about(); });
+
+    // Toolbar-only commands: "new" is never available; "open" edits the
+    // selected node's properties, as "Upravit" does.
+    QAction *fileNew = addCommand(CommandId::FileNew, TextId::PromptFileNew_57600, TextId::PromptFileNew_57600, {});
+    fileNew->setText(fileNew->toolTip());
+    fileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    fileNew->setIcon(toolbarIcon(ToolbarImage::New));
+    QAction *fileOpen = addCommand(CommandId::FileOpen, TextId::PromptFileOpen_57601, TextId::PromptFileOpen_57601,
+                                   [this] { editProperties(); });
+    fileOpen->setText(fileOpen->toolTip());
+    fileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    fileOpen->setIcon(toolbarIcon(ToolbarImage::Open));
+    action(CommandId::Cut)->setIcon(toolbarIcon(ToolbarImage::Cut));
+    action(CommandId::Copy)->setIcon(toolbarIcon(ToolbarImage::Copy));
+    action(CommandId::Paste)->setIcon(toolbarIcon(ToolbarImage::Paste));
+    action(CommandId::Help)->setIcon(toolbarIcon(ToolbarImage::Help));
+    action(CommandId::Help)->setToolTip(utf8Text(language_.utf8(TextId::MenuHelp_57670)).remove('&').section('\t', 0, 0));
+
+    auto *contextHelp = new QAction(this);
+    contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    actions_.insert(int(CommandId::ContextHelp), contextHelp);
+    addAction(contextHelp);
+    addAction(fileNew);
+    addAction(fileOpen);
+}
+
+void CMainFrame::createMenus() {
+    QMenu *project = menuBar()->addMenu(text(TextId::MenuProject));
+    QMenu *newObject = project->addMenu(text(TextId::MenuNewObject));
+    newObject->addAction(action(CommandId::NewJob));
+    newObject->addAction(action(CommandId::NewProject));
+    newObject->addSeparator();
+    newObject->addAction(action(CommandId::NewReport));
+    newObject->addAction(action(CommandId::NewBudget));
+    newObject->addAction(action(CommandId::NewDrawing));
+    project->addAction(action(CommandId::EditProperties));
+    project->addAction(action(CommandId::Open));
+    project->addAction(action(CommandId::Archive));
+    project->addSeparator();
+    project->addAction(action(CommandId::ImportJob));
+    project->addSeparator();
+    project->addAction(action(CommandId::AppExit));
+
+    QMenu *edit = menuBar()->addMenu(text(TextId::MenuEditPopup));
+    edit->addAction(action(CommandId::Cut));
+    edit->addAction(action(CommandId::Copy));
+    edit->addAction(action(CommandId::Paste));
+
+    QMenu *viewMenu = menuBar()->addMenu(text(TextId::MenuView));
+    viewMenu->addAction(action(CommandId::ViewToolbar));
+    viewMenu->addAction(action(CommandId::ViewStatusBar));
+
+    QMenu *tools = menuBar()->addMenu(text(TextId::MenuTools));
+    tools->addAction(action(CommandId::Database));
+    tools->addSeparator();
+    tools->addAction(action(CommandId::SystemSettings));
+
+    QMenu *help = menuBar()->addMenu(text(TextId::MenuHelpPopup));
+    help->addAction(action(CommandId::Help));
+    help->addSeparator();
+    help->addAction(action(CommandId::AppAbout));
+
+    // The enabling rules are asked again each time a menu opens.
+    for (QMenu *menu : {project, newObject, edit, viewMenu, tools, help})
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
+}
+
+void CMainFrame::createToolBar() {
+    toolBar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolBar_->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    toolBar_->setFloatable(true);
+    toolBar_->setMovable(true);
+    // No save button: the document has no contents, so saving could only
+    // write an empty file (see the report on the empty document's commands).
+    toolBar_->addAction(action(CommandId::FileNew));
+    toolBar_->addAction(action(CommandId::FileOpen));
+    toolBar_->addSeparator();
+    toolBar_->addAction(action(CommandId::Cut));
+    toolBar_->addAction(action(CommandId::Copy));
+    toolBar_->addAction(action(CommandId::Paste));
+    toolBar_->addSeparator();
+    toolBar_->addAction(action(CommandId::Help));
+    QAction *toggle = action(CommandId::ViewToolbar);
+    connect(toggle, &QAction::toggled, toolBar_, &QToolBar::setVisible);
+    connect(toolBar_, &QToolBar::visibilityChanged, toggle, [toggle, this](bool visible) {
+        if (!isHidden()) toggle->setChecked(visible);
+    });
+}
+
+void CMainFrame::createStatusBar() {
     // The idle text is a normal pane, so command prompts cover it only while they show.
-    statusBar()->addWidget(new QLabel(QStringLiteral("TresslaRuvane - AutoCAD 2000,2000i,2002,2004, BricsCad V 5"), this), 1);
-    manufacturerPane_ = new QLabel(fromCodePage(settings.currProd, language_), this);
-    manufacturerPane_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Výrobce")) + 8);
+    messagePane_ = new QLabel(utf8Text(appText(language_.language(), AppText::IdleStatusText)), this);
+    messagePane_->setObjectName(QStringLiteral("messagePane"));
+    statusBar()->addWidget(messagePane_, 1);
+    manufacturerPane_ = new QLabel(platform::toQString(settings_.currProd, language_.codePage()), this);
+    manufacturerPane_->setObjectName(QStringLiteral("manufacturerPane"));
+    // At least as wide as "Výrobce"; a longer manufacturer widens the pane rather than being cut.
+    manufacturerPane_->setMinimumWidth(fontMetrics().horizontalAdvance(QString::fromUtf8("Výrobce")) + 10);
     statusBar()->addPermanentWidget(manufacturerPane_);
+    capsPane_ = lockPane(QStringLiteral("CAP"), this);
+    numPane_ = lockPane(QStringLiteral("NUM"), this);
+    scrollPane_ = lockPane(QStringLiteral("SCRL"), this);
+    statusBar()->addPermanentWidget(capsPane_);
+    statusBar()->addPermanentWidget(numPane_);
+    statusBar()->addPermanentWidget(scrollPane_);
+    updateLockKeyPanes();
+}
+
+void CMainFrame::updateLockKeyPanes() {
+    const LockKeyState state = readLockKeyState();
+    capsPane_->setText(state.capsLock ? QStringLiteral("CAP") : QString());
+    numPane_->setText(state.numLock ? QStringLiteral("NUM") : QString());
+    scrollPane_->setText(state.scrollLock ? QStringLiteral("SCRL") : QString());
+}
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event) {
+    // The kernel lights the LED after the key goes down; reading at the release sees it.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyRelease && watched->isWidgetType()) || type == QEvent::ApplicationActivate)
+        updateLockKeyPanes();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::commandEnabled(int commandId) const {
+    // Shift+F1 is the toolkit's "What's this" mode: always there.
+    if (commandId == int(CommandId::ContextHelp)) return true;
+    return isCommandEnabled(catalogue_, clipboard_->level(), CommandId(commandId));
+}
+
+void CMainFrame::updateCommandStates() {
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) it.value()->setEnabled(commandEnabled(it.key()));
+}
+
+QMenu *CMainFrame::createContextMenu(NodeId node) {
+    const auto entries = buildContextMenu(catalogue_, node, clipboard_->level());
+    if (!entries) return nullptr;
+    auto *menu = new QMenu(this);
+    for (const ContextMenuEntry &entry : *entries) {
+        if (entry.isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *item = menu->addAction(platform::toQString(entry.text, language_.codePage()));
+        item->setData(int(entry.command));
+        item->setEnabled(entry.enabled);
+        connect(item, &QAction::triggered, this, [this, command = entry.command] {
+            switch (command) {
+            case CommandId::ContextCopy: copyNode(); break;
+            case CommandId::ContextCut: cutNode(); break;
+            case CommandId::ContextPaste: pasteNode(); break;
+            case CommandId::ContextNew: newFromContextMenu(); break;
+            case CommandId::ContextProperties: editProperties(); break;
+            // Wiring point: archive copy, move to and restore from the archive.
+            default: break;
+            }
+            afterCommand();
+        });
+    }
+    return menu;
+}
+
+void CMainFrame::showContextMenu(NodeId node, const QPoint &at) {
+    QMenu *menu = createContextMenu(node);
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
+}
+
+void CMainFrame::afterCommand() { updateCommandStates(); }
+
+void CMainFrame::newJob() {
+    if (dialogs_) manager::newJob(catalogue_, *dialogs_, newObjectDialogMode(CommandId::NewJob));
+}
+
+void CMainFrame::newProject() {
+    const NodeId node = view_->selectedNode();
+    if (dialogs_ && nodeLevel(catalogue_.tree(), node) == 2)
+        manager::newProject(catalogue_, *dialogs_, node, newObjectDialogMode(CommandId::NewProject));
+}
+
+void CMainFrame::newDocument(int mode) {
+    // The new node shows the picture of its kind, or the missing-file one.
+    const int image = mode == 11 ? Image::Report : mode == 12 ? Image::Budget : Image::Drawing;
+    const NodeId node = view_->selectedNode();
+    const int level = nodeLevel(catalogue_.tree(), node);
+    if (dialogs_ && (level == 3 || level == 4))
+        manager::newDocument(catalogue_, *dialogs_, node, mode, image, Image::MissingFile);
+    // Wiring point: opening the new document (opening documents) follows here.
+}
+
+void CMainFrame::newFromContextMenu() {
+    const NodeId node = view_->selectedNode();
+    switch (newObjectForLevel(nodeLevel(catalogue_.tree(), node))) {
+    case NewObjectKind::Job: newJob(); break;
+    case NewObjectKind::Project: newProject(); break;
+    case NewObjectKind::Drawing: newDocument(newObjectDialogMode(CommandId::ContextNew)); break;
+    case NewObjectKind::Nothing: break;
+    }
+}
+
+void CMainFrame::editProperties() {
+    const NodeId node = view_->selectedNode();
+    if (dialogs_ && node != kNoNode) manager::editProperties(catalogue_, *dialogs_, node);
+}
+
+void CMainFrame::copyNode() {
+    const NodeId node = view_->selectedNode();
+    if (node != kNoNode) clipboard_->copy(catalogue_, node);
+}
+
+void CMainFrame::cutNode() {
+    const NodeId node = view_->selectedNode();
+    if (node != kNoNode) clipboard_->cut(catalogue_, node);
+}
+
+void CMainFrame::pasteNode() {
+    const NodeId node = view_->selectedNode();
+    if (dialogs_ && node != kNoNode) clipboard_->paste(catalogue_, *dialogs_, node);
+}
+
+void CMainFrame::openDocument(NodeId node) {
+    // Wiring point: openSelectedDocument (opening documents) for the node.
+    (void)node;
+}
+
+void CMainFrame::systemSettings() {
+    SystemSettingsModel model(settings_);
+    CSystemSettingsDlg dialog(model, language_, profile_, ui_, this);
+    dialog.exec();
+}
+
+QString CMainFrame::helpGuidePath(const LanguageBuild &language) {
+    return QCoreApplication::applicationDirPath() + "/help/" +
+           utf8Text(appText(language.language(), AppText::HelpFileName));
+}
+
+void CMainFrame::showHelp() {
+    const QString guide = helpGuidePath(language_);
+    if (QFileInfo::exists(guide) && QDesktopServices::openUrl(QUrl::fromLocalFile(guide))) return;
+    const QString message = utf8Text(appText(language_.language(), AppText::HelpMissing)).arg(guide);
+    ui_.showMessage(language_.errorTitle(), platform::fromQString(message, language_.codePage()),
+                    platform::MessageIcon::Exclamation);
+}
+
+void CMainFrame::about() {
+    CAboutDlg dialog(language_, settings_, this);
+    dialog.exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event) {
+    // The record texts the tree nodes hold are freed before the window goes.
+    releaseRecords(catalogue_);
+    QMainWindow::closeEvent(event);
 }
 
 } // namespace manager

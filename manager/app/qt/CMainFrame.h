@@ -1,31 +1,124 @@
 #pragma once
 
+#include "manager/catalogue/CatalogueTree.h"
+#include "manager/catalogue/CommandRules.h"
+#include "manager/lang/TextId.h"
+
+#include <QHash>
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
+
+class QAction;
 class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace platform {
+class Profile;
+class Ui;
+} // namespace platform
 
 namespace manager {
 
+class Catalogue;
+class CatalogueClipboard;
+class CatalogueDialogs;
+class CWVqn14View;
 class LanguageBuild;
 struct Settings;
 
-// The project manager's main window: the catalogue tree in the middle, the
-// status bar with the message and manufacturer panes at the bottom.
+// The project manager's main window: the menus, the toolbar, the catalogue
+// tree as the central view and the status bar with the message, manufacturer
+// and lock-key panes. Each command reads the selected node and calls one
+// operation; the window itself decides nothing about the catalogue.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame(const LanguageBuild &language, const Settings &settings, QWidget *parent = nullptr);
+    CMainFrame(const LanguageBuild &language, Settings &settings, Catalogue &catalogue,
+               platform::Profile &profile, platform::Ui &ui, QWidget *parent = nullptr);
+    ~CMainFrame() override;
 
     // "Manažer projektů - TresslaRuvane [Cz]": the document title, then the frame's own title.
     static QString windowTitleFor(const LanguageBuild &language, const Settings &settings);
 
+    // Fills the catalogue tree (once, after the window is made).
+    void initialUpdate();
+
+    // The dialogs of the catalogue operations (job, project, document, row
+    // picker); until they are set the commands that need them do nothing.
+    void setCatalogueDialogs(CatalogueDialogs *dialogs) { dialogs_ = dialogs; }
+
+    CWVqn14View *view() const { return view_; }
+    QToolBar *toolBar() const { return toolBar_; }
+    QLabel *messagePane() const { return messagePane_; }
     QLabel *manufacturerPane() const { return manufacturerPane_; }
+    QLabel *capsLockPane() const { return capsPane_; }
+    QLabel *numLockPane() const { return numPane_; }
+    QLabel *scrollLockPane() const { return scrollPane_; }
+    // The action of a command; null when the window has none for it.
+    QAction *action(CommandId command) const { return actions_.value(int(command)); }
+
+    // The user guide of this build next to the executable.
+    static QString helpGuidePath(const LanguageBuild &language);
+
+    // Builds the context menu for a node (null when the node gets none).
+    // The caller owns the menu.
+    QMenu *createContextMenu(NodeId node);
+
+    CatalogueClipboard &clipboard() const { return *clipboard_; }
+
+public slots:
+    void updateCommandStates();
+    void updateLockKeyPanes();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createStatusBar(const Settings &settings);
+    QAction *addCommand(CommandId command, TextId text, TextId prompt, std::function<void()> run);
+    QAction *addCommand(CommandId command, TextId text, std::function<void()> run);
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    QString text(TextId id) const;
+    bool commandEnabled(int commandId) const;
+    void showContextMenu(NodeId node, const QPoint &at);
+
+    // Command handlers; each works on the selected node.
+    void newJob();
+    void newProject();
+    void newDocument(int mode);
+    void newFromContextMenu();
+    void editProperties();
+    void copyNode();
+    void cutNode();
+    void pasteNode();
+    // Runs a command and then refreshes the enabling of every command.
+    void afterCommand();
+    void openDocument(NodeId node);
+    void systemSettings();
+    void showHelp();
+    void about();
 
     const LanguageBuild &language_;
+    Settings &settings_;
+    Catalogue &catalogue_;
+    platform::Profile &profile_;
+    platform::Ui &ui_;
+    CatalogueDialogs *dialogs_ = nullptr;
+    std::unique_ptr<CatalogueClipboard> clipboard_;
+    CWVqn14View *view_ = nullptr;
+    QToolBar *toolBar_ = nullptr;
+    QHash<int, QAction *> actions_;
+    QLabel *messagePane_ = nullptr;
     QLabel *manufacturerPane_ = nullptr;
+    QLabel *capsPane_ = nullptr;
+    QLabel *numPane_ = nullptr;
+    QLabel *scrollPane_ = nullptr;
 };
 
 } // namespace manager

@@ -1,18 +1,31 @@
 #include "CWVqn14App.h"
 
 #include "CMainFrame.h"
+#include "CSplashWnd.h"
+#include "manager/app/AppTexts.h"
+#include "manager/catalogue/Catalogue.h"
+#include "manager/catalogue/CatalogueTables.h"
+#include "platform/Fs.h"
 #include "platform/SystemFolders.h"
+#include "platform/qt/ProgramFolder.h"
+#include "platform/qt/QtCodePage.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtUi.h"
-#include "platform/qt/ProgramFolder.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace manager {
 
-CWVqn14App::CWVqn14App(QApplication &app, Language language) : app_(app), language_(language) {}
+CWVqn14App::CWVqn14App(QApplication &app, Language language, AppEnvironment environment)
+    : app_(app), language_(language), environment_(std::move(environment)) {}
 
-CWVqn14App::~CWVqn14App() = default;
+CWVqn14App::~CWVqn14App() {
+    // The window goes first: it still shows the catalogue's tree.
+    mainFrame_.reset();
+    catalogue_.reset();
+}
 
 bool CWVqn14App::initInstance() {
     std::vector<std::string> arguments;
@@ -26,16 +39,47 @@ bool CWVqn14App::initInstance() {
 
     const platform::CodePage codePage = language_.codePage();
     profile_ = std::make_unique<platform::QtProfile>(codePage);
-    ui_ = std::make_unique<platform::QtUi>(codePage);
+    if (environment_.ui) {
+        ui_ = environment_.ui;
+    } else {
+        ownUi_ = std::make_unique<platform::QtUi>(codePage);
+        ui_ = ownUi_.get();
+    }
+    fs_ = std::make_unique<platform::Fs>(codePage);
 
     SettingsEnvironment env;
-    env.programFolder = platform::programFolder(codePage);
+    env.programFolder = environment_.programFolder.empty() ? platform::programFolder(codePage)
+                                                           : environment_.programFolder;
     env.archiveFolder = platform::defaultArchiveFolder(codePage);
     settings_ = loadSettings(*profile_, env);
 
-    mainFrame_ = std::make_unique<CMainFrame>(language_, settings_);
+    catalogue_ = std::make_unique<Catalogue>(settings_, language_, *ui_, *fs_);
+    // A missing document-kind list is reported there; start-up goes on without kinds.
+    loadDocumentKinds(*catalogue_);
+
+    mainFrame_ = std::make_unique<CMainFrame>(language_, settings_, *catalogue_, *profile_, *ui_);
+    if (auto *qtUi = dynamic_cast<platform::QtUi *>(ui_)) qtUi->setParent(mainFrame_.get());
+    if (options_.splashWanted && environment_.splashAllowed) showSplashAndWait();
+    // The window is on screen before the tree is filled, so a message about a
+    // missing table stands over it.
     mainFrame_->show();
+    mainFrame_->initialUpdate();
     return true;
+}
+
+void CWVqn14App::showSplashAndWait() {
+    const QString tagline = QString::fromUtf8(appText(language_.language(), AppText::SplashTagline).data());
+    const QString version = QString::fromUtf8(appText(language_.language(), AppText::AboutVersionLine).data())
+                                .arg(QString::fromStdString(settings_.applicationName),
+                                     QString::fromStdString(settings_.versionText),
+                                     platform::toQString(settings_.languageCode, language_.codePage()));
+    if (!CSplashWnd::showSplash(mainFrame_.get(), tagline, version)) return;
+    // The picture stays up while start-up waits; events keep it painted and
+    // let a key or click hide it early.
+    if (environment_.splashWaitMilliseconds <= 0) return;
+    QEventLoop wait;
+    QTimer::singleShot(environment_.splashWaitMilliseconds, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
 } // namespace manager

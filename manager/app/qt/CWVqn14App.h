@@ -5,23 +5,35 @@
 #include "manager/lang/LanguageBuild.h"
 
 #include <memory>
+#include <string>
 
 class QApplication;
 
 namespace platform {
-class QtProfile;
-class QtUi;
+class Fs;
+class Profile;
+class Ui;
 } // namespace platform
 
 namespace manager {
 
+class Catalogue;
 class CMainFrame;
+
+// What a start-up may take from outside instead of the real machine (tests
+// and the screenshot tool use these; the program passes none).
+struct AppEnvironment {
+    bool splashAllowed = true;          // false: no splash whatever the command line says
+    int splashWaitMilliseconds = 2000; // how long start-up waits with the splash shown
+    std::string programFolder;          // empty: the folder of the running executable
+    platform::Ui *ui = nullptr;         // null: Qt message boxes and file dialogs
+};
 
 // The project manager's application object: builds the settings and the
 // context objects in the start-up order and hands over to the main window.
 class CWVqn14App {
 public:
-    CWVqn14App(QApplication &app, Language language);
+    CWVqn14App(QApplication &app, Language language, AppEnvironment environment = {});
     ~CWVqn14App();
 
     // Start-up; false ends the program at once.
@@ -29,15 +41,23 @@ public:
 
     const Settings &settings() const { return settings_; }
     const LanguageBuild &language() const { return language_; }
+    Catalogue &catalogue() const { return *catalogue_; }
     CMainFrame *mainFrame() const { return mainFrame_.get(); }
+    bool splashWanted() const { return options_.splashWanted; }
 
 private:
+    void showSplashAndWait();
+
     QApplication &app_;
     LanguageBuild language_;
+    AppEnvironment environment_;
     StartupOptions options_;
-    std::unique_ptr<platform::QtProfile> profile_;
-    std::unique_ptr<platform::QtUi> ui_;
+    std::unique_ptr<platform::Profile> profile_;
+    std::unique_ptr<platform::Ui> ownUi_;
+    platform::Ui *ui_ = nullptr;
+    std::unique_ptr<platform::Fs> fs_;
     Settings settings_;
+    std::unique_ptr<Catalogue> catalogue_;
     std::unique_ptr<CMainFrame> mainFrame_;
 };
 
