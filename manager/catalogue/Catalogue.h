@@ -46,6 +46,11 @@ public:
     // Forgets the layouts of the job, project and document lists.
     void resetLayouts();
 
+    // The document node the last document creation inserted (kNoNode when
+    // that creation did not complete); pasting reads it right after creating.
+    NodeId lastCreatedDocument() const { return lastCreatedDocument_; }
+    void setLastCreatedDocument(NodeId node) { lastCreatedDocument_ = node; }
+
     // An error box: error title, exclamation icon, OK.
     void showError(const std::string &text) const;
     // Checks a text that is about to become part of a file name; shows why it
@@ -78,6 +83,7 @@ private:
     CatalogueTree tree_;
     CatalogueLayout jobLayout_, projectLayout_, documentLayout_;
     DocumentKinds kinds_;
+    NodeId lastCreatedDocument_ = kNoNode;
 };
 
 } // namespace manager

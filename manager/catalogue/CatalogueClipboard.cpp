@@ -1,6 +1,7 @@
 #include "CatalogueClipboard.h"
 
 #include "manager/catalogue/CatalogueDeletion.h"
+#include "manager/catalogue/CatalogueTexts.h"
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/CatalogueOperations.h"
 #include "manager/catalogue/CatalogueTables.h"
@@ -164,10 +165,15 @@ bool CatalogueClipboard::pasteDocument(Catalogue &catalogue, CatalogueDialogs &d
     const platform::Fs &fs = catalogue.fs();
     const std::string target = platform::Fs::join(catalogue.workingJobFolder(name.substr(0, 3)), name);
     // A copy without a file (or a failed copy) is not reported: the document
-    // keeps the missing-file image.
+    // keeps the missing-file image. A file of that name belongs to another
+    // document of the same number and is never written over.
     if (fs.fileExists(clipFilePath_)) {
-        fs.createFolder(catalogue.workingJobFolder(name.substr(0, 3)));
-        fs.copyFile(clipFilePath_, target);
+        if (fs.exists(target)) {
+            catalogue.showError(formatText(existingFileKeptText(catalogue.language().language()), {target}));
+        } else {
+            fs.createFolder(catalogue.workingJobFolder(name.substr(0, 3)));
+            fs.copyFile(clipFilePath_, target);
+        }
     }
     if (fs.fileExists(target)) tree.setImage(created, imageOfExtension(extensionOf(name), catalogue.codePage()));
     return true;

@@ -44,6 +44,12 @@ std::string fileRenameFailedText(Language language) {
     return "The file %s cannot be renamed to %s !\nThe document was left unchanged.";
 }
 
+std::string existingFileKeptText(Language language) {
+    if (language == Language::Cz)
+        return "Soubor %s ji\x9E existuje, kopie v\xFDkresu do n\xECj nebyla zaps\xE1na.";
+    return "The file %s already exists; the copied drawing was not written over it.";
+}
+
 std::string nameProblemText(NameProblem problem, Language language) {
     return language == Language::Cz ? czech(problem) : english(problem);
 }

@@ -17,4 +17,8 @@ std::string nameProblemText(NameProblem problem, Language language);
 // old path, "%s" the new one. The document is left as it was.
 std::string fileRenameFailedText(Language language);
 
+// A pasted document's file was not copied because a file of its name exists
+// already (another document of the same number): "%s" the path.
+std::string existingFileKeptText(Language language);
+
 } // namespace manager

@@ -10,7 +10,6 @@
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/lang/TextFormat.h"
 
-#include <map>
 
 namespace manager {
 
@@ -19,11 +18,6 @@ namespace {
 constexpr int kFilledMode = 2;
 
 // The last document each catalogue created (the paste asks for it).
-std::map<const Catalogue *, NodeId> &lastDocuments() {
-    static std::map<const Catalogue *, NodeId> documents;
-    return documents;
-}
-
 // The document's values are ready when this returns true: the dialog was
 // confirmed (or, pasting, the values were prepared) and the user accepted a
 // drawing number that the job uses already. False when cancelled, when the
@@ -54,7 +48,7 @@ bool settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::s
 
 bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mode,
                  int imageWhenFileExists, int imageWhenMissing) {
-    lastDocuments().erase(&cat);
+    cat.setLastCreatedDocument(kNoNode);
     CatalogueTree &tree = cat.tree();
     const NodeId project = nodeLevel(tree, node) == 4 ? tree.parent(node) : node;
     if (nodeLevel(tree, project) != 3) return false;
@@ -89,14 +83,14 @@ bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mod
     const NodeId document = tree.insert(project, label, image, CatalogueTree::Position::Sorted,
                                         ItemData::ofRecord(formatCatalogueRecord(layout)));
     writeDocumentList(cat, job, projectNumber, project);
-    lastDocuments()[&cat] = document;
+    cat.setLastCreatedDocument(document);
     return true;
 }
 
 NodeId lastCreatedDocument(const Catalogue &cat) {
-    const auto it = lastDocuments().find(&cat);
-    if (it == lastDocuments().end() || nodeLevel(cat.tree(), it->second) != 4) return kNoNode;
-    return it->second;
+    const NodeId node = cat.lastCreatedDocument();
+    if (node == kNoNode || !cat.tree().contains(node) || nodeLevel(cat.tree(), node) != 4) return kNoNode;
+    return node;
 }
 
 } // namespace manager

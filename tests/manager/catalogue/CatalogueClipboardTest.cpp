@@ -168,6 +168,20 @@ TEST_F(Clipboard, CancelledDocumentPasteCopiesNoFile) {
     EXPECT_EQ(documentColumn("A12", "VYKRES_C"), (std::vector<std::string>{"101", "R1", "201"}));
 }
 
+// A second document of the same number shares its file name with the first;
+// pasting it never writes the copied drawing over the existing one.
+TEST_F(Clipboard, DuplicatePasteKeepsTheExistingDrawing) {
+    ASSERT_EQ(clipboard_->copy(*catalogue_, node("A12", 3, "A12I101.Dwg")), Copy::Copied);
+    writeBytes(path("Working/A12/A12I101.Dwg"), "edited after the copy");
+    ui_.queueAnswer(Answer::Yes); // a second drawing 101, in project 4
+    ASSERT_TRUE(clipboard_->paste(*catalogue_, *dialogs_, project("A12", 4)));
+    EXPECT_EQ(readBytes(path("Working/A12/A12I101.Dwg")), "edited after the copy");
+    EXPECT_EQ(questions().size(), 1u);
+    ASSERT_EQ(ui_.messages().size(), 2u);
+    EXPECT_NE(ui_.messages()[1].text.find("A12I101.Dwg"), std::string::npos);
+    EXPECT_EQ(tree().image(node("A12", 4, "A12I101.Dwg")), Image::Drawing);
+}
+
 TEST_F(Clipboard, DocumentsOfOtherKindsAreNotPasted) {
     const NodeId report = node("A12", 3, "A12IR1.Doc");
     setDocumentKind(report, "3"); // Rtf
