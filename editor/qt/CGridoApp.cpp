@@ -50,6 +50,7 @@ bool CGridoApp::initInstance(const QStringList &arguments)
 
     doc_->document().model().clearColumnHelp();
     settings_ = EditorSettings::read(windowsFolder_, cp_);
+    frame_->attachSettings(settings_);
     frame_->show();
     frame_->view()->focusCell();
     running_ = true;

@@ -2,9 +2,11 @@
 
 #include "CGridoDoc.h"
 #include "CGridoView.h"
+#include "QtPickDialogs.h"
 #include "RecentFileList.h"
 
 #include "editor/core/EditorDocument.h"
+#include "editor/core/PickCommands.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -29,14 +32,18 @@ CMainFrame::CMainFrame(CGridoDoc &doc, RecentFileList &recentFiles, QWidget *par
 
     createFileMenu();
     createEditMenu();
+    createAuxiliaryMenus();
+    createPrintMenus();
     createHelpMenu();
     createToolBar();
     createStatusBar();
+    createColumnMenus();
 
     connect(view_, &CGridoView::statusChanged, this, &CMainFrame::updateStatus);
     connect(view_, &CGridoView::blockStateChanged, this, &CMainFrame::updateBlockCommands);
     connect(&doc_, &CGridoDoc::clipboardChanged, this, &CMainFrame::updateBlockCommands);
     connect(&doc_, &CGridoDoc::tablePathChanged, this, &CMainFrame::onTablePathChanged);
+    connect(view_, &CGridoView::statusChanged, this, &CMainFrame::updatePickCommands);
 
     updateRecentFiles();
     updateBlockCommands();

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "editor/core/EditorSettings.h"
+
 #include <QMainWindow>
 
+#include <memory>
 #include <string>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QPrinter;
 
 namespace editor {
 
 class CGridoDoc;
 class CGridoView;
+class ColumnMenu;
+class PickCommands;
+class QtPickDialogs;
 class RecentFileList;
+class TablePrinter;
 
 // The table editor's main window: menus, toolbar and status bar around the
 // grid. Every command reads the state and calls one document or core
@@ -28,8 +36,28 @@ public:
     // Rebuilds the recent-file entries of the "Soubor" menu from the list.
     void updateRecentFiles();
 
+    // --- Pick commands (F3 to F6) and printing -------------------------
+    ~CMainFrame() override;   // in CMainFrameAuxiliary.cpp, where its members are complete
+    // The settings whose margins the margins dialog changes (the application
+    // writes them back at exit) and whose FileHelp and FileData name the
+    // auxiliary menu file and the database list. Without this call the
+    // window reads "Grido.ini" itself when it is first shown.
+    void attachSettings(EditorSettings &settings);
+    EditorSettings &printSettings() { return *settings_; }
+    PickCommands &pickCommands() { return *pickCommands_; }
+    QPrinter &printer();
+    // Shows the print column dialog for a job on `printer`; false when the
+    // margins leave no room for a heading and a row (the message is shown).
+    bool preparePrintJob(QPrinter &printer, TablePrinter &tablePrinter);
+    // ---------------------------------------------------------------------
+
+    // --- Column menu, sorting and finding ------------------------------
+    ColumnMenu *columnMenu() const { return columnMenu_; }
+    // ---------------------------------------------------------------------
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QAction *addCommand(QMenu *menu, const char *name, const QString &text,
@@ -59,6 +87,37 @@ private:
     void insertRow();
     void deleteRow();
     void about();
+
+    // --- Pick commands (F3 to F6) and printing -------------------------
+    void createAuxiliaryMenus();
+    void createPrintMenus();
+    void loadAuxiliaryFiles();
+    void updatePickCommands();
+    void referenceFile();
+    void auxiliaryMenu();
+    void auxiliaryTable();
+    void databaseList();
+    void filePrint();
+    void filePrintPreview();
+    void filePrintSetup();
+    void pageSetup();
+
+    EditorSettings ownSettings_;
+    EditorSettings *settings_ = &ownSettings_;
+    bool settingsAttached_ = false;
+    bool auxiliaryLoaded_ = false;
+    std::unique_ptr<QtPickDialogs> pickDialogs_;
+    std::unique_ptr<PickCommands> pickCommands_;
+    std::unique_ptr<QPrinter> printer_;
+    QAction *auxiliaryMenuAction_ = nullptr;
+    QAction *auxiliaryTableAction_ = nullptr;
+    QAction *databaseListAction_ = nullptr;
+    // ---------------------------------------------------------------------
+
+    // --- Column menu, sorting and finding ------------------------------
+    void createColumnMenus();
+    ColumnMenu *columnMenu_ = nullptr;
+    // ---------------------------------------------------------------------
 
     CGridoDoc &doc_;
     RecentFileList &recentFiles_;

@@ -1,0 +1,30 @@
+#include "FindTextModel.h"
+
+#include "ColumnTexts.h"
+#include "EditorTexts.h"
+#include "TableModel.h"
+#include "TableSearch.h"
+
+#include "platform/Ui.h"
+
+namespace editor {
+
+bool FindTextModel::findNext(const std::string &text)
+{
+    if (text.empty())
+        return false;
+    lastText_ = text;
+    const TableSearch search(model_);
+    const std::optional<TableSearch::Cell> cell = search.findText(text, model_.currentRow(), model_.currentColumn());
+    if (!cell) {
+        ui_.showMessage(texts::text(texts::kErrorTitle), texts::text(texts::kNotFound), platform::MessageIcon::Exclamation);
+        return false;
+    }
+    model_.commitCell();
+    model_.setCurrentCell(cell->row, cell->column);
+    model_.observer().makeRowVisible(cell->row);
+    model_.showCell();
+    return true;
+}
+
+} // namespace editor

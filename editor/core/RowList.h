@@ -1,0 +1,61 @@
+#pragma once
+
+#include "RowStore.h"
+
+#include "dbf/dbf_table.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Ui;
+}
+
+namespace editor {
+
+// The row a pick list handed back: the layout of the table picked from and
+// the picked row's values (trailing blanks removed), one per field.
+struct PickedRow {
+    dbf::DbfTable layout;
+    std::vector<std::string> values;
+
+    // The value of the field with this name (A to Z without regard to
+    // letter case); nullopt without such a field.
+    std::optional<std::string> value(std::string_view fieldName) const;
+};
+
+// The content of the row list dialog: a whole table read for picking one of
+// its rows, and the search of Ctrl+F. Rows are counted from 1.
+class RowList {
+public:
+    // Reads the table. On failure the library's and the list's messages are
+    // shown and the list stays empty (the dialog still opens).
+    bool load(const std::string &path, platform::Ui &ui);
+
+    const dbf::DbfTable &layout() const { return layout_; }
+    int columnCount() const { return layout_.fieldCount(); }
+    int rowCount() const { return static_cast<int>(rows_.rowCount()); }
+    std::string_view cell(int row, int column) const;
+    std::string columnTitle(int column) const;
+    bool isRightAligned(int column) const;
+    // The larger of field length and name length, in characters.
+    int columnChars(int column) const;
+
+    // Remembers the clicked row; the row picked last is what OK takes.
+    void pickRow(int row);
+    int pickedRow() const { return picked_; }
+    std::optional<PickedRow> picked() const;
+
+    // The first row from `fromRow` on with a cell containing `text`, with
+    // A to Z compared without regard to letter case; 0 without a hit.
+    int find(std::string_view text, int fromRow) const;
+
+private:
+    dbf::DbfTable layout_;
+    RowStore rows_;
+    int picked_ = 0;
+};
+
+} // namespace editor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/CodePage.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+
+namespace editor {
+
+class ColumnDialogModel;
+
+// "Grido - Vlastnosti sloupce": name, length, type and decimals of a column.
+// OK asks the model; a message keeps the dialog open.
+class CColumnDlg : public QDialog {
+    Q_OBJECT
+public:
+    CColumnDlg(ColumnDialogModel &model, platform::CodePage cp, QWidget *parent = nullptr);
+
+    QLineEdit *nameBox() const { return nameBox_; }
+    QLineEdit *lengthBox() const { return lengthBox_; }
+    QComboBox *typeBox() const { return typeBox_; }
+    QLineEdit *decimalsBox() const { return decimalsBox_; }
+
+    void accept() override;
+
+private:
+    void storeBoxes();
+    void showModel();
+    void onTypeChosen(int index);
+
+    ColumnDialogModel &model_;
+    platform::CodePage cp_;
+    QLineEdit *nameBox_ = nullptr;
+    QLineEdit *lengthBox_ = nullptr;
+    QComboBox *typeBox_ = nullptr;
+    QLineEdit *decimalsBox_ = nullptr;
+};
+
+} // namespace editor

@@ -1,0 +1,131 @@
+#include "CRowListDlg.h"
+
+#include "editor/core/AuxiliaryTexts.h"
+#include "editor/core/EditorTexts.h"
+#include "platform/qt/QtCodePage.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace editor {
+
+CRowListDlg::CRowListDlg(const RowList &list, platform::CodePage cp, QWidget *parent)
+    : QDialog(parent), list_(list), cp_(cp)
+{
+    setObjectName(QStringLiteral("rowListDialog"));
+    setWindowTitle(QStringLiteral("Grido - Kopírování ze souboru"));
+    setSizeGripEnabled(true);
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("rowList"));
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->setVisible(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+    fill();
+    resize(660, 370);
+
+    connect(table_, &QTableWidget::currentCellChanged, this, [this] { rememberCurrentRow(); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] {
+        rememberCurrentRow();
+        accept();
+    });
+    auto *find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, &CRowListDlg::openFind);
+}
+
+void CRowListDlg::fill()
+{
+    // Column 0 holds the row number and stays hidden.
+    table_->setColumnCount(list_.columnCount() + 1);
+    table_->setRowCount(list_.rowCount());
+    QStringList titles{QStringLiteral("Řádek")};
+    const int unit = fontMetrics().height();
+    for (int column = 1; column <= list_.columnCount(); ++column) {
+        titles << platform::toQString(list_.columnTitle(column), cp_);
+        table_->setColumnWidth(column, list_.columnChars(column) * unit);
+    }
+    table_->setHorizontalHeaderLabels(titles);
+    table_->setColumnHidden(0, true);
+    for (int row = 1; row <= list_.rowCount(); ++row) {
+        table_->setItem(row - 1, 0, new QTableWidgetItem(QString::number(row)));
+        for (int column = 1; column <= list_.columnCount(); ++column) {
+            auto *item = new QTableWidgetItem(platform::toQString(list_.cell(row, column), cp_));
+            item->setTextAlignment(Qt::AlignVCenter |
+                                   (list_.isRightAligned(column) ? Qt::AlignRight : Qt::AlignLeft));
+            table_->setItem(row - 1, column, item);
+        }
+    }
+}
+
+void CRowListDlg::rememberCurrentRow()
+{
+    if (table_->currentRow() >= 0)
+        picked_ = table_->currentRow() + 1;
+}
+
+void CRowListDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        rememberCurrentRow();
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CRowListDlg::openFind()
+{
+    if (!findDialog_) {
+        findDialog_ = new QDialog(this);
+        findDialog_->setObjectName(QStringLiteral("findDialog"));
+        findDialog_->setWindowTitle(QStringLiteral("Najít"));
+        findText_ = new QLineEdit(findDialog_);
+        findText_->setObjectName(QStringLiteral("findText"));
+        auto *next = new QPushButton(QStringLiteral("&Najít další"), findDialog_);
+        next->setDefault(true);
+        auto *close = new QPushButton(QStringLiteral("Storno"), findDialog_);
+        auto *layout = new QHBoxLayout(findDialog_);
+        layout->addWidget(new QLabel(QStringLiteral("&Najít:"), findDialog_));
+        layout->addWidget(findText_);
+        layout->addWidget(next);
+        layout->addWidget(close);
+        connect(next, &QPushButton::clicked, this, [this] { findNext(findText_->text()); });
+        connect(close, &QPushButton::clicked, findDialog_, &QDialog::close);
+    }
+    searchFrom_ = 1;
+    findDialog_->show();
+    findDialog_->raise();
+    findText_->setFocus();
+}
+
+bool CRowListDlg::findNext(const QString &text)
+{
+    const int row = list_.find(platform::fromQString(text, cp_), searchFrom_);
+    if (row == 0) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(texts::kErrorTitle.data(), texts::kErrorTitle.size()),
+                        platform::toQString(texts::text(texts::kValueNotFound, {platform::fromQString(text, cp_)}),
+                                            platform::CodePage::Windows1250),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return false;
+    }
+    table_->selectRow(row - 1);
+    table_->setCurrentCell(row - 1, 1);
+    table_->scrollToItem(table_->item(row - 1, 1));
+    table_->setFocus();
+    searchFrom_ = row + 1;
+    return true;
+}
+
+} // namespace editor

@@ -1,0 +1,76 @@
+#include "CValueDlg.h"
+
+#include "CodePageValidator.h"
+
+#include "editor/core/ColumnTexts.h"
+#include "editor/core/ValueDialogModel.h"
+#include "platform/qt/QtCodePage.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace editor {
+
+CValueDlg::CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *parent)
+    : QDialog(parent), model_(model), cp_(cp)
+{
+    setObjectName(QStringLiteral("valueDialog"));
+    setWindowTitle(QString::fromUtf8(texts::kValueDialogTitle.data(), static_cast<qsizetype>(texts::kValueDialogTitle.size())));
+
+    columnBox_ = new QComboBox(this);
+    columnBox_->setObjectName(QStringLiteral("columnBox"));
+    for (const std::string &name : model_.columnNames())
+        columnBox_->addItem(platform::toQString(name, cp_));
+    columnBox_->setCurrentIndex(model_.selectedIndex());
+    columnBox_->setMinimumContentsLength(12);
+
+    valueBox_ = new QLineEdit(this);
+    valueBox_->setObjectName(QStringLiteral("valueBox"));
+    valueBox_->setMaxLength(static_cast<int>(ValueDialogModel::kMaxValue));
+    valueBox_->setValidator(new CodePageValidator(cp_, valueBox_));
+    valueBox_->setText(platform::toQString(model_.value(), cp_));
+    valueBox_->setEnabled(!model_.columnOnly());
+    valueBox_->setMinimumWidth(220);
+
+    auto *form = new QFormLayout;
+    auto *columnLabel = new QLabel(QStringLiteral("&Sloupec"), this);
+    columnLabel->setBuddy(columnBox_);
+    auto *valueLabel = new QLabel(QStringLiteral("&Hodnota"), this);
+    valueLabel->setBuddy(valueBox_);
+    form->addRow(columnLabel, columnBox_);
+    form->addRow(valueLabel, valueBox_);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CValueDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    // Choosing a column leads on to its value.
+    connect(columnBox_, &QComboBox::activated, this, [this] {
+        if (valueBox_->isEnabled())
+            valueBox_->setFocus();
+    });
+    if (model_.columnOnly())
+        columnBox_->setFocus();
+    else
+        valueBox_->setFocus();
+}
+
+void CValueDlg::accept()
+{
+    model_.select(columnBox_->currentIndex());
+    model_.setValue(platform::fromQString(valueBox_->text(), cp_));
+    if (model_.canAccept())
+        QDialog::accept();
+}
+
+} // namespace editor

@@ -1,0 +1,224 @@
+#include "EditorTestSupport.h"
+
+#include "editor/core/BlockSorter.h"
+#include "editor/core/TableModel.h"
+#include "platform/CodePage.h"
+#include "platform/testing/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using editor::BlockSorter;
+using editor::TableModel;
+
+namespace {
+
+class SilentHost : public dbf::DbfHost {
+public:
+    void showError(const std::string &, const std::string &) override {}
+};
+
+// The bubble sort the editor's sort must match, step for step: neighbours
+// out of order swap; the row moving up goes through a record image.
+BlockSorter::Progress literalBubbleSort(TableModel &model, int column, bool descending)
+{
+    SilentHost host;
+    const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
+    dbf::DbfTable record = model.table();
+    record.updateOffsets();
+    const char type = model.field(column).type;
+    const auto [first, last] = model.blockRows();
+    BlockSorter::Progress shown;
+    long pass = 0;
+    long swaps = 1;
+    for (;;) {
+        ++pass;
+        shown = {pass, swaps};
+        if (first > last - 1)
+            break;
+        swaps = 0;
+        for (int r = first; r <= last - 1; ++r) {
+            const std::string a(model.cellText(r, column));
+            const std::string b(model.cellText(r + 1, column));
+            const int c = BlockSorter::compareKeys(a, b, type);
+            if (descending ? c < 0 : c > 0) {
+                model.readRowValues(r + 1, record);
+                const std::string image = dbf::Dbf::formatRecord(record).text;
+                dbf::DbfTable upper = record;
+                model.readRowValues(r, upper);
+                model.writeRowValues(r + 1, upper);
+                dbf.splitRecord(image, record);
+                model.writeRowValues(r, record);
+                ++swaps;
+            }
+        }
+        if (swaps == 0)
+            break;
+    }
+    return shown;
+}
+
+void loadRows(TableModel &model, const std::vector<std::string> &fields,
+              const std::vector<std::vector<std::string>> &rows, int first, int last)
+{
+    const dbf::DbfTable layout = editortest::layoutOf(fields);
+    model.replaceTable(layout, editortest::rowsOf(layout, rows));
+    model.setCurrentCell(1, 1);
+    model.showCell();
+    model.setBlockStart(first);
+    model.setBlockEnd(last);
+    model.showBlock();
+}
+
+std::vector<std::vector<std::string>> allCells(const TableModel &model)
+{
+    std::vector<std::vector<std::string>> cells;
+    for (int column = 1; column <= model.fieldCount(); ++column)
+        cells.push_back(editortest::columnTexts(model, column));
+    return cells;
+}
+
+} // namespace
+
+TEST(BlockSorter, ComparesByTheFieldType)
+{
+    const struct {
+        const char *a;
+        const char *b;
+        char type;
+        int want;
+    } cases[] = {
+        {"9", "10", 'N', -1},      {"9", "10", 'C', 1},       {" 9.50", "9.5", 'N', 0},  {"abc", "x", 'N', 0},
+        {"-1", "", 'N', -1},       {"A", "a", 'C', 0},        {"b", "A", 'C', 1},        {"ab", "AB ", 'C', -1},
+        {"Z", "_", 'C', -1},       {"\xC8", "D", 'C', 1},     {"\xE8", "\xC8", 'C', 1},  {"19991231", "20000101", 'D', -1},
+        {"2", "10", 'F', -1},      {"t", "T", 'L', 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b + " as " + c.type);
+        const int got = BlockSorter::compareKeys(c.a, c.b, c.type);
+        EXPECT_EQ((got > 0) - (got < 0), c.want);
+    }
+}
+
+TEST(BlockSorter, SortsTheBlockStably)
+{
+    const struct {
+        const char *name;
+        const char *field;
+        bool descending;
+        std::vector<std::string> keys;
+        std::vector<std::string> want;
+        BlockSorter::Progress progress;
+    } cases[] = {
+        {"in order already: one pass", "K:C:3", false, {"a", "b", "c"}, {"a", "b", "c"}, {1, 1}},
+        {"letter case only folds: stable", "K:C:3", false, {"b", "A", "a"}, {"A", "a", "b"}, {2, 2}},
+        {"numbers as numbers", "K:N:3", false, {"10", "9", "100"}, {"9", "10", "100"}, {2, 1}},
+        {"numbers as texts", "K:C:3", false, {"9", "10", "100"}, {"10", "100", "9"}, {2, 2}},
+        {"descending keeps equal keys in order", "K:C:3", true, {"a", "B", "A", "c"}, {"c", "B", "a", "A"}, {4, 1}},
+        {"reversed", "K:N:3", false, {"4", "3", "2", "1"}, {"1", "2", "3", "4"}, {4, 1}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<std::string>> rows;
+        for (std::size_t i = 0; i < c.keys.size(); ++i)
+            rows.push_back({c.keys[i], std::to_string(i)});
+        TableModel model;
+        platform::ScriptedUi ui;
+        loadRows(model, {c.field, "I:C:2"}, rows, 1, static_cast<int>(rows.size()));
+        const BlockSorter::Progress progress = BlockSorter(model, ui).sort(1, c.descending);
+        std::vector<std::string> keys = editortest::columnTexts(model, 1);
+        for (std::string &key : keys)
+            key.erase(0, key.find_first_not_of(' '));   // rows that moved up are right-aligned numbers
+        EXPECT_EQ(keys, c.want);
+        EXPECT_EQ(progress, c.progress);
+        EXPECT_FALSE(model.blockShown());
+        EXPECT_TRUE(model.editorVisible());
+    }
+}
+
+TEST(BlockSorter, AOneRowBlockSortsNothingAndIsHidden)
+{
+    TableModel model;
+    platform::ScriptedUi ui;
+    loadRows(model, {"K:N:5:2"}, {{"3"}, {"1"}, {"2"}}, 2, 2);
+    EXPECT_EQ(BlockSorter(model, ui).sort(1, false), (BlockSorter::Progress{1, 1}));
+    EXPECT_EQ(editortest::columnTexts(model, 1), (std::vector<std::string>{"3", "1", "2"}));
+    EXPECT_FALSE(model.blockShown());
+    EXPECT_EQ(BlockSorter::progressText({7, 12}), platform::toCodePage("Probíhá třídění 7/12", platform::CodePage::Windows1250));
+}
+
+// The sort gives exactly what the bubble sort gives: the same rows in the
+// same order, the same cells normalised, the same last progress. The keys
+// include cells whose normalising changes them (more decimals than the
+// field, texts longer than the field, numbers too wide), which the sort has
+// to follow through literal passes.
+TEST(BlockSorter, MatchesTheBubbleSortOnRandomBlocks)
+{
+    const std::vector<std::string> numberKeys = {"1", "2", "10", "-3", "2.50", " 2.5", "abc", "", "1.005", "12,5", "99999", "0.1", "2.499"};
+    const std::vector<std::string> textKeys = {"a", "A", "b", "B ", " b", "ab", "abcdef", "Zz", "_", "\xC8", "\xE8", "", "10", "9"};
+    const std::vector<std::vector<std::string>> layouts = {
+        {"K:N:6:2", "T:C:3", "V:N:4:1"},
+        {"K:C:4", "N:N:5:2", "D:D:8"},
+        {"K:N:3", "T:C:2"},
+        {"K:C:3", "L:L:1"},
+    };
+    int shortcutOnly = 0;
+    int withLiteralPasses = 0;
+    for (unsigned seed = 1; seed <= 600; ++seed) {
+        std::mt19937 random(seed);
+        const std::vector<std::string> &fields = layouts[seed % layouts.size()];
+        const bool numeric = fields[0][2] == 'N';
+        // Half the tables keep to keys that normalising leaves alone.
+        const bool plain = seed % 2 == 0;
+        const std::vector<std::string> &pool = numeric ? numberKeys : textKeys;
+        const std::size_t poolSize = plain ? 4 : pool.size();
+        const int rowCount = 1 + static_cast<int>(random() % 14);
+        std::vector<std::vector<std::string>> rows;
+        for (int r = 0; r < rowCount; ++r) {
+            std::vector<std::string> row;
+            row.push_back(pool[random() % poolSize]);
+            for (std::size_t f = 1; f < fields.size(); ++f)
+                row.push_back(plain ? std::to_string(r % 7) : numberKeys[random() % numberKeys.size()]);
+            rows.push_back(row);
+        }
+        const int first = 1 + static_cast<int>(random() % rowCount);
+        const int last = first + static_cast<int>(random() % (rowCount - first + 2)) - 1;
+        const bool descending = random() % 2 == 1;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+
+        TableModel expected;
+        loadRows(expected, fields, rows, first, last);
+        const BlockSorter::Progress wantProgress = literalBubbleSort(expected, 1, descending);
+
+        TableModel model;
+        platform::ScriptedUi ui;
+        loadRows(model, fields, rows, first, last);
+        BlockSorter sorter(model, ui);
+        EXPECT_EQ(sorter.sort(1, descending), wantProgress);
+        EXPECT_EQ(allCells(model), allCells(expected));
+        (sorter.literalPasses() == 0 ? shortcutOnly : withLiteralPasses) += 1;
+    }
+    EXPECT_GT(shortcutOnly, 100);
+    EXPECT_GT(withLiteralPasses, 20);
+}
+
+TEST(BlockSorter, LargeBlocksNeedNoLiteralPass)
+{
+    // Rows as loaded from a file: the sort takes its shortcut, and matches
+    // the bubble sort on a block big enough to show a wrong pass count.
+    std::mt19937 random(42);
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < 400; ++r)
+        rows.push_back({std::to_string(random() % 50) + ".00", "r" + std::to_string(r)});
+    TableModel expected;
+    loadRows(expected, {"K:N:6:2", "R:C:4"}, rows, 3, 390);
+    const BlockSorter::Progress want = literalBubbleSort(expected, 1, false);
+    TableModel model;
+    platform::ScriptedUi ui;
+    loadRows(model, {"K:N:6:2", "R:C:4"}, rows, 3, 390);
+    BlockSorter sorter(model, ui);
+    EXPECT_EQ(sorter.sort(1, false), want);
+    EXPECT_EQ(sorter.literalPasses(), 0);
+    EXPECT_EQ(allCells(model), allCells(expected));
+}
