@@ -5,7 +5,7 @@
 #include "LockFile.h"
 #include "TableFile.h"
 #include "TableModel.h"
-#include "UiDbfHost.h"
+#include "platform/UiDbfHost.h"
 
 #include "platform/Fs.h"
 
@@ -167,7 +167,7 @@ bool TableCsvImport::importLocked(const std::string &csvPath, const std::string 
 
 bool TableCsvImport::readLayout(const std::string &tablePath, dbf::DbfTable &layout)
 {
-    UiDbfHost host(ui_, cp_);
+    platform::UiDbfHost host(ui_, cp_);
     const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(tablePath, "rb"));
     if (!file || !dbf.readHeader(tablePath, file.get(), layout))

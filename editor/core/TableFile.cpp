@@ -2,7 +2,7 @@
 
 #include "EditorTexts.h"
 #include "TableModel.h"
-#include "UiDbfHost.h"
+#include "platform/UiDbfHost.h"
 
 #include "platform/SafeFile.h"
 #include "platform/Ui.h"
@@ -28,7 +28,7 @@ TableFile::TableFile(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp)
 
 bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &rows)
 {
-    UiDbfHost host(ui_, cp_);
+    platform::UiDbfHost host(ui_, cp_);
     const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(path, "rb"));
     if (!file) {

@@ -5,6 +5,7 @@
 #include "manager/archive/OldConfiguration.h"
 #include "manager/archive/ProjectListUpgrade.h"
 #include "manager/catalogue/CatalogueNames.h"
+#include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/CatalogueOperations.h"
 #include "manager/catalogue/FileNameCheck.h"
 #include "manager/catalogue/OperationSupport.h"
@@ -141,7 +142,7 @@ bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &pr
     RowPickerModel picker(catalogue, Fs::join(old->project, "_project.dbf"));
     if (!dialogs.runRowPicker(picker)) return false;
     CatalogueLayout &layout = catalogue.jobLayout();
-    if (!ensureLayoutLoaded(catalogue, layout, catalogue.jobListTemplatePath())) return false;
+    if (!ensureLayout(catalogue, layout, catalogue.jobListTemplatePath())) return false;
     prefillJobLayout(catalogue, picker.pickedValues());
 
     CatalogueTree &tree = catalogue.tree();

@@ -15,11 +15,6 @@ namespace manager {
 
 namespace {
 
-// Reads a layout from its template when the tree has not needed it yet.
-bool ensureLayout(Catalogue &catalogue, CatalogueLayout &layout, const std::string &templatePath) {
-    return layout.table().fieldCount() > 0 || readLayout(catalogue, templatePath, true, layout);
-}
-
 // Puts a copied record's values into a layout, ready for a dialog or a
 // creation in paste mode.
 void loadRecordIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout) {

@@ -56,11 +56,6 @@ std::string moveOntoLayout(const SourceTable &source, CatalogueLayout &layout) {
     return formatCatalogueRecord(layout);
 }
 
-bool ensureLayout(Catalogue &catalogue, CatalogueLayout &layout, const std::string &templatePath) {
-    if (layout.table().fieldCount() > 0) return true;
-    return readLayout(catalogue, templatePath, true, layout);
-}
-
 int documentImage(Catalogue &catalogue, std::string_view jobCode, const std::string &name,
                   const std::optional<DocumentKind> &kind) {
     if (!kind || !isSafeFileNamePart(name) || !isSafeFileNamePart(kind->ext)) return Image::MissingFile;
@@ -88,6 +83,11 @@ void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId proje
 }
 
 } // namespace
+
+bool ensureLayout(Catalogue &catalogue, CatalogueLayout &layout, const std::string &templatePath) {
+    if (layout.table().fieldCount() > 0) return true;
+    return readLayout(catalogue, templatePath, true, layout);
+}
 
 bool readLayout(Catalogue &catalogue, const std::string &templatePath, bool reportOpenFailure,
                 CatalogueLayout &layout) {

@@ -16,6 +16,10 @@ namespace manager {
 bool readLayout(Catalogue &catalogue, const std::string &templatePath, bool reportOpenFailure,
                 CatalogueLayout &layout);
 
+// Reads a layout from its template unless it has been read already (a new
+// job created on an empty tree needs the layouts before any list was loaded).
+bool ensureLayout(Catalogue &catalogue, CatalogueLayout &layout, const std::string &templatePath);
+
 // Reads the document-kind list (structure folder/_td_stru.<build code>.dbf)
 // into catalogue.kinds(). A list without EXT, PROTOTYP and MENU is refused
 // with its message and leaves no kinds.

@@ -61,7 +61,7 @@ bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mod
     if (!cat.checkNamePart(code)) return false;
 
     CatalogueLayout &layout = cat.documentLayout();
-    if (!ensureLayoutLoaded(cat, layout, cat.templatePath("_do_stru"))) return false;
+    if (!ensureLayout(cat, layout, cat.templatePath("_do_stru"))) return false;
     // Fields the dialog does not show start empty for a new document.
     if (mode != kFilledMode) layout.clearValues();
     layout.setValue(CatalogueField::Projekt, formatText("%d", {projectNumber}));

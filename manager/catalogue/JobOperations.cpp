@@ -36,7 +36,7 @@ bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
     const NodeId root = tree.root(RootKind::Jobs);
     if (root == kNoNode) return false;
     CatalogueLayout &layout = cat.jobLayout();
-    if (!ensureLayoutLoaded(cat, layout, cat.jobListTemplatePath())) return false;
+    if (!ensureLayout(cat, layout, cat.jobListTemplatePath())) return false;
     // Fields the dialog does not show start empty for a new job.
     if (mode != kFilledMode) layout.clearValues();
 

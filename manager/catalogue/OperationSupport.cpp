@@ -8,11 +8,6 @@
 
 namespace manager {
 
-bool ensureLayoutLoaded(Catalogue &catalogue, CatalogueLayout &layout, const std::string &templatePath) {
-    if (layout.table().fieldCount() > 0) return true;
-    return readLayout(catalogue, templatePath, true, layout);
-}
-
 void splitIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout) {
     catalogue.dbf().splitRecord(record, layout.table());
 }

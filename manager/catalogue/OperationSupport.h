@@ -10,9 +10,6 @@ namespace manager {
 
 // Helpers shared by the job, project, document and properties operations.
 
-// Reads the layout from its template unless it is loaded already.
-bool ensureLayoutLoaded(Catalogue &catalogue, CatalogueLayout &layout, const std::string &templatePath);
-
 // Splits a node's record text into the layout's current values.
 void splitIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout);
 

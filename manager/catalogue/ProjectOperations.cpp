@@ -81,7 +81,7 @@ bool newProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, int m
     }
 
     CatalogueLayout &layout = cat.projectLayout();
-    if (!ensureLayoutLoaded(cat, layout, cat.templatePath("_pr_stru"))) return false;
+    if (!ensureLayout(cat, layout, cat.templatePath("_pr_stru"))) return false;
     // Fields the dialog does not show start empty for a new project.
     if (mode != kFilledMode) layout.clearValues();
     if (!askForNewProject(cat, dialogs, jobNode, mode)) return false;

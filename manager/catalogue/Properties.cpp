@@ -19,7 +19,7 @@ constexpr int kFilledMode = 2;
 
 bool editJob(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const std::string &record) {
     CatalogueLayout &layout = cat.jobLayout();
-    if (!ensureLayoutLoaded(cat, layout, cat.jobListTemplatePath())) return false;
+    if (!ensureLayout(cat, layout, cat.jobListTemplatePath())) return false;
     splitIntoLayout(cat, record, layout);
     const std::string oldKod = layout.value(CatalogueField::Kod);
     const std::string oldCode = firstWord(oldKod);
@@ -43,7 +43,7 @@ bool editProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const s
     const NodeId job = tree.parent(node);
     if (firstWord(tree.label(job)).empty()) return false;
     CatalogueLayout &layout = cat.projectLayout();
-    if (!ensureLayoutLoaded(cat, layout, cat.templatePath("_pr_stru"))) return false;
+    if (!ensureLayout(cat, layout, cat.templatePath("_pr_stru"))) return false;
     splitIntoLayout(cat, record, layout);
     const int oldNumber = leadingInteger(layout.value(CatalogueField::Cislo));
     while (true) {
@@ -105,7 +105,7 @@ bool editDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const 
     const int projectNumber = leadingInteger(tree.label(project));
 
     CatalogueLayout &layout = cat.documentLayout();
-    if (!ensureLayoutLoaded(cat, layout, cat.templatePath("_do_stru"))) return false;
+    if (!ensureLayout(cat, layout, cat.templatePath("_do_stru"))) return false;
     splitIntoLayout(cat, record, layout);
     const std::string oldNumber = trimmedRight(layout.value(CatalogueField::VykresC));
     const char letter = cat.professionLetter();
