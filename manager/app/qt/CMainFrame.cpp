@@ -4,19 +4,25 @@
 #include "CSystemSettingsDlg.h"
 #include "CWVqn14View.h"
 #include "CatalogueImages.h"
+#include "ProgressDialog.h"
 #include "manager/app/AppTexts.h"
 #include "manager/app/LockKeyState.h"
 #include "manager/app/Settings.h"
 #include "manager/app/SystemSettingsModel.h"
+#include "manager/archive/Archive.h"
+#include "manager/archive/ImportJob.h"
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/CatalogueClipboard.h"
 #include "manager/catalogue/CatalogueFilling.h"
 #include "manager/catalogue/CatalogueOperations.h"
 #include "manager/catalogue/CommandRules.h"
 #include "manager/catalogue/ContextMenu.h"
+#include "manager/handoff/DocumentOpening.h"
+#include "manager/handoff/TableOpening.h"
 #include "manager/lang/LanguageBuild.h"
 #include "platform/Ui.h"
 #include "platform/qt/QtCodePage.h"
+#include "platform/qt/QtLauncher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +56,8 @@ QLabel *lockPane(const QString &name, QWidget *parent) {
 CMainFrame::CMainFrame(const LanguageBuild &language, Settings &settings, Catalogue &catalogue,
                        platform::Profile &profile, platform::Ui &ui, QWidget *parent)
     : QMainWindow(parent), language_(language), settings_(settings), catalogue_(catalogue), profile_(profile),
-      ui_(ui), clipboard_(std::make_unique<CatalogueClipboard>(defaultClipFilePath(settings))) {
+      ui_(ui), clipboard_(std::make_unique<CatalogueClipboard>(defaultClipFilePath(settings))),
+      ownLauncher_(std::make_unique<platform::QtLauncher>(language.codePage())), launcher_(ownLauncher_.get()) {
     setWindowTitle(windowTitleFor(language, settings));
     setWindowIcon(managerIcon());
     view_ = new CWVqn14View(catalogue_, this);
@@ -60,7 +67,10 @@ CMainFrame::CMainFrame(const LanguageBuild &language, Settings &settings, Catalo
     createToolBar();
     createStatusBar();
     connect(view_, &CWVqn14View::selectedNodeChanged, this, &CMainFrame::updateCommandStates);
-    connect(view_, &CWVqn14View::openRequested, this, &CMainFrame::openDocument);
+    connect(view_, &CWVqn14View::openRequested, this, [this](NodeId node) {
+        openDocument(node);
+        afterCommand();
+    });
     connect(view_, &CWVqn14View::contextMenuRequested, this, &CMainFrame::showContextMenu);
     // Lock keys are looked at whenever a key goes down or up anywhere in the program.
     qApp->installEventFilter(this);
@@ -114,10 +124,8 @@ void CMainFrame::createActions() {
     addCommand(CommandId::EditProperties, TextId::MenuEdit_32777, TextId::PromptProperties_32777, [this] { editProperties(); });
     addCommand(CommandId::Open, TextId::MenuOpen_32776, TextId::PromptOpen_32776,
                [this] { openDocument(view_->selectedNode()); });
-    // Wiring point: archive copy of a job or document (archive operations).
-    addCommand(CommandId::Archive, TextId::MenuArchive_32784, TextId::PromptCopyToArchive_32784, {});
-    // Wiring point: import of a job from an earlier version (import operation).
-    addCommand(CommandId::ImportJob, TextId::MenuImport_32792, {});
+    addCommand(CommandId::Archive, TextId::MenuArchive_32784, TextId::PromptCopyToArchive_32784, [this] { archiveCopy(); });
+    addCommand(CommandId::ImportJob, TextId::MenuImport_32792, [this] { importJob(); });
     addCommand(CommandId::AppExit, TextId::MenuExit_57665, [this] { close(); });
 
     addCommand(CommandId::Cut, TextId::MenuCut_57635, TextId::PromptEditCut_57635, [this] { cutNode(); })
@@ -135,8 +143,8 @@ void CMainFrame::createActions() {
     statusBarAction->setChecked(true);
     connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
-    // Wiring point: the table editor on a table the user picks.
-    addCommand(CommandId::Database, TextId::MenuDatabase_32779, TextId::PromptDatabaseEditor_32779, {});
+    addCommand(CommandId::Database, TextId::MenuDatabase_32779, TextId::PromptDatabaseEditor_32779,
+               [this] { openPickedTable(); });
     addCommand(CommandId::SystemSettings, TextId::MenuSystemSettings_32780, TextId::PromptSystemSettings_32780,
                [this] { systemSettings(); });
     addCommand(CommandId::Help, TextId::MenuHelp_57670, [this] { showHelp(); })->setShortcut(QKeySequence(Qt::Key_F1));
@@ -296,7 +304,9 @@ QMenu *CMainFrame::createContextMenu(NodeId node) {
             case CommandId::ContextPaste: pasteNode(); break;
             case CommandId::ContextNew: newFromContextMenu(); break;
             case CommandId::ContextProperties: editProperties(); break;
-            // Wiring point: archive copy, move to and restore from the archive.
+            case CommandId::Archive: archiveCopy(); break;
+            case CommandId::MoveToArchive: archiveMove(); break;
+            case CommandId::RestoreFromArchive: archiveRestore(); break;
             default: break;
             }
             afterCommand();
@@ -331,7 +341,7 @@ void CMainFrame::newDocument(int mode) {
     const int level = nodeLevel(catalogue_.tree(), node);
     if (dialogs_ && (level == 3 || level == 4))
         manager::newDocument(catalogue_, *dialogs_, node, mode, image, Image::MissingFile);
-    // Wiring point: opening the new document (opening documents) follows here.
+    // The new document's file is made when the user first opens it.
 }
 
 void CMainFrame::newFromContextMenu() {
@@ -364,9 +374,37 @@ void CMainFrame::pasteNode() {
     if (dialogs_ && node != kNoNode) clipboard_->paste(catalogue_, *dialogs_, node);
 }
 
+void CMainFrame::setLauncher(platform::Launcher *launcher) {
+    launcher_ = launcher ? launcher : ownLauncher_.get();
+}
+
 void CMainFrame::openDocument(NodeId node) {
-    // Wiring point: openSelectedDocument (opening documents) for the node.
-    (void)node;
+    if (node != kNoNode) openSelectedDocument(catalogue_, *launcher_, node);
+}
+
+void CMainFrame::openPickedTable() { manager::openPickedTable(catalogue_, *launcher_); }
+
+QString CMainFrame::progressTitle(TextId prompt) const { return text(prompt).section('\n', 0, 0); }
+
+void CMainFrame::archiveCopy() {
+    ProgressDialog progress(this, progressTitle(TextId::PromptCopyToArchive_32784), language_.codePage());
+    manager::archiveCopy(catalogue_, view_->selectedNode(), progress);
+}
+
+void CMainFrame::archiveMove() {
+    ProgressDialog progress(this, progressTitle(TextId::PromptMoveToArchive_32785), language_.codePage());
+    manager::archiveMove(catalogue_, view_->selectedNode(), progress);
+}
+
+void CMainFrame::archiveRestore() {
+    ProgressDialog progress(this, progressTitle(TextId::PromptRestoreFromArchive_32786), language_.codePage());
+    manager::archiveRestore(catalogue_, view_->selectedNode(), progress);
+}
+
+void CMainFrame::importJob() {
+    if (!dialogs_) return;
+    ProgressDialog progress(this, text(TextId::MenuImport_32792).remove('&'), language_.codePage());
+    manager::importJob(catalogue_, *dialogs_, progress);
 }
 
 void CMainFrame::systemSettings() {

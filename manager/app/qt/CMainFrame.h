@@ -16,6 +16,7 @@ class QMenu;
 class QToolBar;
 
 namespace platform {
+class Launcher;
 class Profile;
 class Ui;
 } // namespace platform
@@ -49,6 +50,9 @@ public:
     // The dialogs of the catalogue operations (job, project, document, row
     // picker); until they are set the commands that need them do nothing.
     void setCatalogueDialogs(CatalogueDialogs *dialogs) { dialogs_ = dialogs; }
+    // What starts the outside programs (the CAD program, the table editor, the
+    // word processor); until one is set the window's own QtLauncher does.
+    void setLauncher(platform::Launcher *launcher);
 
     CWVqn14View *view() const { return view_; }
     QToolBar *toolBar() const { return toolBar_; }
@@ -97,6 +101,13 @@ private:
     void copyNode();
     void cutNode();
     void pasteNode();
+    void archiveCopy();
+    void archiveMove();
+    void archiveRestore();
+    void importJob();
+    void openPickedTable();
+    // The title of the progress dialog of a command: its status-bar prompt.
+    QString progressTitle(TextId prompt) const;
     // Runs a command and then refreshes the enabling of every command.
     void afterCommand();
     void openDocument(NodeId node);
@@ -111,6 +122,8 @@ private:
     platform::Ui &ui_;
     CatalogueDialogs *dialogs_ = nullptr;
     std::unique_ptr<CatalogueClipboard> clipboard_;
+    std::unique_ptr<platform::Launcher> ownLauncher_;
+    platform::Launcher *launcher_ = nullptr;
     CWVqn14View *view_ = nullptr;
     QToolBar *toolBar_ = nullptr;
     QHash<int, QAction *> actions_;

@@ -2,6 +2,7 @@
 
 #include "CMainFrame.h"
 #include "CSplashWnd.h"
+#include "QtCatalogueDialogs.h"
 #include "manager/app/AppTexts.h"
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/CatalogueTables.h"
@@ -24,6 +25,7 @@ CWVqn14App::CWVqn14App(QApplication &app, Language language, AppEnvironment envi
 CWVqn14App::~CWVqn14App() {
     // The window goes first: it still shows the catalogue's tree.
     mainFrame_.reset();
+    dialogs_.reset();
     catalogue_.reset();
 }
 
@@ -59,6 +61,9 @@ bool CWVqn14App::initInstance() {
 
     mainFrame_ = std::make_unique<CMainFrame>(language_, settings_, *catalogue_, *profile_, *ui_);
     if (auto *qtUi = dynamic_cast<platform::QtUi *>(ui_)) qtUi->setParent(mainFrame_.get());
+    dialogs_ = std::make_unique<QtCatalogueDialogs>(language_, *ui_, mainFrame_.get());
+    mainFrame_->setCatalogueDialogs(dialogs_.get());
+    if (environment_.launcher) mainFrame_->setLauncher(environment_.launcher);
     if (options_.splashWanted && environment_.splashAllowed) showSplashAndWait();
     // The window is on screen before the tree is filled, so a message about a
     // missing table stands over it.

@@ -11,6 +11,7 @@ class QApplication;
 
 namespace platform {
 class Fs;
+class Launcher;
 class Profile;
 class Ui;
 } // namespace platform
@@ -19,6 +20,7 @@ namespace manager {
 
 class Catalogue;
 class CMainFrame;
+class QtCatalogueDialogs;
 
 // What a start-up may take from outside instead of the real machine (tests
 // and the screenshot tool use these; the program passes none).
@@ -27,6 +29,7 @@ struct AppEnvironment {
     int splashWaitMilliseconds = 2000; // how long start-up waits with the splash shown
     std::string programFolder;          // empty: the folder of the running executable
     platform::Ui *ui = nullptr;         // null: Qt message boxes and file dialogs
+    platform::Launcher *launcher = nullptr; // null: outside programs really start
 };
 
 // The project manager's application object: builds the settings and the
@@ -43,6 +46,7 @@ public:
     const LanguageBuild &language() const { return language_; }
     Catalogue &catalogue() const { return *catalogue_; }
     CMainFrame *mainFrame() const { return mainFrame_.get(); }
+    QtCatalogueDialogs *catalogueDialogs() const { return dialogs_.get(); }
     bool splashWanted() const { return options_.splashWanted; }
 
 private:
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<platform::Fs> fs_;
     Settings settings_;
     std::unique_ptr<Catalogue> catalogue_;
+    std::unique_ptr<QtCatalogueDialogs> dialogs_;
     std::unique_ptr<CMainFrame> mainFrame_;
 };
 

@@ -2,6 +2,11 @@
 //   manager_screenshots <program folder with the demo installation> <output folder>
 // Runs offscreen; the settings store lies in a temporary folder.
 #include "manager/app/qt/CAboutDlg.h"
+#include "manager/app/qt/CDocumentDlg.h"
+#include "manager/app/qt/CJobDlg.h"
+#include "manager/app/qt/CProjectDlg.h"
+#include "manager/app/qt/CRowPickerDlg.h"
+#include "manager/app/qt/QtCatalogueDialogs.h"
 #include "manager/app/qt/CMainFrame.h"
 #include "manager/app/qt/CSplashWnd.h"
 #include "manager/app/qt/CSystemSettingsDlg.h"
@@ -9,6 +14,10 @@
 #include "manager/app/qt/CWVqn14View.h"
 #include "manager/app/AppTexts.h"
 #include "manager/catalogue/Catalogue.h"
+#include "manager/catalogue/DocumentDialogModel.h"
+#include "manager/catalogue/JobDialogModel.h"
+#include "manager/catalogue/ProjectDialogModel.h"
+#include "manager/catalogue/RowPickerModel.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include "MemoryProfile.h"
@@ -31,6 +40,34 @@ void save(const QPixmap &picture, const QString &folder, const QString &name) {
     const QString path = folder + "/" + name;
     if (picture.save(path)) std::printf("%s\n", qPrintable(path));
     else std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+void show(QDialog &dialog, const QString &out, const QString &name) {
+    dialog.show();
+    QApplication::processEvents();
+    save(dialog.grab(), out, name);
+    dialog.hide();
+}
+
+// The catalogue dialogs over the layouts of the expanded job, as the
+// properties show them, and the row picker over the company job list.
+void catalogueDialogs(manager::CWVqn14App &app, const std::string &programFolder, const QString &out,
+                      const QString &suffix) {
+    platform::ScriptedUi ui;
+    manager::Catalogue &catalogue = app.catalogue();
+    manager::QtCatalogueDialogs dialogs(app.language(), ui);
+    manager::JobDialogModel jobModel(catalogue, 2);
+    manager::CJobDlg job(jobModel, dialogs, app.language(), ui);
+    show(job, out, "job-dialog" + suffix + ".png");
+    manager::ProjectDialogModel projectModel(catalogue, 2);
+    manager::CProjectDlg project(projectModel, app.language(), ui);
+    show(project, out, "project-dialog" + suffix + ".png");
+    manager::DocumentDialogModel documentModel(catalogue, 2);
+    manager::CDocumentDlg document(documentModel, app.language(), ui);
+    show(document, out, "document-dialog" + suffix + ".png");
+    manager::RowPickerModel pickerModel(catalogue, programFolder + "/_project.dbf");
+    manager::CRowPickerDlg picker(pickerModel, app.language());
+    show(picker, out, "row-picker" + suffix + ".png");
 }
 
 // The main window with its job expanded and, separately, with the context
@@ -60,6 +97,7 @@ void mainWindow(manager::Language language, const std::string &programFolder, co
         save(menu->menu()->grab(), out, QString("menu-%1").arg(menuNumber) + suffix + ".png");
         menu->menu()->hide();
     }
+    catalogueDialogs(app, programFolder, out, suffix);
 
     const manager::NodeId node = manager::NodeId(job.internalId());
     std::unique_ptr<QMenu> context(frame.createContextMenu(node));
