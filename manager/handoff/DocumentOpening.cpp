@@ -64,9 +64,9 @@ bool documentListReadable(Catalogue &catalogue, std::string_view jobCode) {
 }
 
 bool catalogueLayoutsLoaded(Catalogue &catalogue) {
-    return ensureLayoutLoaded(catalogue, catalogue.jobLayout(), catalogue.jobListTemplatePath()) &&
-           ensureLayoutLoaded(catalogue, catalogue.projectLayout(), catalogue.templatePath("_pr_stru")) &&
-           ensureLayoutLoaded(catalogue, catalogue.documentLayout(), catalogue.templatePath("_do_stru"));
+    return ensureLayout(catalogue, catalogue.jobLayout(), catalogue.jobListTemplatePath()) &&
+           ensureLayout(catalogue, catalogue.projectLayout(), catalogue.templatePath("_pr_stru")) &&
+           ensureLayout(catalogue, catalogue.documentLayout(), catalogue.templatePath("_do_stru"));
 }
 
 // The record text of a node; null when the node has none.
