@@ -73,7 +73,9 @@ TEST_F(Clipboard, CopyKeepsRecordFileNameAndFileByLevel) {
         EXPECT_EQ(clipboard_->record(), c.record == "node" ? *tree().record(copied) : c.record);
         EXPECT_EQ(clipboard_->fileName(), c.fileName);
         EXPECT_EQ(fs::exists(clipFile()), c.clip.has_value());
-        if (c.clip) EXPECT_EQ(readBytes(clipFile()), *c.clip);
+        if (c.clip) {
+            EXPECT_EQ(readBytes(clipFile()), *c.clip);
+        }
     }
     EXPECT_TRUE(ui_.messages().empty());
 }
