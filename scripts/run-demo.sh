@@ -17,6 +17,11 @@ if [ ! -f "$PROFILE" ]; then
   # default under the program folder, where the demo installation lies.
   mkdir -p "$(dirname "$PROFILE")"
   printf '[Main]\nJazykovaVerze=%s\n' "$LANGUAGE" > "$PROFILE"
+  if [ "$LANGUAGE" = "En" ]; then
+    # The English build reads its tables in windows-1252: its demo has a job
+    # of its own, in folders beside the Czech demo's.
+    printf 'PathProject=%s\nPathWorking=%s\n' "$PWD/$BUILD_DIR/bin/ProjectEn" "$PWD/$BUILD_DIR/bin/WorkingEn" >> "$PROFILE"
+  fi
 fi
 
 PROGRAM="$BUILD_DIR/bin/TresslaRuvane"
