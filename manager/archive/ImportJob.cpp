@@ -1,6 +1,5 @@
 #include "ImportJob.h"
 
-#include "manager/archive/ArchiveTexts.h"
 #include "manager/archive/FileTransfer.h"
 #include "manager/archive/OldConfiguration.h"
 #include "manager/archive/ProjectListUpgrade.h"
@@ -66,7 +65,7 @@ std::optional<OldFolders> oldFoldersBeside(Catalogue &catalogue, const std::stri
     const std::string programFolder = splitFilePattern(oldProgram).folder;
     const auto config = findOldConfiguration(catalogue.fs(), programFolder);
     if (!config) {
-        catalogue.showError(oldConfigurationMissingText(catalogue.codePage()));
+        catalogue.showError(catalogue.language().text(TextId::OldConfigurationMissing));
         return std::nullopt;
     }
     auto folders = readOldConfiguration(catalogue.fs(), *config, programFolder);
@@ -131,7 +130,7 @@ void copyOldJobFiles(Catalogue &catalogue, const OldFolders &old, const std::str
 
 bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &progress) {
     platform::FileDialogRequest request;
-    request.filter = oldProgramFileFilter(catalogue.codePage());
+    request.filter = catalogue.language().text(TextId::OldProgramFileFilter);
     request.initialPath = "*.exe";
     request.defaultSuffix = "exe";
     const auto oldProgram = catalogue.ui().openFileName(request);

@@ -23,7 +23,7 @@ void Catalogue::showError(const std::string &text) const {
 bool Catalogue::checkNamePart(std::string_view text) const {
     const NameProblem problem = checkFileNamePart(text);
     if (problem == NameProblem::None) return true;
-    showError(formatText(nameProblemText(problem, language_.language()), {text}));
+    showError(formatText(language_.text(nameProblemTextId(problem)), {text}));
     return false;
 }
 

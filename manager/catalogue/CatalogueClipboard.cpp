@@ -1,7 +1,6 @@
 #include "CatalogueClipboard.h"
 
 #include "manager/catalogue/CatalogueDeletion.h"
-#include "manager/catalogue/CatalogueTexts.h"
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/CatalogueOperations.h"
 #include "manager/catalogue/CatalogueTables.h"
@@ -164,7 +163,7 @@ bool CatalogueClipboard::pasteDocument(Catalogue &catalogue, CatalogueDialogs &d
     // document of the same number and is never written over.
     if (fs.fileExists(clipFilePath_)) {
         if (fs.exists(target)) {
-            catalogue.showError(formatText(existingFileKeptText(catalogue.language().language()), {target}));
+            catalogue.showError(formatText(catalogue.language().text(TextId::ExistingFileKept), {target}));
         } else {
             fs.createFolder(catalogue.workingJobFolder(name.substr(0, 3)));
             fs.copyFile(clipFilePath_, target);

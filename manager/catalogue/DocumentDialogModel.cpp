@@ -87,7 +87,7 @@ std::optional<std::string> DocumentDialogModel::accept() {
     const std::string number = trimmedRight(text(F::VykresC));
     const NameProblem problem = checkFileNamePart(number);
     if (problem != NameProblem::None)
-        return formatText(nameProblemText(problem, language.language()), {number});
+        return formatText(language.text(nameProblemTextId(problem)), {number});
 
     const int kind = selectedKind_ ? kindItems_[static_cast<std::size_t>(*selectedKind_)].number : 0;
     layout.setValue(F::DruhVykr, formatText("%d", {kind}));

@@ -59,7 +59,7 @@ std::optional<std::string> JobDialogModel::accept() {
     // The code names the job's folders: refuse it before anything is created.
     const NameProblem problem = checkFileNamePart(code);
     if (problem != NameProblem::None)
-        return formatText(nameProblemText(problem, language.language()), {code});
+        return formatText(language.text(nameProblemTextId(problem)), {code});
     for (CatalogueField field : kStoredAfterCode) fields_.store(field, layout);
     return std::nullopt;
 }

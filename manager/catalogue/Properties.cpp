@@ -70,7 +70,7 @@ bool renameDocumentFile(Catalogue &cat, const std::string &code, const std::stri
     if (!fs.fileExists(from)) return true;
     const std::string to = cat.documentFilePath(code, newName, extension);
     if (fs.renameFile(from, to)) return true;
-    cat.showError(formatText(fileRenameFailedText(cat.language().language()), {from, to}));
+    cat.showError(formatText(cat.language().text(TextId::FileRenameFailed), {from, to}));
     return false;
 }
 

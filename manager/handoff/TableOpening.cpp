@@ -16,9 +16,6 @@ constexpr int kSystemTableLevel = -1;
 constexpr int kLegendTemplateLevel = -2;
 constexpr int kDocumentLevel = 4;
 
-// The table editor's own filter: it opens any DBF table.
-constexpr const char *kDatabaseFilter = "Database (*.dbf) |*.dbf||";
-
 // The first word of the node's text when it can be a file name; empty (with
 // the refusal shown when there was a word) otherwise.
 std::string tableNameOf(const Catalogue &catalogue, NodeId node) {
@@ -75,7 +72,8 @@ bool openDataTableNode(Catalogue &catalogue, platform::Launcher &launcher, NodeI
 
 bool openPickedTable(Catalogue &catalogue, platform::Launcher &launcher) {
     platform::FileDialogRequest request;
-    request.filter = kDatabaseFilter;
+    // The table editor's own filter: it opens any DBF table.
+    request.filter = catalogue.language().text(TextId::DatabaseFileFilter);
     request.initialPath = catalogue.settings().pathData;
     const std::optional<std::string> picked = catalogue.ui().openFileName(request);
     if (!picked) return false;

@@ -43,6 +43,16 @@ enum class TextId {
     DeleteRelatedFiles,
     ReallyDeleteDocument,
     DeleteFileToo,
+    // Why a text cannot become part of a file name ("%s" the refused text).
+    FileNameEmpty,
+    FileNameHasPathSeparator,
+    FileNameHasDrivePrefix,
+    FileNameHasParentFolder,
+    FileNameHasControlCharacter,
+    // "%s" the old path, "%s" the new one.
+    FileRenameFailed,
+    // A pasted document's file exists already: "%s" the path.
+    ExistingFileKept,
 
     // Hand-off, templates and opening documents.
     KeywordUndefined,
@@ -57,6 +67,8 @@ enum class TextId {
     DataTableRoomList,
     DataTableHeaterList,
     DataTableConnectionPoints,
+    // The table editor's own filter; the same in both builds.
+    DatabaseFileFilter,
 
     // Archive.
     ReallyRestoreJobFromArchive,
@@ -199,6 +211,20 @@ enum class TextId {
     GroupCadEditor,
     TagAcad,
     TagIcad,
+    LabelOk,
+    LabelProgram,    // beside the CAD program fields of the settings dialog
+    LabelParameters, // beside the CAD program's parameters
+
+    // Application frame: about box, splash picture, help, status bar.
+    ProgramFileFilter,     // file dialog filter of the program browse buttons
+    AboutCaption,
+    AboutVersionLine,      // "%1": name, "%2": version, "%3": language code
+    AboutMakerLines,       // three lines under the version line
+    AboutDistributorLines, // four lines
+    SplashTagline,
+    HelpFileName,          // the user guide in the help folder
+    HelpMissing,           // "%1": the path of the guide
+    IdleStatusText,
 
     // Texts that both builds show in Czech.
     FileOpenFailed,
@@ -208,6 +234,8 @@ enum class TextId {
     DrawingNumberUsedUseExisting,
     BrowseTmpFolderTitle,
     DocumentFileFilter,
+    OldConfigurationMissing,
+    OldProgramFileFilter,
 
     // Folder browser titles and file filters of the settings dialog.
     BrowseArchiveFolderTitle,

@@ -40,6 +40,13 @@ constexpr TextEntry kCzechTexts[] = {
     {TextId::DeleteRelatedFiles, "Smazat všechny související soubory a výkresy ?"},
     {TextId::ReallyDeleteDocument, "Opravdu zrušit výkres nebo databázi ?"},
     {TextId::DeleteFileToo, "Smazat i soubor ?"},
+    {TextId::FileNameEmpty, "Jméno souboru nesmí být prázdné !"},
+    {TextId::FileNameHasPathSeparator, "\"%s\" nelze použít ve jménu souboru: obsahuje znak / nebo \\ !"},
+    {TextId::FileNameHasDrivePrefix, "\"%s\" nelze použít ve jménu souboru: obsahuje označení disku !"},
+    {TextId::FileNameHasParentFolder, "\"%s\" nelze použít ve jménu souboru: obsahuje \"..\" !"},
+    {TextId::FileNameHasControlCharacter, "\"%s\" nelze použít ve jménu souboru: obsahuje řídicí znak !"},
+    {TextId::FileRenameFailed, "Soubor %s nelze přejmenovat na %s !\nVýkres zůstal beze změny."},
+    {TextId::ExistingFileKept, "Soubor %s již existuje, kopie výkresu do něj nebyla zapsána."},
 
     {TextId::KeywordUndefined, "Klíčové slovo %s v souboru %s nedefinováno !"},
     {TextId::DrawingMissingCreateEmpty, "Výkres %s neexistuje,\nvytvořit prázdný ?"},
@@ -53,6 +60,7 @@ constexpr TextEntry kCzechTexts[] = {
     {TextId::DataTableRoomList, "%s  Seznam místností"},
     {TextId::DataTableHeaterList, "%s  Seznam těles a stoupaček"},
     {TextId::DataTableConnectionPoints, "%s  Seznam napojovaných míst (okruhů)"},
+    {TextId::DatabaseFileFilter, "Database (*.dbf) |*.dbf||"},
 
     {TextId::ReallyRestoreJobFromArchive, "Opravdu obnovit všechny soubory akce z archívu ?"},
     {TextId::ReallyMoveJobToArchive, "Opravdu přesunout soubory akce do archívu ?"},
@@ -190,6 +198,21 @@ constexpr TextEntry kCzechTexts[] = {
     {TextId::GroupCadEditor, "Grafický editor"},
     {TextId::TagAcad, "ACAD"},
     {TextId::TagIcad, "ICAD"},
+    {TextId::LabelOk, "OK"},
+    {TextId::LabelProgram, "Program"},
+    {TextId::LabelParameters, "&Parametry"},
+
+    // Programs on Linux carry no extension, so every file is offered first.
+    {TextId::ProgramFileFilter, "Programy (*) |*|Programy Windows (*.exe) |*.exe||"},
+    {TextId::AboutCaption, "O aplikaci TresslaRuvane"},
+    {TextId::AboutVersionLine, "%1 - verze %2 %3"},
+    {TextId::AboutMakerLines, "1998-2005 Kolbin 92 s.r.o.\nČeská republika\nwww.kolbin92.cz"},
+    {TextId::AboutDistributorLines,
+     "Distributor: Tessar Ruvane s.r.o., Lidická 12\n602 00 Brno\nČeská republika\nwww.tessar-ruvane.cz"},
+    {TextId::SplashTagline, "Manažer projektů pro vytápění a zdravotní instalace"},
+    {TextId::HelpFileName, "TresslaRuvane.html"},
+    {TextId::HelpMissing, "Uživatelská příručka %1 nebyla nalezena."},
+    {TextId::IdleStatusText, "TresslaRuvane - AutoCAD 2000,2000i,2002,2004, BricsCad V 5"},
 
     {TextId::FileOpenFailed, "\nSoubor %s nelze otevřít !"},
     {TextId::FileOpenFailedInMode, "\nSoubor %s nelze otevřít v režimu %s !"},
@@ -201,6 +224,8 @@ constexpr TextEntry kCzechTexts[] = {
     {TextId::DocumentFileFilter,
      "Výkresy AutoCADu (*.dwg) |*.dwg|Soubory rozpočtů (*.dbf) |*.dbf|Dokument Rtf (*.rtf) |*.rtf|"
      "Dokumenty Wordu (*.doc) |*.doc||"},
+    {TextId::OldConfigurationMissing, "Nelze otevřít konfigurační soubor Tresslau Config.eqn(weq) 1!"},
+    {TextId::OldProgramFileFilter, "Program Tresslau 12 (EQN.exe) |*.exe|Program Tresslau 13 (WEQN13.exe) |*.exe||"},
 
     {TextId::BrowseArchiveFolderTitle, "Vyberte složku k archivaci"},
     {TextId::BrowseDataFolderTitle, "Vyberte složku s databázemi"},

@@ -40,6 +40,13 @@ constexpr TextEntry kEnglishTexts[] = {
     {TextId::DeleteRelatedFiles, "Delete all bearing files and drawings?"},
     {TextId::ReallyDeleteDocument, "Really Delete Drawing or Dbase?"},
     {TextId::DeleteFileToo, "File Delete Too?"},
+    {TextId::FileNameEmpty, "A file name must not be empty !"},
+    {TextId::FileNameHasPathSeparator, "\"%s\" cannot be used in a file name: it contains / or \\ !"},
+    {TextId::FileNameHasDrivePrefix, "\"%s\" cannot be used in a file name: it contains a drive name !"},
+    {TextId::FileNameHasParentFolder, "\"%s\" cannot be used in a file name: it contains \"..\" !"},
+    {TextId::FileNameHasControlCharacter, "\"%s\" cannot be used in a file name: it contains a control character !"},
+    {TextId::FileRenameFailed, "The file %s cannot be renamed to %s !\nThe document was left unchanged."},
+    {TextId::ExistingFileKept, "The file %s already exists; the copied drawing was not written over it."},
 
     {TextId::KeywordUndefined, "Key word %s in file %s isn’t definied"},
     {TextId::DrawingMissingCreateEmpty, "Drawing number %s doesn’t exist. Create new?"},
@@ -53,6 +60,7 @@ constexpr TextEntry kEnglishTexts[] = {
     {TextId::DataTableRoomList, "%s  Room List"},
     {TextId::DataTableHeaterList, "%s  Heater and Rising Pipe List"},
     {TextId::DataTableConnectionPoints, "%s  List of connected points (circuits by floors)"},
+    {TextId::DatabaseFileFilter, "Database (*.dbf) |*.dbf||"},
 
     {TextId::ReallyRestoreJobFromArchive, "Give back file from archive"},
     {TextId::ReallyMoveJobToArchive, "Move file to archive?"},
@@ -191,6 +199,21 @@ constexpr TextEntry kEnglishTexts[] = {
     {TextId::GroupCadEditor, "CAD System"},
     {TextId::TagAcad, "AutoCAD"},
     {TextId::TagIcad, "BricsCad IntelliCAD"},
+    {TextId::LabelOk, "OK"},
+    {TextId::LabelProgram, "Program"},
+    {TextId::LabelParameters, "&Parametry"},
+
+    // Programs on Linux carry no extension, so every file is offered first.
+    {TextId::ProgramFileFilter, "Programs (*) |*|Windows programs (*.exe) |*.exe||"},
+    {TextId::AboutCaption, "About TresslaRuvane"},
+    {TextId::AboutVersionLine, "%1 - version %2 %3"},
+    {TextId::AboutMakerLines, "1998-2005 Kolbin 92 s.r.o.\nCzech Republic\nwww.kolbin92.cz"},
+    {TextId::AboutDistributorLines,
+     "Distributor: Tessar Ruvane s.r.o., Lidická 12\n602 00 Brno\nCzech Republic\nwww.tessar-ruvane.cz"},
+    {TextId::SplashTagline, "Project manager for heating and plumbing design"},
+    {TextId::HelpFileName, "TresslaRuvane.en.html"},
+    {TextId::HelpMissing, "The user guide %1 was not found."},
+    {TextId::IdleStatusText, "TresslaRuvane - AutoCAD 2000,2000i,2002,2004, BricsCad V 5"},
 
     // These stay Czech in the English build.
     {TextId::FileOpenFailed, "\nSoubor %s nelze otevřít !"},
@@ -203,6 +226,8 @@ constexpr TextEntry kEnglishTexts[] = {
     {TextId::DocumentFileFilter,
      "Výkresy AutoCADu (*.dwg) |*.dwg|Soubory rozpočtů (*.dbf) |*.dbf|Dokument Rtf (*.rtf) |*.rtf|"
      "Dokumenty Wordu (*.doc) |*.doc||"},
+    {TextId::OldConfigurationMissing, "Nelze otevřít konfigurační soubor Tresslau Config.eqn(weq) 1!"},
+    {TextId::OldProgramFileFilter, "Program Tresslau 12 (EQN.exe) |*.exe|Program Tresslau 13 (WEQN13.exe) |*.exe||"},
 
     {TextId::BrowseArchiveFolderTitle, "Select Directory for Archiving"},
     {TextId::BrowseDataFolderTitle, "Select Directory for Databaze"},

@@ -1,7 +1,6 @@
 #include "CAboutDlg.h"
 
 #include "CatalogueImages.h"
-#include "manager/app/AppTexts.h"
 #include "manager/app/Settings.h"
 #include "manager/lang/LanguageBuild.h"
 #include "platform/qt/QtCodePage.h"
@@ -20,15 +19,15 @@ QString utf8Text(std::string_view text) { return QString::fromUtf8(text.data(), 
 QString CAboutDlg::programText(const LanguageBuild &language, const Settings &settings) {
     const platform::CodePage cp = language.codePage();
     // With an empty language code the line ends with the version and a blank.
-    const QString versionLine = utf8Text(appText(language.language(), AppText::AboutVersionLine))
+    const QString versionLine = utf8Text(language.utf8(TextId::AboutVersionLine))
                                     .arg(platform::toQString(settings.applicationName, cp),
                                          platform::toQString(settings.versionText, cp),
                                          platform::toQString(settings.languageCode, cp));
-    return versionLine + "\n" + utf8Text(appText(language.language(), AppText::AboutMakerLines));
+    return versionLine + "\n" + utf8Text(language.utf8(TextId::AboutMakerLines));
 }
 
 CAboutDlg::CAboutDlg(const LanguageBuild &language, const Settings &settings, QWidget *parent) : QDialog(parent) {
-    setWindowTitle(utf8Text(appText(language.language(), AppText::AboutCaption)));
+    setWindowTitle(utf8Text(language.utf8(TextId::AboutCaption)));
     auto *grid = new QGridLayout(this);
     auto *icon = new QLabel(this);
     icon->setPixmap(managerIconPixmap(32));
@@ -36,10 +35,10 @@ CAboutDlg::CAboutDlg(const LanguageBuild &language, const Settings &settings, QW
     programLabel_ = new QLabel(programText(language, settings), this);
     programLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(programLabel_, 0, 1);
-    distributorLabel_ = new QLabel(utf8Text(appText(language.language(), AppText::AboutDistributorLines)), this);
+    distributorLabel_ = new QLabel(utf8Text(language.utf8(TextId::AboutDistributorLines)), this);
     distributorLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(distributorLabel_, 1, 1);
-    auto *ok = new QPushButton(utf8Text(appText(language.language(), AppText::Ok)), this);
+    auto *ok = new QPushButton(utf8Text(language.utf8(TextId::LabelOk)), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     grid->addWidget(ok, 1, 2, Qt::AlignBottom);

@@ -5,7 +5,6 @@
 #include "CWVqn14View.h"
 #include "CatalogueImages.h"
 #include "ProgressDialog.h"
-#include "manager/app/AppTexts.h"
 #include "manager/app/LockKeyState.h"
 #include "manager/app/Settings.h"
 #include "manager/app/SystemSettingsModel.h"
@@ -243,7 +242,7 @@ void CMainFrame::createToolBar() {
 
 void CMainFrame::createStatusBar() {
     // The idle text is a normal pane, so command prompts cover it only while they show.
-    messagePane_ = new QLabel(utf8Text(appText(language_.language(), AppText::IdleStatusText)), this);
+    messagePane_ = new QLabel(utf8Text(language_.utf8(TextId::IdleStatusText)), this);
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     statusBar()->addWidget(messagePane_, 1);
     manufacturerPane_ = new QLabel(platform::toQString(settings_.currProd, language_.codePage()), this);
@@ -415,13 +414,13 @@ void CMainFrame::systemSettings() {
 
 QString CMainFrame::helpGuidePath(const LanguageBuild &language) {
     return QCoreApplication::applicationDirPath() + "/help/" +
-           utf8Text(appText(language.language(), AppText::HelpFileName));
+           utf8Text(language.utf8(TextId::HelpFileName));
 }
 
 void CMainFrame::showHelp() {
     const QString guide = helpGuidePath(language_);
     if (QFileInfo::exists(guide) && QDesktopServices::openUrl(QUrl::fromLocalFile(guide))) return;
-    const QString message = utf8Text(appText(language_.language(), AppText::HelpMissing)).arg(guide);
+    const QString message = utf8Text(language_.utf8(TextId::HelpMissing)).arg(guide);
     ui_.showMessage(language_.errorTitle(), platform::fromQString(message, language_.codePage()),
                     platform::MessageIcon::Exclamation);
 }

@@ -1,7 +1,6 @@
 #include "CSystemSettingsDlg.h"
 
 #include "CodePageValidator.h"
-#include "manager/app/AppTexts.h"
 #include "manager/lang/LanguageBuild.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
@@ -37,7 +36,7 @@ CSystemSettingsDlg::CSystemSettingsDlg(SystemSettingsModel &model, const Languag
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cancelButton_ = new QPushButton(text(TextId::LabelCancel), this);
-    okButton_ = new QPushButton(utf8Text(appText(language_.language(), AppText::Ok)), this);
+    okButton_ = new QPushButton(utf8Text(language_.utf8(TextId::LabelOk)), this);
     okButton_->setDefault(true);
     buttons->addWidget(cancelButton_);
     buttons->addWidget(okButton_);
@@ -89,7 +88,7 @@ QGroupBox *CSystemSettingsDlg::createCadVersionGroup(TextId title, QRadioButton 
     auto *grid = new QGridLayout(group);
     grid->addWidget(radio, 0, 0);
     grid->setColumnMinimumWidth(0, radio->sizeHint().width());
-    auto *programLabel = new QLabel(utf8Text(appText(language_.language(), AppText::SettingsProgramLabel)), group);
+    auto *programLabel = new QLabel(utf8Text(language_.utf8(TextId::LabelProgram)), group);
     grid->addWidget(programLabel, 0, 1);
     grid->addWidget(createEdit(program), 0, 2);
     programLabel->setBuddy(edit(program));
@@ -102,7 +101,7 @@ QGroupBox *CSystemSettingsDlg::createCadVersionGroup(TextId title, QRadioButton 
     tagLabel->setMinimumWidth(qMax(tagLabel->fontMetrics().horizontalAdvance(text(TextId::TagAcad)),
                                    tagLabel->fontMetrics().horizontalAdvance(text(TextId::TagIcad))));
     grid->addWidget(tagLabel, 0, 4);
-    auto *parametersLabel = new QLabel(utf8Text(appText(language_.language(), AppText::SettingsParameters)), group);
+    auto *parametersLabel = new QLabel(utf8Text(language_.utf8(TextId::LabelParameters)), group);
     grid->addWidget(parametersLabel, 1, 1);
     grid->addWidget(createEdit(parameters), 1, 2);
     parametersLabel->setBuddy(edit(parameters));
@@ -181,8 +180,7 @@ void CSystemSettingsDlg::browse(SettingsField field) {
         break;
     case BrowseKind::Program:
     case BrowseKind::ProgramFromEmpty: {
-        const std::string filter =
-            platform::fromQString(utf8Text(appText(language_.language(), AppText::ProgramFileFilter)), language_.codePage());
+        const std::string &filter = language_.text(TextId::ProgramFileFilter);
         const bool fromCurrent = SystemSettingsModel::browseKind(field) == BrowseKind::Program;
         chosen = ui_.openFileName({std::string(), filter, fromCurrent ? current : std::string(), std::string()});
         break;

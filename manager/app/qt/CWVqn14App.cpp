@@ -3,7 +3,6 @@
 #include "CMainFrame.h"
 #include "CSplashWnd.h"
 #include "QtCatalogueDialogs.h"
-#include "manager/app/AppTexts.h"
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/CatalogueTables.h"
 #include "platform/Fs.h"
@@ -73,8 +72,8 @@ bool CWVqn14App::initInstance() {
 }
 
 void CWVqn14App::showSplashAndWait() {
-    const QString tagline = QString::fromUtf8(appText(language_.language(), AppText::SplashTagline).data());
-    const QString version = QString::fromUtf8(appText(language_.language(), AppText::AboutVersionLine).data())
+    const QString tagline = QString::fromUtf8(language_.utf8(TextId::SplashTagline).data());
+    const QString version = QString::fromUtf8(language_.utf8(TextId::AboutVersionLine).data())
                                 .arg(QString::fromStdString(settings_.applicationName),
                                      QString::fromStdString(settings_.versionText),
                                      platform::toQString(settings_.languageCode, language_.codePage()));

@@ -1,7 +1,6 @@
 #include "CatalogueFieldEdits.h"
 
 #include "CodePageValidator.h"
-#include "manager/app/AppTexts.h"
 #include "manager/lang/LanguageBuild.h"
 #include "platform/qt/QtCodePage.h"
 
@@ -49,7 +48,7 @@ QString widgetText(const LanguageBuild &language, const std::string &bytes) {
 }
 
 QString okButtonText(const LanguageBuild &language) {
-    const std::string_view text = appText(language.language(), AppText::Ok);
+    const std::string_view text = language.utf8(TextId::LabelOk);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 

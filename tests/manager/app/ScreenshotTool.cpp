@@ -12,12 +12,12 @@
 #include "manager/app/qt/CSystemSettingsDlg.h"
 #include "manager/app/qt/CWVqn14App.h"
 #include "manager/app/qt/CWVqn14View.h"
-#include "manager/app/AppTexts.h"
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/DocumentDialogModel.h"
 #include "manager/catalogue/JobDialogModel.h"
 #include "manager/catalogue/ProjectDialogModel.h"
 #include "manager/catalogue/RowPickerModel.h"
+#include "manager/lang/Texts.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include "MemoryProfile.h"
@@ -133,7 +133,7 @@ void dialogs(manager::Language language, const QString &out, const QString &suff
     QApplication::processEvents();
     save(about.grab(), out, "about" + suffix + ".png");
 
-    const std::string_view tagline = manager::appText(language, manager::AppText::SplashTagline);
+    const std::string_view tagline = manager::utf8Text(language, manager::TextId::SplashTagline);
     save(manager::CSplashWnd::picture(QString::fromUtf8(tagline.data(), qsizetype(tagline.size())),
                                       "TresslaRuvane - verze 3.5.x " + QString::fromStdString(settings.languageCode)),
          out, "splash" + suffix + ".png");

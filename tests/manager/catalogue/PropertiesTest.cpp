@@ -1,6 +1,6 @@
 #include "OperationsFixture.h"
 
-#include "manager/catalogue/CatalogueTexts.h"
+#include "manager/lang/LanguageBuild.h"
 #include "manager/lang/TextFormat.h"
 
 namespace catalogue_test {
@@ -91,8 +91,9 @@ TEST_F(Properties, AFailedRenameLeavesTheDocumentAsItWas) {
 
     const std::string from = (root_ / "Working/A12/A12I12.Dwg").string();
     const std::string to = (root_ / "Working/A12/A12I13.Dwg").string();
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{manager::formatText(
-                                  manager::fileRenameFailedText(manager::Language::Cz), {from, to})}));
+    const manager::LanguageBuild czech(manager::Language::Cz);
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
+                                  manager::formatText(czech.text(manager::TextId::FileRenameFailed), {from, to})}));
     EXPECT_EQ(readBytes(path("Working/A12/A12I12.Dwg")), "drawing 12");
     EXPECT_EQ(readBytes(path("Working/A12/A12I13.Dwg")), "drawing 13");
     EXPECT_EQ(*tree().record(plan_), record);

@@ -72,7 +72,8 @@ TEST(LanguageBuild, TextsConvertWithoutLoss) {
     const TextId keptInCzech[] = {
         TextId::FileOpenFailed,        TextId::FileOpenFailedInMode,         TextId::AutoCadStartFailed,
         TextId::ProjectFolderNotFound, TextId::DrawingNumberUsedUseExisting, TextId::BrowseTmpFolderTitle,
-        TextId::DocumentFileFilter,    TextId::PromptToolbar_59392,          TextId::PromptStatusBar_59393};
+        TextId::DocumentFileFilter,    TextId::PromptToolbar_59392,          TextId::PromptStatusBar_59393,
+        TextId::OldConfigurationMissing};
     for (std::size_t i = 0; i < kTextCount; ++i) {
         const auto id = static_cast<TextId>(i);
         EXPECT_EQ(platform::toUtf8(czech().text(id), czech().codePage()), czech().utf8(id));

@@ -46,6 +46,13 @@ const std::vector<TextId> kSameInBothBuilds = {
     TextId::DrawingNumberUsedUseExisting,
     TextId::BrowseTmpFolderTitle,
     TextId::DocumentFileFilter,
+    TextId::OldConfigurationMissing,
+    TextId::OldProgramFileFilter,
+    TextId::DatabaseFileFilter,
+    TextId::LabelOk,
+    TextId::LabelProgram,
+    TextId::LabelParameters,
+    TextId::IdleStatusText,
 };
 
 bool isSameInBothBuilds(TextId id) {
