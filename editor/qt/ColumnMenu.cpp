@@ -102,7 +102,7 @@ bool ColumnMenu::askValue(bool columnOnly, int &column, std::string &value)
     return accepted;
 }
 
-void ColumnMenu::recalculate(int operation)
+void ColumnMenu::onBlockColumn(const BlockColumnOperation &operation)
 {
     TableModel &table = doc_.document().model();
     table.commitCell();
@@ -110,7 +110,14 @@ void ColumnMenu::recalculate(int operation)
     int column = 0;
     std::string value;
     if (table.hasTable() && operations.requireBlock() && askValue(false, column, value))
+        operation(operations, column, value);
+}
+
+void ColumnMenu::recalculate(int operation)
+{
+    onBlockColumn([operation](ColumnOperations &operations, int column, const std::string &value) {
         operations.recalculate(static_cast<ColumnOperations::Arithmetic>(operation), column, value);
+    });
 }
 
 void ColumnMenu::add() { recalculate(static_cast<int>(ColumnOperations::Arithmetic::Add)); }
@@ -120,24 +127,16 @@ void ColumnMenu::divide() { recalculate(static_cast<int>(ColumnOperations::Arith
 
 void ColumnMenu::constant()
 {
-    TableModel &table = doc_.document().model();
-    table.commitCell();
-    ColumnOperations operations(table, doc_.ui());
-    int column = 0;
-    std::string value;
-    if (table.hasTable() && operations.requireBlock() && askValue(false, column, value))
+    onBlockColumn([](ColumnOperations &operations, int column, const std::string &value) {
         operations.fillConstant(column, value);
+    });
 }
 
 void ColumnMenu::numbering()
 {
-    TableModel &table = doc_.document().model();
-    table.commitCell();
-    ColumnOperations operations(table, doc_.ui());
-    int column = 0;
-    std::string value;
-    if (table.hasTable() && operations.requireBlock() && askValue(false, column, value))
+    onBlockColumn([](ColumnOperations &operations, int column, const std::string &value) {
         operations.number(column, value);
+    });
 }
 
 void ColumnMenu::removeDiacritics()

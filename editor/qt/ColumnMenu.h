@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QAction;
 class QMainWindow;
@@ -12,6 +15,7 @@ class QMenu;
 namespace editor {
 
 class CFindDlg;
+class ColumnOperations;
 class CGridoDoc;
 class CGridoView;
 class FindTextModel;
@@ -40,6 +44,9 @@ private:
                         const QKeySequence &key, void (ColumnMenu::*slot)());
     bool askValue(bool columnOnly, int &column, std::string &value);
 
+    // Asks for a column and a value, then runs `operation` on the block's rows.
+    using BlockColumnOperation = std::function<void(ColumnOperations &, int, const std::string &)>;
+    void onBlockColumn(const BlockColumnOperation &operation);
     void recalculate(int operation);
     void add();
     void subtract();
