@@ -9,7 +9,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    fuzzing::writeScratchFile(editor::BlockClipboard::kFileName, {reinterpret_cast<const char *>(data), size});
+    fuzzing::writeScratchFile(editor::BlockClipboard::kFileName,
+                              {reinterpret_cast<const char *>(data), size});
 
     dbf::DbfTable layout;
     layout.fields = {{"KOD", 'C', 6, 0, 0}, {"CENA", 'N', 9, 2, 0}, {"POZN", 'C', 20, 0, 0}};

@@ -14,8 +14,11 @@ namespace {
 
 std::string tableBytes() {
     dbf::DbfTable table;
-    table.fields = {{"NAZEV", 'C', 12, 0, 0}, {"CENA", 'N', 8, 2, 0}, {"POCET", 'N', 4, 0, 0},
-                    {"DATUM", 'D', 8, 0, 0},  {"PLATI", 'L', 1, 0, 0}};
+    table.fields = {{"NAZEV", 'C', 12, 0, 0},
+                    {"CENA", 'N', 8, 2, 0},
+                    {"POCET", 'N', 4, 0, 0},
+                    {"DATUM", 'D', 8, 0, 0},
+                    {"PLATI", 'L', 1, 0, 0}};
     table.updateOffsets();
     table.recordLength = table.computedRecordLength();
     table.recordCount = 1;
@@ -38,7 +41,8 @@ std::string readAll(const std::string &path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static const std::string original = tableBytes();
     const std::string tablePath = fuzzing::writeScratchFile("csv-table.dbf", original);
-    const std::string csvPath = fuzzing::writeScratchFile("input.csv", {reinterpret_cast<const char *>(data), size});
+    const std::string csvPath =
+        fuzzing::writeScratchFile("input.csv", {reinterpret_cast<const char *>(data), size});
 
     platform::ScriptedUi ui;
     editor::TableCsvImport import(ui, platform::CodePage::Windows1250);

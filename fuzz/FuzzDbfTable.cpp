@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (table.recordLength < table.computedRecordLength()) std::abort();
         std::string record;
         for (std::uint32_t i = 0; i < table.recordCount; ++i) {
-            if (dbf::Dbf::readBlock(record, static_cast<std::size_t>(table.recordLength), file) == 0) std::abort();
+            if (dbf::Dbf::readBlock(record, static_cast<std::size_t>(table.recordLength), file) == 0)
+                std::abort();
             dbf.splitRecord(record, table);
             const dbf::FormattedRecord built = dbf::Dbf::formatRecord(table);
             if (static_cast<int>(built.text.size()) != table.computedRecordLength()) std::abort();

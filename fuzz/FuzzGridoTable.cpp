@@ -10,7 +10,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const std::string path = fuzzing::writeScratchFile("grido.dbf", {reinterpret_cast<const char *>(data), size});
+    const std::string path =
+        fuzzing::writeScratchFile("grido.dbf", {reinterpret_cast<const char *>(data), size});
     platform::ScriptedUi ui;
     editor::TableFile file(ui, platform::CodePage::Windows1250);
     dbf::DbfTable layout;

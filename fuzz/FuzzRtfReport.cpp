@@ -13,7 +13,8 @@ namespace {
 
 dbf::DbfTable layout(const std::vector<std::pair<std::string, int>> &fields) {
     dbf::DbfTable table;
-    for (const auto &[name, length] : fields) table.fields.push_back({name, 'C', length, 0, 0});
+    for (const auto &[name, length] : fields)
+        table.fields.push_back({name, 'C', length, 0, 0});
     table.updateOffsets();
     table.recordLength = table.computedRecordLength();
     return table;
@@ -30,7 +31,11 @@ dbf::DbfTable filled(dbf::DbfTable table, std::vector<std::string> values) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static fuzzing::ManagerWorld world;
     static const manager::RtfRecords records{
-        filled(layout({{"KOD", 3}, {"NAZEV_1", 30}, {"NAZEV_2", 30}, {"INVESTOR", 20}, {"ZAK_CISLO", 10},
+        filled(layout({{"KOD", 3},
+                       {"NAZEV_1", 30},
+                       {"NAZEV_2", 30},
+                       {"INVESTOR", 20},
+                       {"ZAK_CISLO", 10},
                        {"ARCH_CISLO", 10}}),
                {"_A1", "Skola", "Brno", "Mesto", "Z-12", "A-34"}),
         filled(layout({{"CISLO", 3}, {"NAZEV_1", 30}, {"NAZEV_2", 30}, {"PROJEKTANT", 20}, {"KONTROLA", 20}}),

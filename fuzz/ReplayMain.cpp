@@ -49,7 +49,8 @@ int main(int argc, char **argv) {
             ++count;
         }
     }
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     std::fprintf(stderr, "replayed %zu inputs in %lld ms\n", count, static_cast<long long>(ms.count()));
     return count > 0 ? 0 : 1;
 }
