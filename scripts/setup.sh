@@ -26,5 +26,7 @@ fi
 
 [ "$BUILD_DIR" = "--packages-only" ] && exit 0
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# CMAKE_EXTRA_ARGS adds options, e.g. -DSANITIZE=ON for the sanitizer build.
+# shellcheck disable=SC2086
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_EXTRA_ARGS:-} >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
