@@ -129,6 +129,35 @@ TEST_F(ImportJobTest, ImportsTheOldJobWithItsTablesAndDrawings) {
     EXPECT_EQ(ui_.waitDepth(), 0);
 }
 
+// On a full disk the job is created, and the user is told which files did
+// not reach it.
+TEST_F(ImportJobTest, FilesThatCannotBeCopiedAreNamed) {
+    // Two drawings larger than what the disk still takes; the tables fit.
+    const std::string large(200000, 'd');
+    writeBytes(path("OldDrawings/ELAB012.dwg"), large);
+    writeBytes(path("OldDrawings/ELab013.DWG"), large);
+    scriptImport(0);
+    bool imported = false;
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = 100000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        imported = importJob(*catalogue_, dialogs());
+        setrlimit(RLIMIT_FSIZE, &saved);
+    }
+    EXPECT_TRUE(imported);
+    EXPECT_NE(job("_AB"), kNoNode);
+    EXPECT_EQ(readBytes(path("Project/_AB/_AB_doc.dbf")), "old document list");
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_EQ(ui_.messages()[0].text, cp("Tyto soubory nebylo možné zkopírovat:\n") +
+                                          path("OldDrawings/ELAB012.dwg").string() + "\n" +
+                                          path("OldDrawings/ELab013.DWG").string());
+    EXPECT_FALSE(fs::exists(path("Working/_AB/_ABI012.dwg")));
+}
+
 TEST_F(ImportJobTest, AJobNumberedZeroIsCreatedWithoutFiles) {
     scriptImport(1);
     EXPECT_TRUE(importJob(*catalogue_, dialogs()));
