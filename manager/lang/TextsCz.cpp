@@ -221,7 +221,8 @@ constexpr TextEntry kCzechTexts[] = {
     {TextId::SettingsWriteFailed,
      "Nastavení nelze uložit do souboru %1 !\nZměny platí jen do ukončení programu."},
     {TextId::ProgramFolderNotInCodePage,
-     "Složku programu %1 nelze zapsat znaky programu (kódová stránka %2).\n"
+     "Složku programu %1 nelze zapsat znaky programu (kódová stránka %2; chybějící znaky jsou "
+     "nahrazeny otazníkem).\n"
      "Výchozí složky pod ní proto nelze použít a program v ní nic nevytvoří. Přesuňte program do složky "
      "bez takových znaků, nebo nastavte složky v nastavení (Nástroje - Nastavení systému)."},
     {TextId::IdleStatusText, "TresslaRuvane - AutoCAD 2000,2000i,2002,2004, BricsCad V 5"},

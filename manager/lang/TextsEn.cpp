@@ -224,7 +224,8 @@ constexpr TextEntry kEnglishTexts[] = {
     {TextId::SettingsWriteFailed,
      "The settings cannot be saved to the file %1 !\nThe changes last only until the program ends."},
     {TextId::ProgramFolderNotInCodePage,
-     "The program folder %1 cannot be written in the program's characters (code page %2).\n"
+     "The program folder %1 cannot be written in the program's characters (code page %2; the missing "
+     "ones are shown as question marks).\n"
      "The default folders under it cannot be used, and the program creates nothing there. Move the "
      "program to a folder without such characters, or set the folders in the settings (Tools - Setting "
      "system)."},

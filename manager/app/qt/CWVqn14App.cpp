@@ -83,9 +83,17 @@ bool CWVqn14App::initInstance() {
 void CWVqn14App::warnAboutUnusableProgramFolder(const QString &nativeFolder) {
     // Every default folder is built from the program folder; spelled in the
     // code page it names another folder, so the user must know at once.
-    const QString text =
-        QString::fromUtf8(language_.utf8(TextId::ProgramFolderNotInCodePage).data())
-            .arg(nativeFolder, QString::fromLatin1(platform::codePageName(language_.codePage())));
+    // The message itself is in the code page: a letter it cannot hold is
+    // shown as '?', never as a look-alike that names another folder.
+    QString shown;
+    for (const QChar c : nativeFolder) {
+        const QByteArray utf8 = QString(c).toUtf8();
+        const bool representable = platform::isRepresentable(
+            std::string_view(utf8.constData(), std::size_t(utf8.size())), language_.codePage());
+        shown += representable ? QString(c) : QStringLiteral("?");
+    }
+    const QString text = QString::fromUtf8(language_.utf8(TextId::ProgramFolderNotInCodePage).data())
+                             .arg(shown, QString::fromLatin1(platform::codePageName(language_.codePage())));
     ui_->showMessage(language_.errorTitle(), platform::fromQString(text, language_.codePage()),
                      platform::MessageIcon::Exclamation);
 }

@@ -6,7 +6,9 @@
 #include "manager/app/qt/QtTranslation.h"
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/CatalogueClipboard.h"
+#include "manager/catalogue/CatalogueOperations.h"
 #include "manager/catalogue/CommandRules.h"
+#include "manager/catalogue/testing/ScriptedCatalogueDialogs.h"
 #include "platform/qt/QtCodePage.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/testing/ScriptedUi.h"
@@ -230,6 +232,42 @@ private slots:
         }
         QVERIFY(!manager::installQtTranslation(*qApp, manager::Language::En));
         QCOMPARE(texts(), QStringList({"&Yes", "&No", "Cancel", "Look in:"}));
+    }
+
+    // A program folder the code page cannot spell is reported at start-up,
+    // and nothing is created in the folder its nearest spelling names, even
+    // when that folder exists.
+    void aProgramFolderTheCodePageCannotSpellIsReported() {
+        DemoInstallation other; // the folder "Dvorák" that the spelling names
+        QVERIFY(other.ready());
+        QTemporaryDir parent;
+        const QString real = parent.path() + QString::fromUtf8("/Dvořák");
+        const QString spelled = parent.path() + QString::fromUtf8("/Dvorák");
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QDir().rename(other.path(), spelled));
+        storeSettings("En", "");
+        platform::ScriptedUi ui;
+        manager::AppEnvironment environment{false, 0, {}, &ui};
+        environment.nativeProgramFolder = real;
+        manager::CWVqn14App app(*qApp, manager::Language::En, environment);
+        QVERIFY(app.initInstance());
+        QVERIFY(!ui.messages().empty());
+        QCOMPARE(
+            QString::fromStdString(platform::toUtf8(ui.messages()[0].text, platform::CodePage::Windows1252))
+                .section('\n', 0, 0),
+            QString::fromUtf8("The program folder %1/Dvo?ák cannot be written in the program's characters "
+                              "(code page windows-1252; the missing ones are shown as question marks).")
+                .arg(parent.path()));
+        QCOMPARE(app.settings().pathWorking,
+                 platform::fromQString(spelled, platform::CodePage::Windows1252) + "/Working");
+
+        ui.clearRecords();
+        manager::ScriptedCatalogueDialogs dialogs(app.catalogue());
+        dialogs.queueOk({{manager::CatalogueField::Kod, "X01"}});
+        QVERIFY(!manager::newJob(app.catalogue(), dialogs, 1));
+        QVERIFY(!QFileInfo::exists(spelled + "/Working/X01"));
+        QVERIFY(!QFileInfo::exists(spelled + "/Project/X01"));
+        QDir(spelled).removeRecursively();
     }
 
     void treeFilledOverTheDemoInstallation() {
