@@ -254,6 +254,32 @@ TEST_F(ProjectListUpgradeTest, AListWithDruhOrUnreadableIsLeftAlone) {
     EXPECT_FALSE(fs::exists(path("missing.dbf")));
 }
 
+// A damaged header is never trusted alone: a record count far beyond the
+// file is bounded by the records it holds, and a record length of 0 with
+// records is refused, so the upgrade neither allocates terabytes nor turns a
+// short file into a million blank records.
+TEST_F(ProjectListUpgradeTest, ADamagedHeaderIsBoundedByTheFile) {
+    const std::vector<Field> fields = {{"CISLO", 'N', 3}, {"NAZEV_1", 'C', 10}};
+    std::string claimsTooMany = tableBytes(fields, {{"1", "Heating"}, {"2", "Plumbing"}});
+    claimsTooMany.replace(4, 4, "\xff\xff\xff\xff");
+    writeBytes(path("many.dbf"), claimsTooMany);
+    EXPECT_EQ(addProjectKindField(*catalogue_, path("many.dbf").string()), ProjectListUpgrade::Upgraded);
+    std::vector<Field> upgraded = fields;
+    upgraded.push_back({"DRUH", 'N', 2});
+    EXPECT_EQ(readBytes(path("many.dbf")), tableBytes(upgraded, {{"1", "Heating", " 0"}, {"2", "Plumbing", " 0"}}));
+
+    // 97 bytes: a header with two fields and no records, record length 0.
+    std::string lengthZero = tableBytes(fields, {}).substr(0, 97);
+    lengthZero.replace(4, 4, std::string("\x40\x42\x0f\x00", 4)); // 1,000,000 records
+    lengthZero.replace(10, 2, std::string(2, '\0'));
+    ASSERT_EQ(lengthZero.size(), 97u);
+    writeBytes(path("zero.dbf"), lengthZero);
+    ui_.clearRecords();
+    EXPECT_EQ(addProjectKindField(*catalogue_, path("zero.dbf").string()), ProjectListUpgrade::Unreadable);
+    EXPECT_EQ(readBytes(path("zero.dbf")), lengthZero);
+    EXPECT_EQ(ui_.messages().size(), 1u); // the library's header message
+}
+
 TEST_F(ProjectListUpgradeTest, AnInterruptedUpgradeKeepsTheOldList) {
     const std::string old = tableBytes({{"CISLO", 'N', 3}, {"NAZEV_1", 'C', 60}}, {{"1", "a"}, {"2", "b"}});
     writeBytes(path("p.dbf"), old);
