@@ -17,7 +17,7 @@ namespace {
 // Puts a copied record's values into a layout, ready for a dialog or a
 // creation in paste mode.
 void loadRecordIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout) {
-    catalogue.dbf().splitRecord(record, layout.table());
+    catalogue.context().dbf().splitRecord(record, layout.table());
 }
 
 NodeId projectOf(const CatalogueTree &tree, NodeId node) {
@@ -60,7 +60,7 @@ CatalogueClipboard::CopyResult CatalogueClipboard::copy(Catalogue &catalogue, No
     level_ = nodeLevel(tree, node);
     label_ = tree.label(node);
     // The temporary folder may have changed in the settings since the last copy.
-    clipFilePath_ = defaultClipFilePath(catalogue.settings());
+    clipFilePath_ = defaultClipFilePath(catalogue.context().settings());
     record_.clear();
     fileName_.clear();
     if (level_ < 2 || level_ > 4) return CopyResult::NotCopyable;
@@ -75,7 +75,7 @@ CatalogueClipboard::CopyResult CatalogueClipboard::copy(Catalogue &catalogue, No
     fileName_ = firstWord(label_);
     if (fileName_.empty()) return CopyResult::Copied;
 
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     const std::string source = isSafeFileNamePart(fileName_) ? copiedFilePath(catalogue, isDataTable) : "";
     if (!source.empty() && fs.copyFile(source, clipFilePath_)) return CopyResult::Copied;
     fs.removeFile(clipFilePath_);
@@ -86,8 +86,9 @@ bool CatalogueClipboard::cut(Catalogue &catalogue, NodeId node) {
     switch (copy(catalogue, node)) {
     case CopyResult::NotCopyable: return false;
     case CopyResult::FileFailed:
-        catalogue.showError(formatText(catalogue.language().text(TextId::CannotCopyFromTo),
-                                       {copiedFilePath(catalogue, leadingInteger(record_) < 0), clipFilePath_}));
+        catalogue.context().showError(
+            TextId::CannotCopyFromTo,
+            {copiedFilePath(catalogue, leadingInteger(record_) < 0), clipFilePath_});
         return false;
     case CopyResult::Copied: break;
     }
@@ -132,7 +133,7 @@ bool CatalogueClipboard::pasteDataTable(Catalogue &catalogue, NodeId projectNode
     const std::string name = formatText("%3.3s%2.2s%03d%s", {jobCode, fileName_.substr(3, 2), number, ".dbf"});
     if (!catalogue.checkNamePart(jobCode) || !catalogue.checkNamePart(name)) return false;
     const std::string target = platform::Fs::join(catalogue.jobFolder(jobCode), name);
-    if (!catalogue.fs().copyFile(clipFilePath_, target)) return false;
+    if (!catalogue.context().fs().copyFile(clipFilePath_, target)) return false;
     // The project's node of that table, when it has one, now shows a file.
     if (const NodeId existing = dataTableNode(catalogue, projectNode, name); existing != kNoNode)
         tree.setImage(existing, dataTableImage(jobCode, number, name));
@@ -146,11 +147,11 @@ bool CatalogueClipboard::pasteDocument(Catalogue &catalogue, CatalogueDialogs &d
     const auto kind = catalogue.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
     if (!kind) return false;
     const std::string extension = firstWord(kind->ext);
-    if (!isPastableExtension(extension, catalogue.codePage())) return false;
+    if (!isPastableExtension(extension, catalogue.context().codePage())) return false;
 
     // No file is copied unless the document was created: a paste the user
     // cancels leaves the working folder as it was.
-    const int image = imageOfExtension(extension, catalogue.codePage());
+    const int image = imageOfExtension(extension, catalogue.context().codePage());
     if (!newDocument(catalogue, dialogs, projectNode, 2, image, Image::MissingFile)) return false;
     const NodeId created = lastCreatedDocument(catalogue);
     if (created == kNoNode) return true;
@@ -158,20 +159,21 @@ bool CatalogueClipboard::pasteDocument(Catalogue &catalogue, CatalogueDialogs &d
     CatalogueTree &tree = catalogue.tree();
     const std::string name = firstWord(tree.label(created));
     if (!isSafeFileNamePart(name)) return true;
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     const std::string target = platform::Fs::join(catalogue.workingJobFolder(name.substr(0, 3)), name);
     // A copy without a file (or a failed copy) is not reported: the document
     // keeps the missing-file image. A file of that name belongs to another
     // document of the same number and is never written over.
     if (fs.fileExists(clipFilePath_)) {
         if (fs.exists(target)) {
-            catalogue.showError(formatText(catalogue.language().text(TextId::ExistingFileKept), {target}));
+            catalogue.context().showError(TextId::ExistingFileKept, {target});
         } else {
             catalogue.createFolder(catalogue.workingJobFolder(name.substr(0, 3)));
             fs.copyFile(clipFilePath_, target);
         }
     }
-    if (fs.fileExists(target)) tree.setImage(created, imageOfExtension(extensionOf(name), catalogue.codePage()));
+    if (fs.fileExists(target))
+        tree.setImage(created, imageOfExtension(extensionOf(name), catalogue.context().codePage()));
     return true;
 }
 

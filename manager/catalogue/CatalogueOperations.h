@@ -7,7 +7,7 @@ namespace manager {
 
 // The operations on jobs, projects and documents of the catalogue tree. Each
 // returns true when it changed the catalogue; messages and questions go
-// through catalogue.ui(), dialogs through `dialogs`.
+// through catalogue.context().ui(), dialogs through `dialogs`.
 
 // Creates a job. Mode 1: the job command (empty dialog; fields the dialog
 // does not show are stored empty); mode 2: paste (the dialog shows the job

@@ -15,7 +15,7 @@ enum Position : std::size_t {
 };
 
 std::vector<ContextMenuEntry> plainEntries(const Catalogue &catalogue) {
-    const LanguageBuild &language = catalogue.language();
+    const LanguageBuild &language = catalogue.context().language();
     const auto item = [&](CommandId command, TextId text) {
         return ContextMenuEntry{command, language.text(text), true};
     };
@@ -41,8 +41,8 @@ void greyJob(const Catalogue &catalogue, NodeId node, std::vector<ContextMenuEnt
         grey(entries, {ArchiveItem, MoveItem, RestoreItem});
         return;
     }
-    const platform::Fs &fs = catalogue.fs();
-    if (!searchFindsEntries(fs, archiveJobFolder(catalogue.settings(), jobCode)))
+    const platform::Fs &fs = catalogue.context().fs();
+    if (!searchFindsEntries(fs, archiveJobFolder(catalogue.context().settings(), jobCode)))
         grey(entries, {RestoreItem});
     if (!searchFindsEntries(fs, catalogue.jobFolder(jobCode)) &&
         !searchFindsEntries(fs, catalogue.workingJobFolder(jobCode)))
@@ -57,11 +57,11 @@ void greyDocument(const Catalogue &catalogue, NodeId node, std::vector<ContextMe
         grey(entries, {ArchiveItem, MoveItem, RestoreItem});
         return;
     }
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     if (!fs.fileExists(*path)) grey(entries, {ArchiveItem, MoveItem});
     const std::string name = firstWord(tree.label(node));
     const std::string archived =
-        platform::Fs::join(archiveJobFolder(catalogue.settings(), name.substr(0, 3)), name);
+        platform::Fs::join(archiveJobFolder(catalogue.context().settings(), name.substr(0, 3)), name);
     if (!fs.fileExists(archived)) grey(entries, {RestoreItem});
 }
 
@@ -75,7 +75,7 @@ std::optional<std::vector<ContextMenuEntry>> buildContextMenu(const Catalogue &c
         return std::nullopt;
 
     std::vector<ContextMenuEntry> entries = plainEntries(catalogue);
-    const LanguageBuild &language = catalogue.language();
+    const LanguageBuild &language = catalogue.context().language();
     const int level = nodeLevel(tree, node);
     if (!canPasteOnLevel(level, clipboardLevel)) grey(entries, {PasteItem});
     switch (level) {

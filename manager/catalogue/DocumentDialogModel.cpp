@@ -45,12 +45,12 @@ DocumentDialogModel::DocumentDialogModel(Catalogue &catalogue, int mode)
 
 void DocumentDialogModel::addOfferedKinds() {
     const DocumentKinds &kinds = catalogue_.kinds();
-    const platform::Fs &fs = catalogue_.fs();
+    const platform::Fs &fs = catalogue_.context().fs();
     for (const auto &values : kinds.records()) {
         const std::string module = kindValue(kinds, values, F::Modul);
         // A kind is offered only when its module is installed in the system folder.
         if (!isSafeFileNamePart(module) ||
-            !fs.isFolder(platform::Fs::join(catalogue_.settings().pathMain, module)))
+            !fs.isFolder(platform::Fs::join(catalogue_.context().settings().pathMain, module)))
             continue;
         const int number = leadingInteger(kindValue(kinds, values, F::Cislo));
         const std::string text = trimmedRight(formatText("%2d %s", {number, kindValue(kinds, values, F::Nazev)}));
@@ -64,7 +64,8 @@ int DocumentDialogModel::defaultKind() const {
     const char *extension = mode_ == kNewReport ? "Doc" : mode_ == kNewBudget ? "Dbf" : "Dwg";
     const DocumentKinds &kinds = catalogue_.kinds();
     for (const auto &values : kinds.records())
-        if (platform::equalsIgnoringCase(kindValue(kinds, values, F::Ext), extension, catalogue_.codePage()))
+        if (platform::equalsIgnoringCase(kindValue(kinds, values, F::Ext), extension,
+                                         catalogue_.context().codePage()))
             return leadingInteger(kindValue(kinds, values, F::Cislo));
     return 0;
 }
@@ -80,7 +81,7 @@ void DocumentDialogModel::chooseKind(int item) {
 
 std::optional<std::string> DocumentDialogModel::accept() {
     CatalogueLayout &layout = catalogue_.documentLayout();
-    const LanguageBuild &language = catalogue_.language();
+    const LanguageBuild &language = catalogue_.context().language();
     fields_.store(F::VykresC, layout);
     if (firstWord(text(F::VykresC)).empty()) return language.text(TextId::DrawingNumberRequired);
     // The number becomes part of the document's file name.

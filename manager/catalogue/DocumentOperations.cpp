@@ -35,10 +35,8 @@ bool settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::s
         const auto used = documentListHasNumber(cat, code, number);
         if (!used) return false;
         if (!*used) return true;
-        const LanguageBuild &language = cat.language();
-        if (cat.ui().askYesNo(language.questionTitle(),
-                              formatText(language.text(TextId::DrawingNumberUsedCreateNew), {number})))
-            return true;
+        const ManagerContext &context = cat.context();
+        if (context.askYesNo(context.text(TextId::DrawingNumberUsedCreateNew, {number}))) return true;
         DocumentDialogModel model(cat, kFilledMode);
         if (!dialogs.runDocumentDialog(model)) return false;
     }
@@ -67,7 +65,7 @@ bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mod
     layout.setValue(CatalogueField::Projekt, formatText("%d", {projectNumber}));
     if (!settleDrawingNumber(cat, dialogs, code, mode)) return false;
 
-    const std::string name = documentName(code, cat.professionLetter(),
+    const std::string name = documentName(code, cat.context().settings().professionLetter(),
                                           trimmedRight(layout.value(CatalogueField::VykresC)));
     const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
     std::string label;

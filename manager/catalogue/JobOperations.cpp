@@ -23,8 +23,7 @@ std::optional<std::string> askForNewJobCode(Catalogue &cat, CatalogueDialogs &di
         const std::string code = firstWord(cat.jobLayout().value(CatalogueField::Kod));
         const NodeId existing = findJobWithCode(cat, code);
         if (existing == kNoNode) return code;
-        cat.showError(formatText(cat.language().text(TextId::CodeAlreadyUsed),
-                                 {firstWord(cat.tree().label(existing))}));
+        cat.context().showError(TextId::CodeAlreadyUsed, {firstWord(cat.tree().label(existing))});
         mode = kFilledMode;
     }
 }
@@ -45,7 +44,7 @@ bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
     if (!cat.checkNamePart(*code)) return false;
 
     if (const auto failed = createJobTables(cat, *code)) {
-        cat.showError(formatText(cat.language().text(TextId::CannotCopyFromTo), {failed->from, failed->to}));
+        cat.context().showError(TextId::CannotCopyFromTo, {failed->from, failed->to});
         return false;
     }
 
@@ -53,7 +52,7 @@ bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
     const NodeId job = tree.insert(root, jobLabel(layout), Image::Job, CatalogueTree::Position::Sorted,
                                    ItemData::ofRecord(formatCatalogueRecord(layout)));
     if (jobTablesExist(cat, *code))
-        tree.insert(job, cat.language().text(TextId::PlaceholderProjectList), Image::Job,
+        tree.insert(job, cat.context().text(TextId::PlaceholderProjectList), Image::Job,
                     CatalogueTree::Position::Sorted);
     writeJobList(cat);
     return true;

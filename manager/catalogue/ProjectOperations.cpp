@@ -29,20 +29,17 @@ void expandKeepingPreparedValues(Catalogue &cat, NodeId jobNode, int mode) {
 // The job's tables are missing: offers to create them empty. The project
 // itself is added by repeating the command.
 void offerToCreateJobTables(Catalogue &cat, NodeId jobNode, const std::string &code) {
-    const LanguageBuild &language = cat.language();
-    if (!cat.ui().askYesNo(language.questionTitle(), language.text(TextId::CreateProjectAndDocumentLists)))
-        return;
+    const ManagerContext &context = cat.context();
+    if (!context.askYesNo(TextId::CreateProjectAndDocumentLists)) return;
     if (const auto failed = createJobTables(cat, code)) {
-        cat.ui().showMessage(language.errorTitle(),
-                             formatText(language.text(TextId::FileOpenFailed), {failed->from}),
-                             platform::MessageIcon::Stop);
+        context.showError(TextId::FileOpenFailed, {failed->from}, platform::MessageIcon::Stop);
         return;
     }
     // Loaded projects stay as they are; an unloaded job gets the placeholder
     // that loads the new tables when it is expanded.
     CatalogueTree &tree = cat.tree();
     if (tree.children(jobNode).empty())
-        tree.insert(jobNode, language.text(TextId::PlaceholderProjectList), Image::Job,
+        tree.insert(jobNode, context.text(TextId::PlaceholderProjectList), Image::Job,
                     CatalogueTree::Position::Sorted);
 }
 
@@ -60,7 +57,7 @@ bool askForNewProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode,
         if (!dialogs.runProjectDialog(model)) return false;
         const int number = leadingInteger(cat.projectLayout().value(CatalogueField::Cislo));
         if (!projectNumberUsed(cat.tree(), jobNode, number)) return true;
-        cat.showError(formatText(cat.language().text(TextId::ProjectNumberAlreadyUsed), {number}));
+        cat.context().showError(TextId::ProjectNumberAlreadyUsed, {number});
         mode = kFilledMode;
     }
 }

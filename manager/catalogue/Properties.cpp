@@ -26,9 +26,10 @@ bool editJob(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const std::
     while (true) {
         JobDialogModel model(cat, kFilledMode);
         if (!dialogs.runJobDialog(model)) return false;
-        if (platform::equalsIgnoringCase(firstWord(layout.value(CatalogueField::Kod)), oldCode, cat.codePage()))
+        if (platform::equalsIgnoringCase(firstWord(layout.value(CatalogueField::Kod)), oldCode,
+                                         cat.context().codePage()))
             break;
-        cat.showError(formatText(cat.language().text(TextId::JobCodeCannotChange), {oldCode}));
+        cat.context().showError(TextId::JobCodeCannotChange, {oldCode});
         layout.setValue(CatalogueField::Kod, oldKod);
     }
     CatalogueTree &tree = cat.tree();
@@ -50,7 +51,7 @@ bool editProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const s
         ProjectDialogModel model(cat, kFilledMode);
         if (!dialogs.runProjectDialog(model)) return false;
         if (leadingInteger(layout.value(CatalogueField::Cislo)) == oldNumber) break;
-        cat.showError(formatText(cat.language().text(TextId::ProjectNumberCannotChange), {oldNumber}));
+        cat.context().showError(TextId::ProjectNumberCannotChange, {oldNumber});
         layout.setValue(CatalogueField::Cislo, formatText("%d", {oldNumber}));
     }
     tree.setLabel(node, projectLabel(layout));
@@ -65,12 +66,12 @@ bool editProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const s
 bool renameDocumentFile(Catalogue &cat, const std::string &code, const std::string &oldName,
                         const std::string &newName, const std::string &extension) {
     if (extension.empty() || !isSafeFileNamePart(extension)) return true;
-    const platform::Fs &fs = cat.fs();
+    const platform::Fs &fs = cat.context().fs();
     const std::string from = cat.documentFilePath(code, oldName, extension);
     if (!fs.fileExists(from)) return true;
     const std::string to = cat.documentFilePath(code, newName, extension);
     if (fs.renameFile(from, to)) return true;
-    cat.showError(formatText(cat.language().text(TextId::FileRenameFailed), {from, to}));
+    cat.context().showError(TextId::FileRenameFailed, {from, to});
     return false;
 }
 
@@ -80,18 +81,16 @@ bool renameDocumentFile(Catalogue &cat, const std::string &code, const std::stri
 bool askForDocumentValues(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code,
                           const std::string &oldNumber) {
     CatalogueLayout &layout = cat.documentLayout();
-    const LanguageBuild &language = cat.language();
+    const ManagerContext &context = cat.context();
     while (true) {
         DocumentDialogModel model(cat, kFilledMode);
         if (!dialogs.runDocumentDialog(model)) return false;
         const std::string number = trimmedRight(layout.value(CatalogueField::VykresC));
-        if (platform::equalsIgnoringCase(number, oldNumber, cat.codePage())) return true;
+        if (platform::equalsIgnoringCase(number, oldNumber, context.codePage())) return true;
         const auto used = documentListHasNumber(cat, code, number);
         if (!used) return false;
         if (!*used) return true;
-        if (cat.ui().askYesNo(language.questionTitle(),
-                              formatText(language.text(TextId::DrawingNumberUsedUseExisting), {number})))
-            return true;
+        if (context.askYesNo(context.text(TextId::DrawingNumberUsedUseExisting, {number}))) return true;
     }
 }
 
@@ -108,7 +107,7 @@ bool editDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const 
     if (!ensureLayout(cat, layout, cat.templatePath("_do_stru"))) return false;
     splitIntoLayout(cat, record, layout);
     const std::string oldNumber = trimmedRight(layout.value(CatalogueField::VykresC));
-    const char letter = cat.professionLetter();
+    const char letter = cat.context().settings().professionLetter();
     const std::string oldName = documentName(code, letter, oldNumber);
 
     if (!askForDocumentValues(cat, dialogs, code, oldNumber)) return false;
@@ -119,7 +118,7 @@ bool editDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const 
 
     // The file and the image follow a new drawing number; a document whose
     // number stays keeps its image, whatever its kind now says.
-    if (!platform::equalsIgnoringCase(newNumber, oldNumber, cat.codePage())) {
+    if (!platform::equalsIgnoringCase(newNumber, oldNumber, cat.context().codePage())) {
         if (!renameDocumentFile(cat, code, oldName, newName, extension)) return false;
         tree.setImage(node, documentFileImage(cat, code, newName, extension));
     }

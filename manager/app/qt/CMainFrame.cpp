@@ -6,7 +6,6 @@
 #include "CatalogueImages.h"
 #include "ProgressDialog.h"
 #include "manager/app/LockKeyState.h"
-#include "manager/app/Settings.h"
 #include "manager/app/SystemSettingsModel.h"
 #include "manager/archive/Archive.h"
 #include "manager/archive/ImportJob.h"
@@ -16,12 +15,12 @@
 #include "manager/catalogue/CatalogueOperations.h"
 #include "manager/catalogue/CommandRules.h"
 #include "manager/catalogue/ContextMenu.h"
+#include "manager/context/Settings.h"
 #include "manager/handoff/DocumentOpening.h"
 #include "manager/handoff/TableOpening.h"
 #include "manager/lang/LanguageBuild.h"
 #include "platform/Ui.h"
 #include "platform/qt/QtCodePage.h"
-#include "platform/qt/QtLauncher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,14 +51,12 @@ QLabel *lockPane(const QString &name, QWidget *parent) {
 
 } // namespace
 
-CMainFrame::CMainFrame(const LanguageBuild &language, Settings &settings, Catalogue &catalogue,
-                       platform::Profile &profile, platform::Ui &ui, QWidget *parent)
-    : QMainWindow(parent), language_(language), settings_(settings), catalogue_(catalogue), profile_(profile),
-      ui_(ui), clipboard_(std::make_unique<CatalogueClipboard>()),
-      ownLauncher_(std::make_unique<platform::QtLauncher>(language.codePage())),
-      launcher_(ownLauncher_.get()) {
+CMainFrame::CMainFrame(Catalogue &catalogue, platform::Profile &profile, QWidget *parent)
+    : QMainWindow(parent), catalogue_(catalogue), language_(catalogue.context().language()),
+      settings_(catalogue.context().settings()), profile_(profile), ui_(catalogue.context().ui()),
+      clipboard_(std::make_unique<CatalogueClipboard>()) {
     setUrlOpener({});
-    setWindowTitle(windowTitleFor(language, settings));
+    setWindowTitle(windowTitleFor(language_, settings_));
     setWindowIcon(managerIcon());
     view_ = new CWVqn14View(catalogue_, this);
     setCentralWidget(view_);
@@ -433,15 +430,13 @@ void CMainFrame::pasteNode() {
     if (dialogs_ && node != kNoNode) clipboard_->paste(catalogue_, *dialogs_, node);
 }
 
-void CMainFrame::setLauncher(platform::Launcher *launcher) {
-    launcher_ = launcher ? launcher : ownLauncher_.get();
-}
-
 void CMainFrame::openDocument(NodeId node) {
-    if (node != kNoNode) openSelectedDocument(catalogue_, *launcher_, node);
+    if (node != kNoNode) openSelectedDocument(catalogue_, node);
 }
 
-void CMainFrame::openPickedTable() { manager::openPickedTable(catalogue_, *launcher_); }
+void CMainFrame::openPickedTable() {
+    manager::openPickedTable(catalogue_);
+}
 
 QString CMainFrame::progressTitle(TextId prompt) const { return text(prompt).section('\n', 0, 0); }
 

@@ -42,7 +42,7 @@ bool ScriptedCatalogueDialogs::runUntilClosed(Model &model, Act act) {
         if (!step->ok) return false;
         const auto message = model.accept();
         if (!message) return true;
-        catalogue_.showError(*message);
+        catalogue_.context().showError(*message);
     }
 }
 

@@ -1,9 +1,10 @@
+#include "manager/app/qt/CatalogueTreeModel.h"
 #include "manager/app/qt/CWVqn14View.h"
 #include "manager/app/qt/CatalogueImages.h"
-#include "manager/app/qt/CatalogueTreeModel.h"
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/CatalogueFilling.h"
 #include "platform/Fs.h"
+#include "platform/testing/RecordingLauncher.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include "DemoInstallation.h"
@@ -39,6 +40,8 @@ private:
         manager::LanguageBuild language{manager::Language::Cz};
         platform::ScriptedUi ui;
         platform::Fs fs{platform::CodePage::Windows1250};
+        platform::RecordingLauncher launcher;
+        std::unique_ptr<manager::ManagerContext> context;
         std::unique_ptr<manager::Catalogue> catalogue;
 
         Context() {
@@ -46,7 +49,9 @@ private:
             env.programFolder = demo.folder();
             settings = manager::defaultSettings(env);
             settings.languageCode = "Cz";
-            catalogue = std::make_unique<manager::Catalogue>(settings, language, ui, fs);
+            context = std::make_unique<manager::ManagerContext>(settings, language, fs, ui, launcher,
+                                                                demo.folder() + "/Windows");
+            catalogue = std::make_unique<manager::Catalogue>(*context);
         }
     };
 
@@ -65,7 +70,7 @@ private slots:
     void modelFollowsFillingExpansionAndRemoval() {
         Context c;
         QVERIFY2(c.demo.ready(), "build the demo installation first");
-        manager::CatalogueTreeModel model(c.catalogue->tree(), c.catalogue->codePage());
+        manager::CatalogueTreeModel model(c.catalogue->tree(), c.catalogue->context().codePage());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(manager::fillCatalogueTree(*c.catalogue));
         QVERIFY(c.ui.messages().empty());

@@ -21,7 +21,7 @@
 #include "platform/qt/QtProfile.h"
 #include "platform/testing/ScriptedUi.h"
 
-#include "MemoryProfile.h"
+#include "tests/manager/context/MemoryProfile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -30,7 +30,7 @@ protected:
     // A copy of a node's record with another document kind.
     void setDocumentKind(NodeId node, const std::string &kind) {
         CatalogueLayout &layout = catalogue_->documentLayout();
-        catalogue_->dbf().splitRecord(*tree().record(node), layout.table());
+        catalogue_->context().dbf().splitRecord(*tree().record(node), layout.table());
         layout.setValue(CatalogueField::DruhVykr, kind);
         tree().setRecord(node, formatCatalogueRecord(layout));
     }

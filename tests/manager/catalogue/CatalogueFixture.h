@@ -4,6 +4,7 @@
 #include "manager/catalogue/CatalogueTree.h"
 
 #include "dbf/dbf_table.h"
+#include "platform/testing/RecordingLauncher.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,9 @@ inline const std::vector<Field> kDataListFields = {
     {"CISLO", 'N', 1}, {"SOUBOR", 'C', 8}, {"OBSAH", 'C', 40}, {"POUZITI", 'C', 40}};
 
 // A temporary installation: the demo's structure templates in Stru, and
-// empty Project, Working and Data folders; a catalogue over it.
+// empty Project, Working and Data folders; a catalogue over it whose context
+// starts programs through a recording launcher (or the one a test puts into
+// `programLauncher_` before SetUp) and has "Windows" as its Windows folder.
 class CatalogueFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -107,11 +110,14 @@ protected:
         settings_.pathData = (root_ / "Data").string();
         settings_.profese = "I";
         settings_.languageCode = "Cz";
-        catalogue_ = std::make_unique<manager::Catalogue>(settings_, language_, ui_, fs_);
+        context_ = std::make_unique<manager::ManagerContext>(settings_, language_, fs_, ui_,
+                                                             *programLauncher_, (root_ / "Windows").string());
+        catalogue_ = std::make_unique<manager::Catalogue>(*context_);
     }
 
     void TearDown() override {
         catalogue_.reset();
+        context_.reset();
         std::error_code ec;
         fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
         if (fs::exists(root_ / "Project" / "A12"))
@@ -164,6 +170,9 @@ protected:
     manager::LanguageBuild language_{manager::Language::Cz};
     platform::ScriptedUi ui_;
     platform::Fs fs_{platform::CodePage::Windows1250};
+    platform::RecordingLauncher launcher_;
+    platform::Launcher *programLauncher_ = &launcher_;
+    std::unique_ptr<manager::ManagerContext> context_;
     std::unique_ptr<manager::Catalogue> catalogue_;
 };
 

@@ -360,12 +360,12 @@ TEST_F(DocumentOpeningTest, UnsafeDocumentKindValuesAreRefusedBeforeAnyFileIsWri
 
 TEST_F(DocumentOpeningTest, DatabaseEditorOpensThePickedTable) {
     ui_.queueOpenFileName(std::nullopt);
-    EXPECT_FALSE(manager::openPickedTable(*catalogue_, launcher_));
+    EXPECT_FALSE(manager::openPickedTable(*catalogue_));
     EXPECT_TRUE(launcher_.requests().empty());
 
     const std::string picked = path("Data/with blank; \"quoted\".dbf").string();
     ui_.queueOpenFileName(picked);
-    EXPECT_TRUE(manager::openPickedTable(*catalogue_, launcher_));
+    EXPECT_TRUE(manager::openPickedTable(*catalogue_));
 
     ASSERT_EQ(ui_.openFileRequests().size(), 2u);
     EXPECT_EQ(ui_.openFileRequests()[1].filter, "Database (*.dbf) |*.dbf||");

@@ -84,14 +84,14 @@ protected:
 TEST_F(TemplateFileTest, WritesCrLfAndKeepsCodePageBytes) {
     // "Příloha" in windows-1250 with a keyword: the bytes go through unchanged.
     writeFile("Suite/t.mnu", "P\xf8\xedloha %&filedev%\n;x\n%#MAIN%\r\n");
-    ASSERT_TRUE(manager::compileTemplate(env(), path("Suite/t.mnu"), path("Suite/Tmp/t.out"), context));
+    ASSERT_TRUE(manager::compileTemplate(context_, path("Suite/t.mnu"), path("Suite/Tmp/t.out"), context));
     EXPECT_EQ(readFile("Suite/Tmp/t.out"), "P\xf8\xedloha _A1_a007.dbf\r\n" + path("Suite") + "\r\n");
     EXPECT_TRUE(ui_.messages().empty());
 }
 
 TEST_F(TemplateFileTest, UndefinedKeywordShowsTheMessageAndKeepsThePartialOutput) {
     writeFile("Suite/t.mnu", "first\nsecond %$unknown% rest\nthird\n");
-    EXPECT_FALSE(manager::compileTemplate(env(), path("Suite/t.mnu"), path("Suite/Tmp/t.out"), context));
+    EXPECT_FALSE(manager::compileTemplate(context_, path("Suite/t.mnu"), path("Suite/Tmp/t.out"), context));
     EXPECT_EQ(readFile("Suite/Tmp/t.out"), "first\r\nsecond ");
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_EQ(ui_.messages()[0].title, "DBF_UTIL chyba:");
@@ -101,7 +101,8 @@ TEST_F(TemplateFileTest, UndefinedKeywordShowsTheMessageAndKeepsThePartialOutput
 }
 
 TEST_F(TemplateFileTest, MissingTemplateFailsSilentlyAndWritesNothing) {
-    EXPECT_FALSE(manager::compileTemplate(env(), path("Suite/none.mnu"), path("Suite/Tmp/t.out"), context));
+    EXPECT_FALSE(
+        manager::compileTemplate(context_, path("Suite/none.mnu"), path("Suite/Tmp/t.out"), context));
     EXPECT_FALSE(exists("Suite/Tmp/t.out"));
     EXPECT_TRUE(ui_.messages().empty());
 }
