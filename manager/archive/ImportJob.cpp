@@ -21,8 +21,6 @@ namespace {
 
 using platform::Fs;
 
-constexpr int kFilledJobDialog = 2;
-
 // The fields of the old job list that go into the new job unchanged (KOD
 // goes too, changed).
 constexpr std::array kTakenFields = {
@@ -163,7 +161,7 @@ bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &pr
 
     CatalogueTree &tree = catalogue.tree();
     tree.select(ensureJobsRoot(catalogue));
-    if (!newJob(catalogue, dialogs, kFilledJobDialog)) return false;
+    if (!newJob(catalogue, dialogs, DialogMode::Filled)) return false;
 
     // newJob leaves the new job's values in the layout.
     const int jobNumber = leadingInteger(layout.value(CatalogueField::Cislo));

@@ -21,7 +21,7 @@ void loadRecordIntoLayout(const Catalogue &catalogue, const std::string &record,
 }
 
 NodeId projectOf(const CatalogueTree &tree, NodeId node) {
-    return nodeLevel(tree, node) == 4 ? tree.parent(node) : node;
+    return nodeLevel(tree, node) == NodeLevel::Document ? tree.parent(node) : node;
 }
 
 // The data-table node of a project whose file is `fileName`, kNoNode when
@@ -34,7 +34,7 @@ NodeId dataTableNode(const Catalogue &catalogue, NodeId projectNode, const std::
 }
 
 // The image a data-table node shows when its file exists.
-int dataTableImage(std::string_view jobCode, int projectNumber, const std::string &fileName) {
+Image dataTableImage(std::string_view jobCode, int projectNumber, const std::string &fileName) {
     for (const DataTableForm &form : dataTableForms())
         if (dataTableFileName(form.keyword, jobCode, projectNumber) == fileName) return form.image;
     return Image::Document;
@@ -63,10 +63,11 @@ CatalogueClipboard::CopyResult CatalogueClipboard::copy(Catalogue &catalogue, No
     clipFilePath_ = defaultClipFilePath(catalogue.context().settings());
     record_.clear();
     fileName_.clear();
-    if (level_ < 2 || level_ > 4) return CopyResult::NotCopyable;
+    if (level_ != NodeLevel::Job && level_ != NodeLevel::Project && level_ != NodeLevel::Document)
+        return CopyResult::NotCopyable;
 
     const std::string *record = tree.record(node);
-    if (level_ != 4) {
+    if (level_ != NodeLevel::Document) {
         if (record) record_ = *record;
         return CopyResult::Copied;
     }
@@ -96,10 +97,11 @@ bool CatalogueClipboard::cut(Catalogue &catalogue, NodeId node) {
 }
 
 bool CatalogueClipboard::paste(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId node) {
-    const int target = nodeLevel(catalogue.tree(), node);
-    if (target == 1 && level_ == 2) return pasteJob(catalogue, dialogs);
-    if (target == 2 && level_ == 3) return pasteProject(catalogue, dialogs, node);
-    if ((target == 3 || target == 4) && level_ == 4)
+    using L = NodeLevel;
+    const NodeLevel target = nodeLevel(catalogue.tree(), node);
+    if (target == L::JobsRoot && level_ == L::Job) return pasteJob(catalogue, dialogs);
+    if (target == L::Job && level_ == L::Project) return pasteProject(catalogue, dialogs, node);
+    if ((target == L::Project || target == L::Document) && level_ == L::Document)
         return pasteIntoProject(catalogue, dialogs, projectOf(catalogue.tree(), node));
     return false;
 }
@@ -108,14 +110,14 @@ bool CatalogueClipboard::pasteJob(Catalogue &catalogue, CatalogueDialogs &dialog
     CatalogueLayout &layout = catalogue.jobLayout();
     if (!ensureLayout(catalogue, layout, catalogue.jobListTemplatePath())) return false;
     loadRecordIntoLayout(catalogue, record_, layout);
-    return newJob(catalogue, dialogs, 2);
+    return newJob(catalogue, dialogs, DialogMode::Filled);
 }
 
 bool CatalogueClipboard::pasteProject(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId jobNode) {
     CatalogueLayout &layout = catalogue.projectLayout();
     if (!ensureLayout(catalogue, layout, catalogue.templatePath("_pr_stru"))) return false;
     loadRecordIntoLayout(catalogue, record_, layout);
-    return newProject(catalogue, dialogs, jobNode, 2);
+    return newProject(catalogue, dialogs, jobNode, DialogMode::Filled);
 }
 
 bool CatalogueClipboard::pasteIntoProject(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId projectNode) {
@@ -151,8 +153,9 @@ bool CatalogueClipboard::pasteDocument(Catalogue &catalogue, CatalogueDialogs &d
 
     // No file is copied unless the document was created: a paste the user
     // cancels leaves the working folder as it was.
-    const int image = imageOfExtension(extension, catalogue.context().codePage());
-    if (!newDocument(catalogue, dialogs, projectNode, 2, image, Image::MissingFile)) return false;
+    const Image image = imageOfExtension(extension, catalogue.context().codePage());
+    if (!newDocument(catalogue, dialogs, projectNode, DialogMode::Filled, image, Image::MissingFile))
+        return false;
     const NodeId created = lastCreatedDocument(catalogue);
     if (created == kNoNode) return true;
 

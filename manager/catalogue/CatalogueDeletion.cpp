@@ -170,9 +170,12 @@ bool deleteDocument(Catalogue &catalogue, NodeId node) {
 
 bool deleteNode(Catalogue &catalogue, NodeId node) {
     switch (nodeLevel(catalogue.tree(), node)) {
-    case 2: return deleteJob(catalogue, node);
-    case 3: return deleteProject(catalogue, node);
-    case 4: return deleteDocument(catalogue, node);
+    case NodeLevel::Job:
+        return deleteJob(catalogue, node);
+    case NodeLevel::Project:
+        return deleteProject(catalogue, node);
+    case NodeLevel::Document:
+        return deleteDocument(catalogue, node);
     default: return false;
     }
 }

@@ -16,7 +16,7 @@ struct LegendTemplate {
     std::string_view stem;
     bool buildCode; // the build's fixed code instead of JazykovaVerze
     TextId label;
-    int image;
+    Image image;
     int itemCode;
 };
 
@@ -28,8 +28,8 @@ constexpr LegendTemplate kLegends[] = {
     {"_in_stru", false, TextId::LegendInsulation, Image::Radiator, ItemCode::InsulationLegend},
 };
 
-// A system table's image: 9 when data folder/SOUBOR.dbf exists.
-int systemTableImage(const Catalogue &catalogue, const std::string &table) {
+// A system table's image: Drawing when data folder/SOUBOR.dbf exists.
+Image systemTableImage(const Catalogue &catalogue, const std::string &table) {
     if (!isSafeFileNamePart(table)) return Image::MissingFile;
     const std::string path = platform::Fs::join(catalogue.context().settings().pathData, table + ".dbf");
     return catalogue.context().fs().fileExists(path) ? Image::Drawing : Image::MissingFile;
@@ -99,7 +99,7 @@ void addPrototypeLegendNodes(Catalogue &catalogue) {
         const std::string code =
             legend.buildCode ? std::string(context.language().code()) : context.languageCode();
         const std::string path = catalogue.structurePath(std::string(legend.stem) + "." + code + ".dbf");
-        const int image = context.fs().fileExists(path) ? legend.image : Image::MissingFile;
+        const Image image = context.fs().fileExists(path) ? legend.image : Image::MissingFile;
         tree.insert(root, context.text(legend.label), image, CatalogueTree::Position::Last,
                     ItemData::marker(legend.itemCode));
     }
@@ -121,7 +121,7 @@ bool isJobLoaded(const CatalogueTree &tree, NodeId jobNode) {
 
 bool expandNode(Catalogue &catalogue, NodeId node) {
     CatalogueTree &tree = catalogue.tree();
-    if (nodeLevel(tree, node) == 2 && !isJobLoaded(tree, node)) {
+    if (nodeLevel(tree, node) == NodeLevel::Job && !isJobLoaded(tree, node)) {
         // A job without any child has no tables to load (one of them is missing).
         const NodeId first = tree.firstChild(node);
         if (first != kNoNode) {

@@ -2,6 +2,7 @@
 
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/DataTables.h"
+#include "manager/catalogue/OperationSupport.h"
 
 #include "platform/SafeFile.h"
 #include "platform/TextCase.h"
@@ -56,20 +57,6 @@ std::string moveOntoLayout(const SourceTable &source, CatalogueLayout &layout) {
     return formatCatalogueRecord(layout);
 }
 
-int documentImage(Catalogue &catalogue, std::string_view jobCode, const std::string &name,
-                  const std::optional<DocumentKind> &kind) {
-    if (!kind || !isSafeFileNamePart(name) || !isSafeFileNamePart(kind->ext)) return Image::MissingFile;
-    if (!catalogue.context().fs().fileExists(catalogue.documentFilePath(jobCode, name, kind->ext)))
-        return Image::MissingFile;
-    const auto is = [&](std::string_view ext) {
-        return platform::equalsIgnoringCase(kind->ext, ext, catalogue.context().codePage());
-    };
-    if (is("Doc")) return Image::Report;
-    if (is("Dbf")) return Image::Budget;
-    if (is("Dwg")) return Image::Drawing;
-    return Image::Document;
-}
-
 void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId projectNode) {
     CatalogueLayout &layout = catalogue.documentLayout();
     layout.setValue(CatalogueField::VykresC, drawingNumberOf(layout));
@@ -77,8 +64,8 @@ void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId proje
                                           layout.value(CatalogueField::VykresC));
     const auto kind = catalogue.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
     const std::string label = documentLabel(name, kind ? kind->ext : std::string(), layout);
-    catalogue.tree().insert(projectNode, label, documentImage(catalogue, jobCode, name, kind),
-                            CatalogueTree::Position::Sorted,
+    const Image image = kind ? documentFileImage(catalogue, jobCode, name, kind->ext) : Image::MissingFile;
+    catalogue.tree().insert(projectNode, label, image, CatalogueTree::Position::Sorted,
                             ItemData::ofRecord(formatCatalogueRecord(layout)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "manager/catalogue/ArchiveFolders.h"
 #include "manager/catalogue/CatalogueNames.h"
+#include "manager/catalogue/CommandRules.h"
 #include "manager/catalogue/NodeFiles.h"
 
 namespace manager {
@@ -68,7 +69,7 @@ void greyDocument(const Catalogue &catalogue, NodeId node, std::vector<ContextMe
 } // namespace
 
 std::optional<std::vector<ContextMenuEntry>> buildContextMenu(const Catalogue &catalogue, NodeId node,
-                                                              int clipboardLevel) {
+                                                              NodeLevel clipboardLevel) {
     const CatalogueTree &tree = catalogue.tree();
     if (!tree.contains(node) || node == tree.root(RootKind::SystemDatabase) ||
         node == tree.root(RootKind::PrototypeLegends) || tree.itemCode(node) == ItemCode::FixedNode)
@@ -76,28 +77,28 @@ std::optional<std::vector<ContextMenuEntry>> buildContextMenu(const Catalogue &c
 
     std::vector<ContextMenuEntry> entries = plainEntries(catalogue);
     const LanguageBuild &language = catalogue.context().language();
-    const int level = nodeLevel(tree, node);
+    const NodeLevel level = nodeLevel(tree, node);
     if (!canPasteOnLevel(level, clipboardLevel)) grey(entries, {PasteItem});
     switch (level) {
-    case 1:
+    case NodeLevel::JobsRoot:
         entries[NewItem].text = language.text(TextId::ContextNewJob);
         grey(entries, {CopyItem, CutItem, PropertiesItem, ArchiveItem, MoveItem, RestoreItem});
         break;
-    case 2:
+    case NodeLevel::Job:
         entries[CutItem].text = language.text(TextId::ContextDeleteJob);
         entries[NewItem].text = language.text(TextId::ContextNewProject);
         greyJob(catalogue, node, entries);
         break;
-    case 3:
+    case NodeLevel::Project:
         entries[CutItem].text = language.text(TextId::ContextDeleteProject);
         entries[NewItem].text = language.text(TextId::ContextNewDrawing);
         grey(entries, {ArchiveItem, MoveItem, RestoreItem});
         break;
-    case 4:
+    case NodeLevel::Document:
         grey(entries, {NewItem});
         greyDocument(catalogue, node, entries);
         break;
-    case -2:
+    case NodeLevel::LegendTemplate:
         // Only the insulation legend template gets here; every item stays
         // as it is.
         entries[PasteItem].enabled = true;

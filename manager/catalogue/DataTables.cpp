@@ -68,7 +68,7 @@ void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int proje
             if (!ensureDataTable(catalogue, form.keyword, templatePath, jobCode, projectNumber))
                 catalogue.context().showError(TextId::ErrorCopyingTo, {templatePath, path});
         }
-        const int image = fs.fileExists(path) ? form.image : Image::MissingFile;
+        const Image image = fs.fileExists(path) ? form.image : Image::MissingFile;
         const std::string text = catalogue.context().text(form.nodeText, {name});
         catalogue.tree().insert(projectNode, text, image, CatalogueTree::Position::Last,
                                 ItemData::marker(form.itemCode));

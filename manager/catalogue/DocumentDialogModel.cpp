@@ -11,11 +11,6 @@ namespace {
 
 using F = CatalogueField;
 
-constexpr int kNewDrawing = 1;
-constexpr int kNewReport = 11;
-constexpr int kNewBudget = 12;
-constexpr int kFilled = 2;
-
 // A kind's value of `field` in a record of the kind list.
 std::string kindValue(const DocumentKinds &kinds, const std::vector<std::string> &values, F field) {
     const int number = kinds.layout().field(field);
@@ -25,14 +20,14 @@ std::string kindValue(const DocumentKinds &kinds, const std::vector<std::string>
 
 } // namespace
 
-DocumentDialogModel::DocumentDialogModel(Catalogue &catalogue, int mode)
+DocumentDialogModel::DocumentDialogModel(Catalogue &catalogue, DialogMode mode)
     : catalogue_(catalogue), mode_(mode) {
     const CatalogueLayout &layout = catalogue.documentLayout();
     fields_.add(F::Nazev, fieldLength(layout, F::Nazev));
     fields_.add(F::VykresC, fieldLength(layout, F::VykresC));
     fields_.add(F::Cislo, 0);
     fields_.add(F::Poznamka, fieldLength(layout, F::Poznamka), layout.has(F::Poznamka));
-    if (mode == kFilled) fields_.fillFrom(layout);
+    if (mode == DialogMode::Filled) fields_.fillFrom(layout);
 
     addOfferedKinds();
     const int wanted = defaultKind();
@@ -59,9 +54,11 @@ void DocumentDialogModel::addOfferedKinds() {
 }
 
 int DocumentDialogModel::defaultKind() const {
-    if (mode_ == kFilled) return leadingInteger(catalogue_.documentLayout().value(F::DruhVykr));
-    if (mode_ != kNewDrawing && mode_ != kNewReport && mode_ != kNewBudget) return 0;
-    const char *extension = mode_ == kNewReport ? "Doc" : mode_ == kNewBudget ? "Dbf" : "Dwg";
+    if (mode_ == DialogMode::Filled) return leadingInteger(catalogue_.documentLayout().value(F::DruhVykr));
+    if (!isNewObjectMode(mode_)) return 0;
+    const char *extension = mode_ == DialogMode::NewReport   ? "Doc"
+                            : mode_ == DialogMode::NewBudget ? "Dbf"
+                                                             : "Dwg";
     const DocumentKinds &kinds = catalogue_.kinds();
     for (const auto &values : kinds.records())
         if (platform::equalsIgnoringCase(kindValue(kinds, values, F::Ext), extension,

@@ -15,16 +15,14 @@ namespace manager {
 
 namespace {
 
-constexpr int kFilledMode = 2;
-
-// The last document each catalogue created (the paste asks for it).
 // The document's values are ready when this returns true: the dialog was
 // confirmed (or, pasting, the values were prepared) and the user accepted a
 // drawing number that the job uses already. False when cancelled, when the
 // number cannot be part of a file name or the document list cannot be read.
-bool settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code, int mode) {
+bool settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code,
+                         DialogMode mode) {
     CatalogueLayout &layout = cat.documentLayout();
-    if (mode != kFilledMode) {
+    if (mode != DialogMode::Filled) {
         DocumentDialogModel model(cat, mode);
         if (!dialogs.runDocumentDialog(model)) return false;
     }
@@ -37,19 +35,19 @@ bool settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::s
         if (!*used) return true;
         const ManagerContext &context = cat.context();
         if (context.askYesNo(context.text(TextId::DrawingNumberUsedCreateNew, {number}))) return true;
-        DocumentDialogModel model(cat, kFilledMode);
+        DocumentDialogModel model(cat, DialogMode::Filled);
         if (!dialogs.runDocumentDialog(model)) return false;
     }
 }
 
 } // namespace
 
-bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mode,
-                 int imageWhenFileExists, int imageWhenMissing) {
+bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, DialogMode mode,
+                 Image imageWhenFileExists, Image imageWhenMissing) {
     cat.setLastCreatedDocument(kNoNode);
     CatalogueTree &tree = cat.tree();
-    const NodeId project = nodeLevel(tree, node) == 4 ? tree.parent(node) : node;
-    if (nodeLevel(tree, project) != 3) return false;
+    const NodeId project = nodeLevel(tree, node) == NodeLevel::Document ? tree.parent(node) : node;
+    if (nodeLevel(tree, project) != NodeLevel::Project) return false;
     const NodeId job = tree.parent(project);
     expandNode(cat, project);
 
@@ -61,7 +59,7 @@ bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mod
     CatalogueLayout &layout = cat.documentLayout();
     if (!ensureLayout(cat, layout, cat.templatePath("_do_stru"))) return false;
     // Fields the dialog does not show start empty for a new document.
-    if (mode != kFilledMode) layout.clearValues();
+    if (mode != DialogMode::Filled) layout.clearValues();
     layout.setValue(CatalogueField::Projekt, formatText("%d", {projectNumber}));
     if (!settleDrawingNumber(cat, dialogs, code, mode)) return false;
 
@@ -69,7 +67,7 @@ bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mod
                                           trimmedRight(layout.value(CatalogueField::VykresC)));
     const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
     std::string label;
-    int image = imageWhenMissing;
+    Image image = imageWhenMissing;
     if (kind) {
         const std::string extension = trimmedRight(kind->ext);
         label = documentLabel(name, extension, layout);
@@ -87,7 +85,8 @@ bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mod
 
 NodeId lastCreatedDocument(const Catalogue &cat) {
     const NodeId node = cat.lastCreatedDocument();
-    if (node == kNoNode || !cat.tree().contains(node) || nodeLevel(cat.tree(), node) != 4) return kNoNode;
+    if (node == kNoNode || !cat.tree().contains(node) || nodeLevel(cat.tree(), node) != NodeLevel::Document)
+        return kNoNode;
     return node;
 }
 

@@ -37,11 +37,11 @@ constexpr std::size_t kJobCodeLength = 3;
 
 } // namespace
 
-JobDialogModel::JobDialogModel(Catalogue &catalogue, int mode) : catalogue_(catalogue), mode_(mode) {
+JobDialogModel::JobDialogModel(Catalogue &catalogue, DialogMode mode) : catalogue_(catalogue), mode_(mode) {
     const CatalogueLayout &layout = catalogue.jobLayout();
     for (CatalogueField field : kControls)
         fields_.add(field, fieldLength(layout, field), field != F::Cislo);
-    if (mode == 2) fields_.fillFrom(layout);
+    if (mode == DialogMode::Filled) fields_.fillFrom(layout);
 }
 
 std::vector<std::string> JobDialogModel::stageItems() {

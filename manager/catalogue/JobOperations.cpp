@@ -12,11 +12,9 @@ namespace manager {
 
 namespace {
 
-constexpr int kFilledMode = 2;
-
 // Opens the job dialog until it is cancelled or gives a code that no job
 // uses yet; the job code, or nullopt when cancelled.
-std::optional<std::string> askForNewJobCode(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
+std::optional<std::string> askForNewJobCode(Catalogue &cat, CatalogueDialogs &dialogs, DialogMode mode) {
     while (true) {
         JobDialogModel model(cat, mode);
         if (!dialogs.runJobDialog(model)) return std::nullopt;
@@ -24,18 +22,18 @@ std::optional<std::string> askForNewJobCode(Catalogue &cat, CatalogueDialogs &di
         const NodeId existing = findJobWithCode(cat, code);
         if (existing == kNoNode) return code;
         cat.context().showError(TextId::CodeAlreadyUsed, {firstWord(cat.tree().label(existing))});
-        mode = kFilledMode;
+        mode = DialogMode::Filled;
     }
 }
 
 } // namespace
 
-bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
+bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, DialogMode mode) {
     CatalogueTree &tree = cat.tree();
     CatalogueLayout &layout = cat.jobLayout();
     if (!ensureLayout(cat, layout, cat.jobListTemplatePath())) return false;
     // Fields the dialog does not show start empty for a new job.
-    if (mode != kFilledMode) layout.clearValues();
+    if (mode != DialogMode::Filled) layout.clearValues();
 
     const auto code = askForNewJobCode(cat, dialogs, mode);
     if (!code) return false;

@@ -17,7 +17,7 @@ std::optional<std::string> nodeFilePath(const Catalogue &catalogue, NodeId node)
     return platform::Fs::join(folder, name);
 }
 
-int imageOfExtension(std::string_view extension, platform::CodePage cp) {
+Image imageOfExtension(std::string_view extension, platform::CodePage cp) {
     if (platform::equalsIgnoringCase(extension, "Doc", cp)) return Image::Report;
     if (platform::equalsIgnoringCase(extension, "Dbf", cp)) return Image::Budget;
     if (platform::equalsIgnoringCase(extension, "Dwg", cp)) return Image::Drawing;

@@ -18,7 +18,7 @@ std::optional<std::string> nodeFilePath(const Catalogue &catalogue, NodeId node)
 // The tree image of a document file by its extension, letter case ignored:
 // "Doc" a report, "Dbf" a budget, "Dwg" a drawing, anything else a plain
 // document.
-int imageOfExtension(std::string_view extension, platform::CodePage cp);
+Image imageOfExtension(std::string_view extension, platform::CodePage cp);
 
 // Whether an extension names a kind of document that can be pasted: "Doc",
 // "Dbf" or "Dwg", letter case ignored.

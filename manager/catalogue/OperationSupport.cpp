@@ -66,8 +66,8 @@ bool jobTablesExist(const Catalogue &catalogue, std::string_view jobCode) {
            fs.fileExists(catalogue.documentListPath(jobCode));
 }
 
-int documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
-                      std::string_view extension) {
+Image documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
+                        std::string_view extension) {
     if (extension.empty() || !isSafeFileNamePart(extension) || !isSafeFileNamePart(name))
         return Image::MissingFile;
     if (!catalogue.context().fs().fileExists(catalogue.documentFilePath(jobCode, name, extension)))

@@ -20,7 +20,7 @@ constexpr CatalogueField kStoredLast[] = {F::Nazev1,   F::Nazev2,   F::Projektan
 
 } // namespace
 
-ProjectDialogModel::ProjectDialogModel(Catalogue &catalogue, int mode)
+ProjectDialogModel::ProjectDialogModel(Catalogue &catalogue, DialogMode mode)
     : catalogue_(catalogue), mode_(mode) {
     const CatalogueLayout &layout = catalogue.projectLayout();
     for (CatalogueField field : kEdits)
@@ -28,7 +28,7 @@ ProjectDialogModel::ProjectDialogModel(Catalogue &catalogue, int mode)
     kindItems_ = {catalogue.context().text(TextId::ProfessionHeating),
                   catalogue.context().text(TextId::ProfessionPlumbing)};
     selectedKind_ = 0;
-    if (mode != 2) return;
+    if (mode != DialogMode::Filled) return;
 
     fields_.fillFrom(layout);
     // The item that begins with the stored kind's number.

@@ -14,15 +14,13 @@ namespace manager {
 
 namespace {
 
-constexpr int kFilledMode = 2;
-
 // Expands the job; loading its contents rereads the project layout, so
 // values prepared for a paste are carried over onto the reread layout.
-void expandKeepingPreparedValues(Catalogue &cat, NodeId jobNode, int mode) {
+void expandKeepingPreparedValues(Catalogue &cat, NodeId jobNode, DialogMode mode) {
     CatalogueLayout &layout = cat.projectLayout();
     const CatalogueLayout prepared = layout;
     expandNode(cat, jobNode);
-    if (mode == kFilledMode && prepared.table().fieldCount() > 0)
+    if (mode == DialogMode::Filled && prepared.table().fieldCount() > 0)
         moveValuesOntoLayout(prepared.table(), mapFieldsByName(prepared.table(), layout.table()), layout);
 }
 
@@ -51,22 +49,22 @@ bool projectNumberUsed(const CatalogueTree &tree, NodeId jobNode, int number) {
 
 // Opens the project dialog until it is cancelled or gives a number that no
 // project of the job uses; false when cancelled.
-bool askForNewProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, int mode) {
+bool askForNewProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, DialogMode mode) {
     while (true) {
         ProjectDialogModel model(cat, mode);
         if (!dialogs.runProjectDialog(model)) return false;
         const int number = leadingInteger(cat.projectLayout().value(CatalogueField::Cislo));
         if (!projectNumberUsed(cat.tree(), jobNode, number)) return true;
         cat.context().showError(TextId::ProjectNumberAlreadyUsed, {number});
-        mode = kFilledMode;
+        mode = DialogMode::Filled;
     }
 }
 
 } // namespace
 
-bool newProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, int mode) {
+bool newProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, DialogMode mode) {
     CatalogueTree &tree = cat.tree();
-    if (nodeLevel(tree, jobNode) != 2) return false;
+    if (nodeLevel(tree, jobNode) != NodeLevel::Job) return false;
     expandKeepingPreparedValues(cat, jobNode, mode);
 
     if (firstWord(tree.label(jobNode)).empty()) return false;
@@ -80,7 +78,7 @@ bool newProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, int m
     CatalogueLayout &layout = cat.projectLayout();
     if (!ensureLayout(cat, layout, cat.templatePath("_pr_stru"))) return false;
     // Fields the dialog does not show start empty for a new project.
-    if (mode != kFilledMode) layout.clearValues();
+    if (mode != DialogMode::Filled) layout.clearValues();
     if (!askForNewProject(cat, dialogs, jobNode, mode)) return false;
 
     const NodeId project = tree.insert(jobNode, projectLabel(layout), Image::Project,

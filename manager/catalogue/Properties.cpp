@@ -15,8 +15,6 @@ namespace manager {
 
 namespace {
 
-constexpr int kFilledMode = 2;
-
 bool editJob(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const std::string &record) {
     CatalogueLayout &layout = cat.jobLayout();
     if (!ensureLayout(cat, layout, cat.jobListTemplatePath())) return false;
@@ -24,7 +22,7 @@ bool editJob(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const std::
     const std::string oldKod = layout.value(CatalogueField::Kod);
     const std::string oldCode = firstWord(oldKod);
     while (true) {
-        JobDialogModel model(cat, kFilledMode);
+        JobDialogModel model(cat, DialogMode::Filled);
         if (!dialogs.runJobDialog(model)) return false;
         if (platform::equalsIgnoringCase(firstWord(layout.value(CatalogueField::Kod)), oldCode,
                                          cat.context().codePage()))
@@ -48,7 +46,7 @@ bool editProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const s
     splitIntoLayout(cat, record, layout);
     const int oldNumber = leadingInteger(layout.value(CatalogueField::Cislo));
     while (true) {
-        ProjectDialogModel model(cat, kFilledMode);
+        ProjectDialogModel model(cat, DialogMode::Filled);
         if (!dialogs.runProjectDialog(model)) return false;
         if (leadingInteger(layout.value(CatalogueField::Cislo)) == oldNumber) break;
         cat.context().showError(TextId::ProjectNumberCannotChange, {oldNumber});
@@ -83,7 +81,7 @@ bool askForDocumentValues(Catalogue &cat, CatalogueDialogs &dialogs, const std::
     CatalogueLayout &layout = cat.documentLayout();
     const ManagerContext &context = cat.context();
     while (true) {
-        DocumentDialogModel model(cat, kFilledMode);
+        DocumentDialogModel model(cat, DialogMode::Filled);
         if (!dialogs.runDocumentDialog(model)) return false;
         const std::string number = trimmedRight(layout.value(CatalogueField::VykresC));
         if (platform::equalsIgnoringCase(number, oldNumber, context.codePage())) return true;
@@ -132,14 +130,16 @@ bool editDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const 
 
 bool editProperties(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node) {
     const CatalogueTree &tree = cat.tree();
-    const int level = nodeLevel(tree, node);
-    if (level < 2 || level > 4) return false;
+    const NodeLevel level = nodeLevel(tree, node);
+    if (level != NodeLevel::Job && level != NodeLevel::Project && level != NodeLevel::Document) return false;
     const std::string *record = tree.record(node);
     if (!record) return false;
     const std::string text = *record; // the node's record is replaced below
     switch (level) {
-    case 2: return editJob(cat, dialogs, node, text);
-    case 3: return editProject(cat, dialogs, node, text);
+    case NodeLevel::Job:
+        return editJob(cat, dialogs, node, text);
+    case NodeLevel::Project:
+        return editProject(cat, dialogs, node, text);
     default: return editDocument(cat, dialogs, node, text);
     }
 }

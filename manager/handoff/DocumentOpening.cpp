@@ -21,8 +21,6 @@ namespace {
 
 using platform::Fs;
 
-constexpr int kDocumentLevel = 4;
-
 // A document node with everything its opening needs: the kind (values
 // trimmed), the three records split with the catalogue's layouts, the plain
 // document context and the document's file.
@@ -212,12 +210,12 @@ void openDocumentNode(Catalogue &catalogue, NodeId node) {
 void openSelectedDocument(Catalogue &catalogue, NodeId node) {
     const CatalogueTree &tree = catalogue.tree();
     if (!tree.contains(node)) return;
-    const int level = nodeLevel(tree, node);
-    if (level < 0) {
+    const NodeLevel level = nodeLevel(tree, node);
+    if (level == NodeLevel::SystemTable || level == NodeLevel::LegendTemplate) {
         openSystemTableNode(catalogue, node);
         return;
     }
-    if (level != kDocumentLevel) return;
+    if (level != NodeLevel::Document) return;
     if (tree.itemCode(node) == ItemCode::Record) {
         openDocumentNode(catalogue, node);
     } else {

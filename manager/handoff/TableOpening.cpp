@@ -11,10 +11,6 @@ namespace {
 
 using platform::Fs;
 
-constexpr int kSystemTableLevel = -1;
-constexpr int kLegendTemplateLevel = -2;
-constexpr int kDocumentLevel = 4;
-
 // The first word of the node's text when it can be a file name; empty (with
 // the refusal shown when there was a word) otherwise.
 std::string tableNameOf(const Catalogue &catalogue, NodeId node) {
@@ -28,8 +24,8 @@ std::string tableNameOf(const Catalogue &catalogue, NodeId node) {
 bool openSystemTableNode(Catalogue &catalogue, NodeId node) {
     const CatalogueTree &tree = catalogue.tree();
     if (!tree.contains(node)) return false;
-    const int level = nodeLevel(tree, node);
-    if (level != kSystemTableLevel && level != kLegendTemplateLevel) return false;
+    const NodeLevel level = nodeLevel(tree, node);
+    if (level != NodeLevel::SystemTable && level != NodeLevel::LegendTemplate) return false;
     // Groups of system tables open nothing; only their tables do.
     if (!tree.children(node).empty()) return false;
     const std::string name = tableNameOf(catalogue, node);
@@ -38,7 +34,7 @@ bool openSystemTableNode(Catalogue &catalogue, NodeId node) {
     const ManagerContext &context = catalogue.context();
     const Settings &settings = context.settings();
     std::string path;
-    if (level == kSystemTableLevel) {
+    if (level == NodeLevel::SystemTable) {
         path = Fs::join(settings.pathData, name + ".dbf");
     } else {
         if (!catalogue.checkNamePart(context.languageCode())) return false;
@@ -54,7 +50,7 @@ bool openSystemTableNode(Catalogue &catalogue, NodeId node) {
 
 bool openDataTableNode(Catalogue &catalogue, NodeId node) {
     const CatalogueTree &tree = catalogue.tree();
-    if (!tree.contains(node) || nodeLevel(tree, node) != kDocumentLevel) return false;
+    if (!tree.contains(node) || nodeLevel(tree, node) != NodeLevel::Document) return false;
     const int code = tree.itemCode(node);
     if (code != ItemCode::DeviceLegendTable && code != ItemCode::OtherDataTable) return false;
     const std::string name = tableNameOf(catalogue, node);

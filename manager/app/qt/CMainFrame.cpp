@@ -116,9 +116,11 @@ void CMainFrame::createActions() {
     addCommand(CommandId::NewJob, TextId::MenuJob_32771, TextId::PromptNewJob_32771, [this] { newJob(); });
     addCommand(CommandId::NewProject, TextId::MenuProjectPart_32772, TextId::PromptNewProject_32772, [this] { newProject(); });
     addCommand(CommandId::NewReport, TextId::MenuTextReport_32774, TextId::PromptNewTextReport_32774,
-               [this] { newDocument(11); });
-    addCommand(CommandId::NewBudget, TextId::MenuBudget_32775, TextId::PromptNewBudget_32775, [this] { newDocument(12); });
-    addCommand(CommandId::NewDrawing, TextId::MenuDrawing_32773, TextId::PromptNewDrawing_32773, [this] { newDocument(1); });
+               [this] { newDocument(DialogMode::NewReport); });
+    addCommand(CommandId::NewBudget, TextId::MenuBudget_32775, TextId::PromptNewBudget_32775,
+               [this] { newDocument(DialogMode::NewBudget); });
+    addCommand(CommandId::NewDrawing, TextId::MenuDrawing_32773, TextId::PromptNewDrawing_32773,
+               [this] { newDocument(DialogMode::New); });
     addCommand(CommandId::EditProperties, TextId::MenuEdit_32777, TextId::PromptProperties_32777, [this] { editProperties(); });
     addCommand(CommandId::Open, TextId::MenuOpen_32776, TextId::PromptOpen_32776,
                [this] { openDocument(view_->selectedNode()); });
@@ -386,16 +388,18 @@ void CMainFrame::newJob() {
 
 void CMainFrame::newProject() {
     const NodeId node = view_->selectedNode();
-    if (dialogs_ && nodeLevel(catalogue_.tree(), node) == 2)
+    if (dialogs_ && nodeLevel(catalogue_.tree(), node) == NodeLevel::Job)
         manager::newProject(catalogue_, *dialogs_, node, newObjectDialogMode(CommandId::NewProject));
 }
 
-void CMainFrame::newDocument(int mode) {
+void CMainFrame::newDocument(DialogMode mode) {
     // The new node shows the picture of its kind, or the missing-file one.
-    const int image = mode == 11 ? Image::Report : mode == 12 ? Image::Budget : Image::Drawing;
+    const Image image = mode == DialogMode::NewReport   ? Image::Report
+                        : mode == DialogMode::NewBudget ? Image::Budget
+                                                        : Image::Drawing;
     const NodeId node = view_->selectedNode();
-    const int level = nodeLevel(catalogue_.tree(), node);
-    if (dialogs_ && (level == 3 || level == 4))
+    const NodeLevel level = nodeLevel(catalogue_.tree(), node);
+    if (dialogs_ && (level == NodeLevel::Project || level == NodeLevel::Document))
         manager::newDocument(catalogue_, *dialogs_, node, mode, image, Image::MissingFile);
     // The new document's file is made when the user first opens it.
 }

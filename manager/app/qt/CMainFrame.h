@@ -1,7 +1,8 @@
 #pragma once
 
 #include "manager/catalogue/CatalogueTree.h"
-#include "manager/catalogue/CommandRules.h"
+#include "manager/catalogue/CommandId.h"
+#include "manager/catalogue/DialogMode.h"
 #include "manager/lang/TextId.h"
 
 #include <QHash>
@@ -100,7 +101,7 @@ private:
     // Command handlers; each works on the selected node.
     void newJob();
     void newProject();
-    void newDocument(int mode);
+    void newDocument(DialogMode mode);
     void newFromContextMenu();
     void editProperties();
     void copyNode();

@@ -228,7 +228,7 @@ QVector<QPixmap> catalogueImages() {
     // Index order of CatalogueImage.h; profession badges: heating, plumbing,
     // electrical, gas, air conditioning, measurement and control, cooling,
     // building, technology.
-    const Painter painters[Image::Count] = {
+    const Painter painters[kImageCount] = {
         giftBox,
         pageStack,
         plainPage,

@@ -90,7 +90,7 @@ bool ScriptedCatalogueDialogs::runRowPicker(RowPickerModel &model) {
     model.load();
     Opened opened;
     opened.kind = Kind::RowPicker;
-    opened.mode = 0;
+    opened.mode = DialogMode::None;
     for (const auto &column : model.columns()) opened.columns.push_back(column.heading);
     opened.rows = model.rows();
     opened_.push_back(std::move(opened));

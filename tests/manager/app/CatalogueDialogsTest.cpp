@@ -82,7 +82,7 @@ private slots:
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
         manager::QtCatalogueDialogs dialogs(program.language(), ui);
-        manager::JobDialogModel model(program.catalogue(), 1);
+        manager::JobDialogModel model(program.catalogue(), manager::DialogMode::New);
         manager::CJobDlg dialog(model, dialogs, program.language(), ui);
 
         // The edits take the template's field lengths; the number comes only
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
         manager::QtCatalogueDialogs dialogs(program.language(), ui);
-        manager::JobDialogModel model(program.catalogue(), 1);
+        manager::JobDialogModel model(program.catalogue(), manager::DialogMode::New);
         manager::CJobDlg dialog(model, dialogs, program.language(), ui);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
         manager::QtCatalogueDialogs dialogs(program.language(), ui);
-        manager::JobDialogModel model(program.catalogue(), 1);
+        manager::JobDialogModel model(program.catalogue(), manager::DialogMode::New);
         manager::CJobDlg dialog(model, dialogs, program.language(), ui);
         dialog.show();
         typeText(dialog.edit(F::Kod), code);
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
         manager::QtCatalogueDialogs dialogs(program.language(), ui);
-        manager::JobDialogModel model(program.catalogue(), 1);
+        manager::JobDialogModel model(program.catalogue(), manager::DialogMode::New);
         manager::CJobDlg dialog(model, dialogs, program.language(), ui);
         dialog.show();
 
@@ -252,7 +252,7 @@ private slots:
         Program program(manager::Language::Cz);
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
-        manager::ProjectDialogModel model(program.catalogue(), 1);
+        manager::ProjectDialogModel model(program.catalogue(), manager::DialogMode::New);
         manager::CProjectDlg dialog(model, program.language(), ui);
         dialog.show();
 
@@ -295,7 +295,7 @@ private slots:
         Program program(manager::Language::Cz);
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
-        manager::DocumentDialogModel model(program.catalogue(), 11);
+        manager::DocumentDialogModel model(program.catalogue(), manager::DialogMode::NewReport);
         manager::CDocumentDlg dialog(model, program.language(), ui);
         dialog.show();
 
@@ -343,9 +343,9 @@ private slots:
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
         manager::QtCatalogueDialogs dialogs(program.language(), ui);
-        manager::JobDialogModel jobModel(program.catalogue(), 1);
-        manager::ProjectDialogModel projectModel(program.catalogue(), 1);
-        manager::DocumentDialogModel documentModel(program.catalogue(), 1);
+        manager::JobDialogModel jobModel(program.catalogue(), manager::DialogMode::New);
+        manager::ProjectDialogModel projectModel(program.catalogue(), manager::DialogMode::New);
+        manager::DocumentDialogModel documentModel(program.catalogue(), manager::DialogMode::New);
         std::unique_ptr<QDialog> window;
         if (dialog == "job") window = std::make_unique<manager::CJobDlg>(jobModel, dialogs, program.language(), ui);
         else if (dialog == "project") window = std::make_unique<manager::CProjectDlg>(projectModel, program.language(), ui);
@@ -381,15 +381,15 @@ private slots:
             const QString suffix = language == manager::Language::Cz ? ".png" : "-en.png";
             platform::QtUi ui(program.language().codePage());
             manager::QtCatalogueDialogs dialogs(program.language(), ui);
-            manager::JobDialogModel jobModel(program.catalogue(), 2);
+            manager::JobDialogModel jobModel(program.catalogue(), manager::DialogMode::Filled);
             manager::CJobDlg jobDialog(jobModel, dialogs, program.language(), ui);
             jobDialog.show();
             saveScreenshot(jobDialog, "job-dialog" + suffix);
-            manager::ProjectDialogModel projectModel(program.catalogue(), 2);
+            manager::ProjectDialogModel projectModel(program.catalogue(), manager::DialogMode::Filled);
             manager::CProjectDlg projectDialog(projectModel, program.language(), ui);
             projectDialog.show();
             saveScreenshot(projectDialog, "project-dialog" + suffix);
-            manager::DocumentDialogModel documentModel(program.catalogue(), 2);
+            manager::DocumentDialogModel documentModel(program.catalogue(), manager::DialogMode::Filled);
             manager::CDocumentDlg documentDialog(documentModel, program.language(), ui);
             documentDialog.show();
             saveScreenshot(documentDialog, "document-dialog" + suffix);

@@ -82,13 +82,14 @@ private slots:
         QCOMPARE(roots, (QStringList{QString::fromUtf8("Seznam akcí"), QString::fromUtf8("Databáze systému"),
                                      QString::fromUtf8("Prototypové legendy")}));
         for (int row = 0; row < 3; ++row)
-            QCOMPARE(imageOf(model.index(row, 0).data(Qt::DecorationRole)), images[manager::Image::Roots].toImage());
+            QCOMPARE(imageOf(model.index(row, 0).data(Qt::DecorationRole)),
+                     images[int(manager::Image::Roots)].toImage());
 
         const QModelIndex job = model.index(0, 0, model.index(0, 0));
         QVERIFY(job.isValid());
         QVERIFY(job.data().toString().startsWith("A12"));
-        QCOMPARE(imageOf(job.data(Qt::DecorationRole)), images[manager::Image::Job].toImage());
-        QCOMPARE(manager::nodeLevel(c.catalogue->tree(), model.nodeAt(job)), 2);
+        QCOMPARE(imageOf(job.data(Qt::DecorationRole)), images[int(manager::Image::Job)].toImage());
+        QCOMPARE(manager::nodeLevel(c.catalogue->tree(), model.nodeAt(job)), manager::NodeLevel::Job);
         // The unloaded job shows its placeholder, so it has an expand arrow.
         QCOMPARE(model.rowCount(job), 1);
         QCOMPARE(model.index(0, 0, job).data().toString(), QString::fromUtf8("Seznam projektů"));
@@ -97,18 +98,21 @@ private slots:
         QCOMPARE(model.rowCount(job), 2);
         const QModelIndex project = model.index(0, 0, job);
         QVERIFY(project.data().toString().contains(QString::fromUtf8("1) Ústřední vytápění")));
-        QCOMPARE(imageOf(project.data(Qt::DecorationRole)), images[manager::Image::Project].toImage());
-        QCOMPARE(manager::nodeLevel(c.catalogue->tree(), model.nodeAt(project)), 3);
+        QCOMPARE(imageOf(project.data(Qt::DecorationRole)), images[int(manager::Image::Project)].toImage());
+        QCOMPARE(manager::nodeLevel(c.catalogue->tree(), model.nodeAt(project)), manager::NodeLevel::Project);
         QVERIFY(model.rowCount(project) >= 2);
-        QCOMPARE(manager::nodeLevel(c.catalogue->tree(), model.nodeAt(model.index(0, 0, project))), 4);
+        QCOMPARE(manager::nodeLevel(c.catalogue->tree(), model.nodeAt(model.index(0, 0, project))),
+                 manager::NodeLevel::Document);
 
         const QModelIndex legends = model.index(2, 0);
         QCOMPARE(model.rowCount(legends), 5);
-        QCOMPARE(manager::nodeLevel(c.catalogue->tree(), model.nodeAt(model.index(0, 0, legends))), -2);
+        QCOMPARE(manager::nodeLevel(c.catalogue->tree(), model.nodeAt(model.index(0, 0, legends))),
+                 manager::NodeLevel::LegendTemplate);
 
         // Changes made by operations reach the model: a new image, a removed project.
         c.catalogue->tree().setImage(model.nodeAt(project), manager::Image::MissingFile);
-        QCOMPARE(imageOf(project.data(Qt::DecorationRole)), images[manager::Image::MissingFile].toImage());
+        QCOMPARE(imageOf(project.data(Qt::DecorationRole)),
+                 images[int(manager::Image::MissingFile)].toImage());
         c.catalogue->tree().remove(model.nodeAt(project));
         QCOMPARE(model.rowCount(job), 1);
         QVERIFY(model.index(0, 0, job).data().toString().contains(QString::fromUtf8("2) Zdravotní instalace")));

@@ -57,13 +57,13 @@ void catalogueDialogs(manager::CWVqn14App &app, const std::string &programFolder
     platform::ScriptedUi ui;
     manager::Catalogue &catalogue = app.catalogue();
     manager::QtCatalogueDialogs dialogs(app.language(), ui);
-    manager::JobDialogModel jobModel(catalogue, 2);
+    manager::JobDialogModel jobModel(catalogue, manager::DialogMode::Filled);
     manager::CJobDlg job(jobModel, dialogs, app.language(), ui);
     show(job, out, "job-dialog" + suffix + ".png");
-    manager::ProjectDialogModel projectModel(catalogue, 2);
+    manager::ProjectDialogModel projectModel(catalogue, manager::DialogMode::Filled);
     manager::CProjectDlg project(projectModel, app.language(), ui);
     show(project, out, "project-dialog" + suffix + ".png");
-    manager::DocumentDialogModel documentModel(catalogue, 2);
+    manager::DocumentDialogModel documentModel(catalogue, manager::DialogMode::Filled);
     manager::CDocumentDlg document(documentModel, app.language(), ui);
     show(document, out, "document-dialog" + suffix + ".png");
     manager::RowPickerModel pickerModel(catalogue, programFolder + "/_project.dbf");

@@ -149,8 +149,8 @@ protected:
         for (manager::NodeId child : tree().children(node)) labels.push_back(tree().label(child));
         return labels;
     }
-    std::vector<int> childImages(manager::NodeId node) {
-        std::vector<int> images;
+    std::vector<manager::Image> childImages(manager::NodeId node) {
+        std::vector<manager::Image> images;
         for (manager::NodeId child : tree().children(node)) images.push_back(tree().image(child));
         return images;
     }

@@ -9,7 +9,7 @@ namespace opening_test {
 namespace {
 
 namespace ItemCode = manager::ItemCode;
-namespace Image = manager::Image;
+using manager::Image;
 
 const std::vector<std::string> kCadTmpFiles = {
     "AcadAcad.lsp", "KolbinIniFile.ini", "Ut14.mnu",    "Ut15.mnu",    "Ut16.mnu",
