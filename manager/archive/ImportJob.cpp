@@ -12,6 +12,7 @@
 #include "manager/lang/TextFormat.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextTrim.h"
 
 #include <array>
 #include <cstdio>
@@ -44,14 +45,6 @@ std::string toUpperCase(std::string_view text, platform::CodePage cp) {
     return result;
 }
 
-std::string trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
 std::string numberedName(const char *form, int number) {
     char name[32];
     std::snprintf(name, sizeof name, form, number);
@@ -80,7 +73,7 @@ void prefillJobLayout(Catalogue &catalogue, const NamedValues &row) {
     const platform::CodePage cp = catalogue.context().codePage();
     for (const auto &[name, value] : row) {
         if (platform::equalsIgnoringCase(name, catalogueFieldName(CatalogueField::Kod), cp)) {
-            layout.setValue(CatalogueField::Kod, "_" + toUpperCase(trimmed(value), cp));
+            layout.setValue(CatalogueField::Kod, "_" + toUpperCase(platform::trim(value, " "), cp));
             continue;
         }
         for (CatalogueField field : kTakenFields)

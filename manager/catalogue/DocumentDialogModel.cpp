@@ -4,6 +4,7 @@
 #include "manager/lang/TextFormat.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextTrim.h"
 
 namespace manager {
 
@@ -15,7 +16,8 @@ using F = CatalogueField;
 std::string kindValue(const DocumentKinds &kinds, const std::vector<std::string> &values, F field) {
     const int number = kinds.layout().field(field);
     if (number < 1 || static_cast<std::size_t>(number) > values.size()) return {};
-    return trimmedRight(values[static_cast<std::size_t>(number - 1)]);
+    return std::string(
+        platform::trimRight(values[static_cast<std::size_t>(number - 1)], platform::kBlanksAndLineEnds));
 }
 
 } // namespace
@@ -48,7 +50,9 @@ void DocumentDialogModel::addOfferedKinds() {
             !fs.isFolder(platform::Fs::join(catalogue_.context().settings().pathMain, module)))
             continue;
         const int number = leadingInteger(kindValue(kinds, values, F::Cislo));
-        const std::string text = trimmedRight(formatText("%2d %s", {number, kindValue(kinds, values, F::Nazev)}));
+        const std::string text(
+            platform::trimRight(formatText("%2d %s", {number, kindValue(kinds, values, F::Nazev)}),
+                                platform::kBlanksAndLineEnds));
         kindItems_.push_back(KindItem{number, text});
     }
 }
@@ -82,7 +86,7 @@ std::optional<std::string> DocumentDialogModel::accept() {
     fields_.store(F::VykresC, layout);
     if (firstWord(text(F::VykresC)).empty()) return language.text(TextId::DrawingNumberRequired);
     // The number becomes part of the document's file name.
-    const std::string number = trimmedRight(text(F::VykresC));
+    const std::string number(platform::trimRight(text(F::VykresC), platform::kBlanksAndLineEnds));
     const NameProblem problem = checkFileNamePart(number);
     if (problem != NameProblem::None)
         return formatText(language.text(nameProblemTextId(problem)), {number});

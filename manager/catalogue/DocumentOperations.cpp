@@ -10,6 +10,7 @@
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/lang/TextFormat.h"
 
+#include "platform/TextTrim.h"
 
 namespace manager {
 
@@ -28,7 +29,9 @@ bool settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::s
     }
     while (true) {
         // Pasted values never went through the dialog's check.
-        if (!cat.checkNamePart(trimmedRight(layout.value(CatalogueField::VykresC)))) return false;
+        if (!cat.checkNamePart(
+                platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds)))
+            return false;
         const std::string number = firstWord(layout.value(CatalogueField::VykresC));
         const auto used = documentListHasNumber(cat, code, number);
         if (!used) return false;
@@ -63,13 +66,14 @@ bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, DialogM
     layout.setValue(CatalogueField::Projekt, formatText("%d", {projectNumber}));
     if (!settleDrawingNumber(cat, dialogs, code, mode)) return false;
 
-    const std::string name = documentName(code, cat.context().settings().professionLetter(),
-                                          trimmedRight(layout.value(CatalogueField::VykresC)));
+    const std::string name = documentName(
+        code, cat.context().settings().professionLetter(),
+        platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
     const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
     std::string label;
     Image image = imageWhenMissing;
     if (kind) {
-        const std::string extension = trimmedRight(kind->ext);
+        const std::string extension(platform::trimRight(kind->ext, platform::kBlanksAndLineEnds));
         label = documentLabel(name, extension, layout);
         if (documentFileImage(cat, code, name, extension) != Image::MissingFile) image = imageWhenFileExists;
     } else {

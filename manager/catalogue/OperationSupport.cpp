@@ -5,6 +5,7 @@
 #include "manager/catalogue/DialogFields.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextTrim.h"
 
 namespace manager {
 
@@ -26,8 +27,9 @@ std::optional<bool> documentListHasNumber(Catalogue &catalogue, std::string_view
     for (std::uint32_t i = 0; i < table.recordCount && length > 0 && numberField > 0; ++i) {
         if (dbf::Dbf::readBlock(record, length, file.get()) == 0) break;
         dbf.splitRecord(record, table);
-        if (platform::equalsIgnoringCase(trimmedRight(table.value(numberField)), number,
-                                         catalogue.context().codePage()))
+        if (platform::equalsIgnoringCase(
+                platform::trimRight(table.value(numberField), platform::kBlanksAndLineEnds), number,
+                catalogue.context().codePage()))
             return true;
     }
     return false;

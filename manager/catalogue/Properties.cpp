@@ -10,6 +10,7 @@
 #include "manager/lang/TextFormat.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextTrim.h"
 
 namespace manager {
 
@@ -83,7 +84,8 @@ bool askForDocumentValues(Catalogue &cat, CatalogueDialogs &dialogs, const std::
     while (true) {
         DocumentDialogModel model(cat, DialogMode::Filled);
         if (!dialogs.runDocumentDialog(model)) return false;
-        const std::string number = trimmedRight(layout.value(CatalogueField::VykresC));
+        const std::string number(
+            platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
         if (platform::equalsIgnoringCase(number, oldNumber, context.codePage())) return true;
         const auto used = documentListHasNumber(cat, code, number);
         if (!used) return false;
@@ -104,15 +106,18 @@ bool editDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const 
     CatalogueLayout &layout = cat.documentLayout();
     if (!ensureLayout(cat, layout, cat.templatePath("_do_stru"))) return false;
     splitIntoLayout(cat, record, layout);
-    const std::string oldNumber = trimmedRight(layout.value(CatalogueField::VykresC));
+    const std::string oldNumber(
+        platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
     const char letter = cat.context().settings().professionLetter();
     const std::string oldName = documentName(code, letter, oldNumber);
 
     if (!askForDocumentValues(cat, dialogs, code, oldNumber)) return false;
-    const std::string newNumber = trimmedRight(layout.value(CatalogueField::VykresC));
+    const std::string newNumber(
+        platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
     const std::string newName = documentName(code, letter, newNumber);
     const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
-    const std::string extension = kind ? trimmedRight(kind->ext) : std::string();
+    const std::string extension =
+        kind ? std::string(platform::trimRight(kind->ext, platform::kBlanksAndLineEnds)) : std::string();
 
     // The file and the image follow a new drawing number; a document whose
     // number stays keeps its image, whatever its kind now says.
