@@ -55,13 +55,13 @@ TEST_F(ProgramStartTest, DocumentProgramsByKindIgnoringLetterCase) {
 // Excel's with a blank after it.
 TEST_F(ProgramStartTest, AProgramThatDoesNotStartShowsItsCommandLine) {
     launcher_.setSucceeds(false);
-    const std::string doc = path("Suite/Working/_A1/report.xls");
+    const std::string doc = path("Suite/Working/_A1/my report.xls");
     const struct {
         const char *program;
         std::string message;
-    } cases[] = {{"excel", settings_.excel + " \"" + doc + "\" "},
-                 {"docedit", settings_.pathDocedit + " \"" + doc + "\""},
-                 {"palko", settings_.pathCalc + " \"" + doc + "\""}};
+    } cases[] = {{"excel", "Excel.exe \"" + doc + "\" "},
+                 {"docedit", "Winword.exe \"" + doc + "\""},
+                 {"palko", path("Suite/Arvik/Tarvik.exe") + " \"" + doc + "\""}};
     for (const auto &c : cases) {
         ui_.clearRecords();
         EXPECT_FALSE(manager::startDocumentProgram(context_, c.program, doc, layouts, context));
