@@ -210,7 +210,6 @@ private slots:
                 headings << list->headerItem()->text(i);
                 if (list->isColumnHidden(i)) ++hiddenColumns;
             }
-            saveScreenshot(*picker, "row-picker.png");
             // A double click on the first row picks it and closes the picker.
             QApplication::processEvents(); // the list is laid out
             // Near the row's left end: the row is wider than the list.
@@ -245,7 +244,6 @@ private slots:
         for (int i = 0; i < picker.list()->columnCount(); ++i)
             headings << picker.list()->headerItem()->text(i);
         QCOMPARE(headings, QStringList());
-        saveScreenshot(picker, "row-picker-unreadable.png");
     }
 
     void projectDialogControlsFollowTheModel() {
@@ -370,34 +368,6 @@ private slots:
         QVERIFY(!progress.dialog());
         progress.advance("late.dwg"); // after the end nothing is shown
         QVERIFY(!progress.dialog());
-    }
-
-    void screenshots() {
-        // Every dialog in both builds, filled from the sample job as the
-        // properties show it, for a look at the pictures.
-        for (manager::Language language : {manager::Language::Cz, manager::Language::En}) {
-            Program program(language);
-            QVERIFY(program.ready);
-            const QString suffix = language == manager::Language::Cz ? ".png" : "-en.png";
-            platform::QtUi ui(program.language().codePage());
-            manager::QtCatalogueDialogs dialogs(program.language(), ui);
-            manager::JobDialogModel jobModel(program.catalogue(), manager::DialogMode::Filled);
-            manager::CJobDlg jobDialog(jobModel, dialogs, program.language(), ui);
-            jobDialog.show();
-            saveScreenshot(jobDialog, "job-dialog" + suffix);
-            manager::ProjectDialogModel projectModel(program.catalogue(), manager::DialogMode::Filled);
-            manager::CProjectDlg projectDialog(projectModel, program.language(), ui);
-            projectDialog.show();
-            saveScreenshot(projectDialog, "project-dialog" + suffix);
-            manager::DocumentDialogModel documentModel(program.catalogue(), manager::DialogMode::Filled);
-            manager::CDocumentDlg documentDialog(documentModel, program.language(), ui);
-            documentDialog.show();
-            saveScreenshot(documentDialog, "document-dialog" + suffix);
-            manager::RowPickerModel pickerModel(program.catalogue(), program.folder() + "/_project.dbf");
-            manager::CRowPickerDlg picker(pickerModel, program.language());
-            picker.show();
-            saveScreenshot(picker, "row-picker" + suffix);
-        }
     }
 };
 

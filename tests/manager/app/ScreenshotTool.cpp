@@ -69,6 +69,10 @@ void catalogueDialogs(manager::CWVqn14App &app, const std::string &programFolder
     manager::RowPickerModel pickerModel(catalogue, programFolder + "/_project.dbf");
     manager::CRowPickerDlg picker(pickerModel, app.language());
     show(picker, out, "row-picker" + suffix + ".png");
+    // A company list that cannot be read: the picker without rows or columns.
+    manager::RowPickerModel unreadableModel(catalogue, programFolder + "/missing.dbf");
+    manager::CRowPickerDlg unreadable(unreadableModel, app.language());
+    show(unreadable, out, "row-picker-unreadable" + suffix + ".png");
 }
 
 // The main window with its job expanded and, separately, with the context
@@ -99,6 +103,8 @@ void mainWindow(manager::Language language, const std::string &programFolder, co
         menu->menu()->hide();
     }
     catalogueDialogs(app, programFolder, out, suffix);
+    // The unreadable company list was reported on purpose.
+    ui.clearRecords();
 
     const manager::NodeId node = manager::NodeId(job.internalId());
     std::unique_ptr<QMenu> context(frame.createContextMenu(node));
