@@ -2,7 +2,7 @@
 
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/DataTables.h"
-#include "manager/catalogue/OperationSupport.h"
+#include "manager/catalogue/NodeFiles.h"
 
 #include "platform/SafeFile.h"
 #include "platform/TextCase.h"

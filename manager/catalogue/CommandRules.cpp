@@ -27,12 +27,6 @@ bool contextItemEnabled(const Catalogue &catalogue, NodeLevel clipboardLevel, Co
 
 } // namespace
 
-bool canPasteOnLevel(NodeLevel level, NodeLevel clipboardLevel) {
-    return (level == L::JobsRoot && clipboardLevel == L::Job) ||
-           (level == L::Job && clipboardLevel == L::Project) ||
-           (level == L::Project && clipboardLevel == L::Document);
-}
-
 bool isCommandEnabled(const Catalogue &catalogue, NodeLevel clipboardLevel, CommandId command) {
     const NodeLevel level = nodeLevel(catalogue.tree(), catalogue.tree().selected());
     switch (command) {

@@ -15,10 +15,6 @@ namespace manager {
 // Commands without a handler (new, undo, the pane keys) are never enabled.
 bool isCommandEnabled(const Catalogue &catalogue, NodeLevel clipboardLevel, CommandId command);
 
-// Whether the clipboard's contents can be pasted onto a node of `level`:
-// a job onto the jobs root, a project onto a job, a document onto a project.
-bool canPasteOnLevel(NodeLevel level, NodeLevel clipboardLevel);
-
 // The dialog mode a new-object command sets before it runs: New for the job,
 // project and drawing commands and the context menu's "Nový", NewReport for
 // the report, NewBudget for the budget; None for any other command.

@@ -2,7 +2,6 @@
 
 #include "manager/catalogue/ArchiveFolders.h"
 #include "manager/catalogue/CatalogueNames.h"
-#include "manager/catalogue/CommandRules.h"
 #include "manager/catalogue/NodeFiles.h"
 
 namespace manager {

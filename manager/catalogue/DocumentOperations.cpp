@@ -7,6 +7,7 @@
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/DocumentDialogModel.h"
+#include "manager/catalogue/NodeFiles.h"
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/lang/TextFormat.h"
 

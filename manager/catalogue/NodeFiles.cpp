@@ -24,6 +24,15 @@ Image imageOfExtension(std::string_view extension, platform::CodePage cp) {
     return Image::Document;
 }
 
+Image documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
+                        std::string_view extension) {
+    if (extension.empty() || !isSafeFileNamePart(extension) || !isSafeFileNamePart(name))
+        return Image::MissingFile;
+    if (!catalogue.context().fs().fileExists(catalogue.documentFilePath(jobCode, name, extension)))
+        return Image::MissingFile;
+    return imageOfExtension(extension, catalogue.context().codePage());
+}
+
 bool isPastableExtension(std::string_view extension, platform::CodePage cp) {
     return imageOfExtension(extension, cp) != Image::Document;
 }

@@ -20,6 +20,12 @@ std::optional<std::string> nodeFilePath(const Catalogue &catalogue, NodeId node)
 // document.
 Image imageOfExtension(std::string_view extension, platform::CodePage cp);
 
+// The image of a document whose file has `extension`: Report, Budget, Drawing
+// or Document by extension when working folder/JOB/NAME.EXT exists, else
+// MissingFile (also for an empty or unusable extension).
+Image documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
+                        std::string_view extension);
+
 // Whether an extension names a kind of document that can be pasted: "Doc",
 // "Dbf" or "Dwg", letter case ignored.
 bool isPastableExtension(std::string_view extension, platform::CodePage cp);

@@ -15,4 +15,14 @@ enum class NodeLevel : int {
     BelowDocument = 5,
 };
 
+// Whether the catalogue clipboard's contents can be pasted onto a node of
+// `level`: a job onto the jobs root, a project onto a job, a document onto a
+// project.
+constexpr bool canPasteOnLevel(NodeLevel level, NodeLevel clipboardLevel) {
+    using L = NodeLevel;
+    return (level == L::JobsRoot && clipboardLevel == L::Job) ||
+           (level == L::Job && clipboardLevel == L::Project) ||
+           (level == L::Project && clipboardLevel == L::Document);
+}
+
 } // namespace manager

@@ -68,19 +68,4 @@ bool jobTablesExist(const Catalogue &catalogue, std::string_view jobCode) {
            fs.fileExists(catalogue.documentListPath(jobCode));
 }
 
-Image documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
-                        std::string_view extension) {
-    if (extension.empty() || !isSafeFileNamePart(extension) || !isSafeFileNamePart(name))
-        return Image::MissingFile;
-    if (!catalogue.context().fs().fileExists(catalogue.documentFilePath(jobCode, name, extension)))
-        return Image::MissingFile;
-    const auto is = [&](std::string_view known) {
-        return platform::equalsIgnoringCase(extension, known, catalogue.context().codePage());
-    };
-    if (is("Doc")) return Image::Report;
-    if (is("Dbf")) return Image::Budget;
-    if (is("Dwg")) return Image::Drawing;
-    return Image::Document;
-}
-
 } // namespace manager

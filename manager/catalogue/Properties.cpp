@@ -5,6 +5,7 @@
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/DocumentDialogModel.h"
 #include "manager/catalogue/JobDialogModel.h"
+#include "manager/catalogue/NodeFiles.h"
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/catalogue/ProjectDialogModel.h"
 #include "manager/lang/TextFormat.h"
