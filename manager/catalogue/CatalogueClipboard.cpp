@@ -8,7 +8,6 @@
 #include "manager/catalogue/NodeFiles.h"
 #include "manager/lang/TextFormat.h"
 
-#include <filesystem>
 
 namespace manager {
 
@@ -43,8 +42,7 @@ Image dataTableImage(std::string_view jobCode, int projectNumber, const std::str
 } // namespace
 
 std::string defaultClipFilePath(const Settings &settings) {
-    const std::string folder =
-        settings.pathTmp.empty() ? std::filesystem::temp_directory_path().string() : settings.pathTmp;
+    const std::string &folder = settings.pathTmp.empty() ? settings.systemTemporaryFolder : settings.pathTmp;
     return platform::Fs::join(folder, "ClipFile.tmp");
 }
 

@@ -66,7 +66,7 @@ private:
 };
 
 // "ClipFile.tmp" in the temporary folder (PathTmp; the system's temporary
-// folder when that is not set).
+// folder named at start-up when that is not set).
 std::string defaultClipFilePath(const Settings &settings);
 
 } // namespace manager

@@ -67,6 +67,7 @@ bool CWVqn14App::initInstance() {
     env.programFolderSpelledExactly = platform::isRepresentable(
         std::string_view(nativeUtf8.constData(), std::size_t(nativeUtf8.size())), codePage);
     env.archiveFolder = platform::defaultArchiveFolder(codePage);
+    env.temporaryFolder = platform::systemTemporaryFolder(codePage);
     env.languageCode = std::string(language_.code());
     settings_ = loadSettings(*profile_, env);
     if (!env.programFolderSpelledExactly) warnAboutUnusableProgramFolder(nativeFolder);

@@ -155,6 +155,12 @@ TEST_F(Clipboard, TheClipFileFollowsTheTemporaryFolderSetting) {
     EXPECT_EQ(readBytes(clipFile()), "drawing 101");
     ASSERT_TRUE(clipboard_->paste(*catalogue_, *dialogs_, project("B07", 5)));
     EXPECT_EQ(readBytes(path("Working/B07/B07I201.Dwg")), "drawing 201");
+
+    // Without a temporary folder the clip file goes to the machine's.
+    settings_.pathTmp.clear();
+    ASSERT_EQ(clipboard_->copy(*catalogue_, node("A12", 3, "A12I101.Dwg")), Copy::Copied);
+    EXPECT_EQ(clipboard_->clipFilePath(), path("SystemTmp/ClipFile.tmp").string());
+    EXPECT_EQ(readBytes(path("SystemTmp/ClipFile.tmp")), "drawing 101");
 }
 
 // A cut never loses the only copy of a file: when the file cannot be put

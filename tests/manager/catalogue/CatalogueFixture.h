@@ -101,13 +101,14 @@ protected:
         const fs::path templates = fs::path(binary) / "bin" / "Stru";
         ASSERT_TRUE(fs::is_directory(templates)) << "build the demo installation first";
         fs::copy(templates, root_ / "Stru", fs::copy_options::recursive);
-        for (const char *folder : {"Project", "Working", "Data"}) fs::create_directories(root_ / folder);
+        for (const char *folder : {"Project", "Working", "Data", "SystemTmp"}) fs::create_directories(root_ / folder);
 
         settings_.programFolder = root_.string();
         settings_.structureFolder = (root_ / "Stru").string();
         settings_.pathProject = (root_ / "Project").string();
         settings_.pathWorking = (root_ / "Working").string();
         settings_.pathData = (root_ / "Data").string();
+        settings_.systemTemporaryFolder = (root_ / "SystemTmp").string();
         settings_.profese = "I";
         settings_.languageCode = "Cz";
         context_ = std::make_unique<manager::ManagerContext>(settings_, language_, fs_, ui_,

@@ -13,6 +13,7 @@ manager::SettingsEnvironment environment() {
     manager::SettingsEnvironment env;
     env.programFolder = "/opt/tressla";
     env.archiveFolder = "/home/user/Archiv";
+    env.temporaryFolder = "/var/tmp";
     env.languageCode = "Cz";
     return env;
 }
@@ -36,6 +37,7 @@ TEST(Settings, EmptyProfileGivesEveryDefault) {
         {"temporary folder", &Settings::pathTmp, "/opt/tressla/Tmp"},
         {"archive folder", &Settings::pathArchiv, "/home/user/Archiv"},
         {"structure folder", &Settings::structureFolder, "/opt/tressla/Stru"},
+        {"machine's temporary folder", &Settings::systemTemporaryFolder, "/var/tmp"},
         {"table editor", &Settings::databaseEditor, "/opt/tressla/All/Grido.exe"},
         {"calculation program", &Settings::pathCalc, "/opt/tressla/Arvik/Tarvik.exe"},
         {"AutoCAD", &Settings::pathAcad, "Acad.exe"},
