@@ -3,6 +3,7 @@
 #include "EditorTexts.h"
 #include "LockFile.h"
 #include "TableFile.h"
+#include "TablePath.h"
 
 #include "platform/Ui.h"
 
@@ -59,13 +60,16 @@ void EditorDocument::releaseOwnLock()
     ownsLockFile_ = false;
 }
 
-bool EditorDocument::loadTable(const std::string &path)
-{
-    const std::string lockPath = LockFile::pathFor(path);
+bool EditorDocument::loadTable(const std::string &requestedPath) {
+    lastLoadDeclined_ = false;
+    const std::string path = TablePath::absolute(requestedPath, cp_);
+    const std::string lockPath = LockFile::pathForTable(path, cp_);
     bool createdLock = false;
     const LockClaim claim = claimLock(path, lockPath, createdLock);
-    if (claim == LockClaim::Declined)
+    if (claim == LockClaim::Declined) {
+        lastLoadDeclined_ = true;
         return false;
+    }
 
     dbf::DbfTable layout;
     RowStore rows;
@@ -90,6 +94,12 @@ bool EditorDocument::loadTable(const std::string &path)
     return true;
 }
 
+EditorDocument::OpenResult EditorDocument::openTable(const std::string &path) {
+    if (!mayLeaveTable()) return OpenResult::Kept;
+    if (loadTable(path)) return OpenResult::Opened;
+    return lastLoadDeclined_ ? OpenResult::Kept : OpenResult::Failed;
+}
+
 bool EditorDocument::openWithDialog()
 {
     platform::FileDialogRequest request;
@@ -97,14 +107,14 @@ bool EditorDocument::openWithDialog()
     request.initialPath = tablePath_;
     request.defaultSuffix = "dbf";
     const std::optional<std::string> path = ui_.openFileName(request);
-    return path && loadTable(*path);
+    return path && openTable(*path) == OpenResult::Opened;
 }
 
 bool EditorDocument::save()
 {
     if (!hasTable() || foreignLock_)
         return true;
-    lockPath_ = LockFile::pathFor(tablePath_);
+    lockPath_ = LockFile::pathForTable(tablePath_, cp_);
     const LockFile::Result lock = LockFile::create(lockPath_, cp_);
     if (lock == LockFile::Result::Created)
         ownsLockFile_ = true;
@@ -118,11 +128,11 @@ bool EditorDocument::save()
     return true;
 }
 
-bool EditorDocument::saveAs(const std::string &path)
-{
+bool EditorDocument::saveAs(const std::string &requestedPath) {
     if (!hasTable())
         return false;
-    const std::string lockPath = LockFile::pathFor(path);
+    const std::string path = TablePath::absolute(requestedPath, cp_);
+    const std::string lockPath = LockFile::pathForTable(path, cp_);
     if (lockPath == lockPath_ && !foreignLock_)
         return save();
 
@@ -169,8 +179,11 @@ bool EditorDocument::saveAsWithDialog()
     return path && saveAs(*path);
 }
 
-bool EditorDocument::canClose()
-{
+bool EditorDocument::canClose() {
+    return mayLeaveTable();
+}
+
+bool EditorDocument::mayLeaveTable() {
     if (!hasTable() || foreignLock_)
         return true;
     switch (ui_.askYesNoCancel(std::string(texts::kQuestionTitle), texts::text(texts::kSaveQuestion))) {

@@ -43,10 +43,21 @@ public:
     BlockCommands &blocks() { return blocks_; }
     BlockClipboard &clipboard() { return clipboard_; }
 
-    // Opens a table (the command line, Open, a recent file). False when the
-    // table could not be read or the user declined to open a locked table.
+    // How an attempt to open a table ended: the table is open; the user kept
+    // the current table (cancelled the closing question, declined a locked
+    // table); the table could not be opened or read (the message was shown).
+    enum class OpenResult { Opened, Kept, Failed };
+
+    // Loads a table without asking about the current one (the command line).
+    // False when the table could not be read or the user declined to open a
+    // locked table. The table path becomes absolute; the lock file lies
+    // beside the real file.
     bool loadTable(const std::string &path);
-    // Asks for a table with the file-open dialog and loads it; false on Cancel.
+    // Opens another table (Open, a recent file): when a table is open, the
+    // closing question comes first, so its edits are saved or given up
+    // knowingly.
+    OpenResult openTable(const std::string &path);
+    // Asks for a table with the file-open dialog and opens it; false on Cancel.
     bool openWithDialog();
     // Writes the table to its path. With a foreign lock, or before any table
     // was loaded, nothing is written and the result is true.
@@ -74,6 +85,8 @@ public:
     bool clipboardUsed() const { return clipboardUsed_; }
 
 private:
+    // Like canClose(): true when the current table may be given up.
+    bool mayLeaveTable();
     enum class LockClaim { Own, Foreign, Declined };
 
     LockClaim claimLock(const std::string &tablePath, const std::string &lockPath, bool &created);
@@ -92,6 +105,7 @@ private:
     bool foreignLock_ = false;
     bool ownsLockFile_ = false;   // this editor created the lock file at lockPath_
     bool clipboardUsed_ = false;
+    bool lastLoadDeclined_ = false;
 };
 
 } // namespace editor

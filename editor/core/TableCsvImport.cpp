@@ -117,16 +117,16 @@ bool TableCsvImport::run(const std::string &csvPath, const std::string &tablePat
     fieldOfColumn_.clear();
     columnNames_.clear();
 
-    HeldLock lock(LockFile::pathFor(tablePath), cp_);
+    const std::string lockPath = LockFile::pathForTable(tablePath, cp_);
+    HeldLock lock(lockPath, cp_);
     switch (lock.take()) {
     case LockFile::Result::Created:
         break;
     case LockFile::Result::AlreadyExists:
-        return refuse("the table is open in an editor (its lock file " +
-                      platform::toUtf8(LockFile::pathFor(tablePath), cp_) + " exists)");
+        return refuse("the table is open in an editor (its lock file " + platform::toUtf8(lockPath, cp_) +
+                      " exists)");
     case LockFile::Result::Failed:
-        return refuse("the lock file " + platform::toUtf8(LockFile::pathFor(tablePath), cp_) +
-                      " cannot be created");
+        return refuse("the lock file " + platform::toUtf8(lockPath, cp_) + " cannot be created");
     }
     return importLocked(csvPath, tablePath);
 }

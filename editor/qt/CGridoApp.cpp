@@ -66,7 +66,7 @@ bool CGridoApp::openCommandLineTable(const QString &path)
         doc_->ui().showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenTable, {bytes}));
         return false;
     }
-    return doc_->openTable(bytes);
+    return doc_->loadTable(bytes);
 }
 
 void CGridoApp::exitInstance()

@@ -26,9 +26,14 @@ bool CGridoDoc::reportPath(bool succeeded)
     return succeeded;
 }
 
-bool CGridoDoc::openTable(const std::string &path)
-{
+bool CGridoDoc::loadTable(const std::string &path) {
     return reportPath(document_->loadTable(path));
+}
+
+EditorDocument::OpenResult CGridoDoc::openTable(const std::string &path) {
+    const EditorDocument::OpenResult result = document_->openTable(path);
+    reportPath(result == EditorDocument::OpenResult::Opened);
+    return result;
 }
 
 bool CGridoDoc::openWithDialog()

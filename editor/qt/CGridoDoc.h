@@ -27,7 +27,8 @@ public:
     // The table path as the window shows it.
     QString tablePath() const;
 
-    bool openTable(const std::string &path);   // command line, recent file
+    bool loadTable(const std::string &path);                       // command line
+    EditorDocument::OpenResult openTable(const std::string &path); // recent file
     bool openWithDialog();                     // Open
     bool save();                               // Save
     bool saveAsWithDialog();                   // Save As

@@ -258,8 +258,9 @@ void CMainFrame::fileSaveAs()
 
 void CMainFrame::openRecentFile(const std::string &path)
 {
-    // A table that cannot be opened any more leaves the list.
-    if (!doc_.openTable(path)) {
+    // A table that cannot be opened any more leaves the list; one the user
+    // only chose not to open now stays.
+    if (doc_.openTable(path) == EditorDocument::OpenResult::Failed) {
         recentFiles_.remove(path);
         updateRecentFiles();
     }

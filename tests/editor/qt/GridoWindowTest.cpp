@@ -10,6 +10,7 @@
 #include "editor/qt/CGridoView.h"
 #include "editor/qt/CMainFrame.h"
 #include "editor/qt/GridTableModel.h"
+#include "editor/qt/RecentFileList.h"
 
 #include <QAction>
 #include <QDir>
@@ -74,6 +75,7 @@ private slots:
     void clickMovesTheCellEditor();
     void closingQuestion_data();
     void closingQuestion();
+    void recentFileAsksFirstAndStaysListedWhenOnlyDeclined();
     void rendersTheWindow();
     void millionRowsNavigateToTheEnd();
 
@@ -322,6 +324,48 @@ void GridoWindowTest::closingQuestion()
     const QString ini = iniText();
     for (const char *key : {"PointsLeft=50", "PointsUp=50", "PointsRight=50", "PointsBottom=50"})
         QVERIFY2(ini.contains(QLatin1String(key)), qPrintable(ini));
+}
+
+void GridoWindowTest::recentFileAsksFirstAndStaysListedWhenOnlyDeclined() {
+    QVERIFY(start(threeRows()));
+    const QString locked = dataDir_->filePath(QStringLiteral("Moje data/druhy.dbf"));
+    const QString missing = dataDir_->filePath(QStringLiteral("Moje data/chybi.dbf"));
+    gridotest::writeTable(locked, gridotest::layoutOf(kFields), threeRows());
+    QFile lock(dataDir_->filePath(QStringLiteral("Moje data/druhy.key")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    app_->recentFiles()->add(missing.toStdString());
+    app_->recentFiles()->add(locked.toStdString());
+    frame()->updateRecentFiles();
+    const std::string before = gridotest::readBytes(tablePath_);
+    gridotest::typeText(cellEditor(), QStringLiteral("Změna"));
+
+    // The closing question comes first; declining the lock keeps the table
+    // open and its entry listed.
+    QStringList seen;
+    {
+        gridotest::MessageBoxAnswerer answerer(QMessageBox::No);
+        frame()->findChild<QAction *>(QStringLiteral("recentFile1"))->trigger();
+        seen = answerer.texts();
+    }
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0], QStringLiteral("Uložit pracovní soubor ?"));
+    QVERIFY2(seen[1].contains(QStringLiteral("je již otevřen jinou aplikací")), qPrintable(seen[1]));
+    QCOMPARE(app_->document()->tablePath(), tablePath_);
+    QCOMPARE(gridotest::readBytes(tablePath_), before);
+    QCOMPARE(app_->recentFiles()->files().front(), locked.toStdString());
+
+    // A table that is gone leaves the list.
+    {
+        gridotest::MessageBoxAnswerer answerer(QMessageBox::No);
+        frame()->findChild<QAction *>(QStringLiteral("recentFile2"))->trigger();
+        seen = answerer.texts();
+    }
+    QVERIFY2(seen.size() >= 2 && seen.last().contains(QStringLiteral("chybi.dbf")),
+             qPrintable(seen.join('|')));
+    const std::vector<std::string> &files = app_->recentFiles()->files();
+    QVERIFY(std::find(files.begin(), files.end(), missing.toStdString()) == files.end());
+    QCOMPARE(files.size(), std::size_t(2));
 }
 
 void GridoWindowTest::rendersTheWindow()
