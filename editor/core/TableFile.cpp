@@ -93,7 +93,7 @@ bool TableFile::write(const std::string &path, const TableModel &model)
         model.readRowValues(row, table);
         dbf::FormattedRecord record = dbf::Dbf::formatRecord(table);
         for (int column : record.overflowFields)
-            overflows_.push_back({row, column});
+            overflows_.add(row, column);
         // A header from another program may give a record length that differs
         // from the sum of the field lengths: the file keeps its own.
         record.text.resize(recordLength, ' ');
@@ -109,8 +109,7 @@ bool TableFile::write(const std::string &path, const TableModel &model)
         reportOpenFailure(path, "wb");
         return false;
     }
-    if (!overflows_.empty())
-        reportOverflows(model);
+    if (!overflows_.empty()) overflows_.report(ui_, model);
     return true;
 }
 
@@ -118,19 +117,6 @@ void TableFile::reportOpenFailure(const std::string &path, const char *mode)
 {
     const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
     ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {path, mode}));
-}
-
-void TableFile::reportOverflows(const TableModel &model)
-{
-    std::string text = texts::text(texts::kNumbersDidNotFit);
-    const int listed = std::min(static_cast<int>(overflows_.size()), kListedOverflows);
-    for (int i = 0; i < listed; ++i) {
-        const Overflow &cell = overflows_[static_cast<std::size_t>(i)];
-        text += "\n" + texts::text(texts::kNumberCell, {std::to_string(cell.row), model.field(cell.column).name});
-    }
-    if (static_cast<int>(overflows_.size()) > listed)
-        text += "\n" + texts::text(texts::kMoreNumberCells, {std::to_string(overflows_.size() - listed)});
-    ui_.showMessage(std::string(texts::kErrorTitle), text, platform::MessageIcon::Exclamation);
 }
 
 } // namespace editor

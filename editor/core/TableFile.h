@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberOverflows.h"
 #include "RowStore.h"
 
 #include "dbf/dbf_table.h"
@@ -21,14 +22,7 @@ class TableModel;
 class TableFile {
 public:
     // A number that did not fit its field when the table was written.
-    struct Overflow {
-        int row;
-        int column;
-        bool operator==(const Overflow &) const = default;
-    };
-
-    // At most this many overflowing cells are listed in the message.
-    static constexpr int kListedOverflows = 20;
+    using Overflow = NumberOverflows::Cell;
 
     TableFile(platform::Ui &ui, platform::CodePage cp);
 
@@ -44,15 +38,14 @@ public:
     bool write(const std::string &path, const TableModel &model);
 
     // The overflowing cells of the last write.
-    const std::vector<Overflow> &overflows() const { return overflows_; }
+    const std::vector<Overflow> &overflows() const { return overflows_.cells(); }
 
 private:
     void reportOpenFailure(const std::string &path, const char *mode);
-    void reportOverflows(const TableModel &model);
 
     platform::Ui &ui_;
     platform::CodePage cp_;
-    std::vector<Overflow> overflows_;
+    NumberOverflows overflows_;
 };
 
 } // namespace editor
