@@ -48,6 +48,8 @@ CGridoView::CGridoView(EditorDocument &document, platform::CodePage cp, QWidget 
     cellEditor_->setObjectName(QStringLiteral("cellEditor"));
     cellEditor_->setValidator(new CodePageValidator(cp_, cellEditor_));
     cellEditor_->setFont(font());
+    // Its menu would undo, cut and paste behind the table's back.
+    cellEditor_->setContextMenuPolicy(Qt::NoContextMenu);
     cellEditor_->hide();
     cellEditor_->installEventFilter(this);
     installEventFilter(this);
@@ -207,13 +209,17 @@ bool CGridoView::eventFilter(QObject *watched, QEvent *event)
             auto *key = static_cast<QKeyEvent *>(event);
             // The frame's commands come before the edit box's own keys
             // (Ctrl+C copies the block, Ctrl+Y deletes the row).
-            if (isFrameShortcut(*key)) {
+            if (isFrameShortcut(*key) || isEditorOwnCommand(*key)) {
                 key->ignore();
                 return true;
             }
         } else if (event->type() == QEvent::KeyPress) {
-            if (runGridKey(*static_cast<QKeyEvent *>(event), fromCellEditor))
-                return true;
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (runGridKey(*key, fromCellEditor)) return true;
+            // A frame command that is disabled now (Cut and Copy without a
+            // block, Paste without a clipboard file) does nothing; the edit
+            // box must not take the key for its own cut, copy, paste, undo.
+            if (fromCellEditor && (isFrameShortcut(*key) || isEditorOwnCommand(*key))) return true;
         }
     } else if (watched == viewport() && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -223,12 +229,17 @@ bool CGridoView::eventFilter(QObject *watched, QEvent *event)
     return QTableView::eventFilter(watched, event);
 }
 
+bool CGridoView::isEditorOwnCommand(const QKeyEvent &key) {
+    for (const QKeySequence::StandardKey command :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste})
+        if (key.matches(command)) return true;
+    return false;
+}
+
 bool CGridoView::isFrameShortcut(const QKeyEvent &key) const
 {
     const QKeySequence pressed(key.keyCombination());
     for (const QAction *action : window()->findChildren<QAction *>()) {
-        if (!action->isEnabled())
-            continue;
         for (const QKeySequence &shortcut : action->shortcuts())
             if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
                 return true;

@@ -55,7 +55,11 @@ protected:
 
 private:
     bool runGridKey(const QKeyEvent &key, bool fromCellEditor);
+    // A key of a frame command, enabled or not.
     bool isFrameShortcut(const QKeyEvent &key) const;
+    // A key with which the edit box would cut, copy, paste, undo or redo
+    // on its own.
+    static bool isEditorOwnCommand(const QKeyEvent &key);
     bool clickCell(const QPoint &position);
     void applyColumnWidths();
     void placeCellEditor();

@@ -13,6 +13,7 @@
 #include "editor/qt/RecentFileList.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -72,6 +73,7 @@ private slots:
     void keysRunTheGridAndBlockCommands_data();
     void keysRunTheGridAndBlockCommands();
     void cellEditorRefusesWhatTheTableCannotHold();
+    void clipboardKeysWithoutABlockDoNothing();
     void clickMovesTheCellEditor();
     void closingQuestion_data();
     void closingQuestion();
@@ -274,6 +276,32 @@ void GridoWindowTest::cellEditorRefusesWhatTheTableCannotHold()
     QCOMPARE(cellEditor()->text(), QStringLiteral("abcdefgh"));
     pressKey(cellEditor(), "Tab");
     QCOMPARE(app_->document()->document().model().cellText(1, 1), std::string_view("abcdefgh"));
+}
+
+// Without a block Cut and Copy have no effect, and Paste none without a
+// clipboard file. The cell editor used to take those keys for its own:
+// Ctrl+X emptied the cell into the system clipboard, Ctrl+Z undid typing
+// behind the table's back.
+void GridoWindowTest::clipboardKeysWithoutABlockDoNothing() {
+    QFile::remove(QDir(windowsDir_.path()).filePath(QStringLiteral("gridoclip.tmp")));
+    QVERIFY(start(threeRows()));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    gridotest::typeText(cellEditor(), QStringLiteral("Nový"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
+                {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier},
+                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+                {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto &k : keys) {
+        cellEditor()->selectAll();
+        QTest::keyClick(cellEditor(), k.key, k.modifiers);
+        QCOMPARE(cellEditor()->text(), QStringLiteral("Nový"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("1/3"));
+    QCOMPARE(cellEditor()->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
 void GridoWindowTest::clickMovesTheCellEditor()
