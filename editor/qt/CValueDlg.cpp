@@ -14,7 +14,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace editor {
+
+namespace {
+
+// The column box tells when its drop-down list closes: choosing in the
+// list leads on to the value. Arrow keys on the closed box step through
+// the columns and keep the focus there.
+class ColumnBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onListClosed;
+
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (onListClosed) onListClosed();
+    }
+};
+
+} // namespace
 
 CValueDlg::CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *parent)
     : QDialog(parent), model_(model), cp_(cp)
@@ -22,7 +42,8 @@ CValueDlg::CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *pa
     setObjectName(QStringLiteral("valueDialog"));
     setWindowTitle(QString::fromUtf8(texts::kValueDialogTitle.data(), static_cast<qsizetype>(texts::kValueDialogTitle.size())));
 
-    columnBox_ = new QComboBox(this);
+    auto *columnBox = new ColumnBox(this);
+    columnBox_ = columnBox;
     columnBox_->setObjectName(QStringLiteral("columnBox"));
     for (const std::string &name : model_.columnNames())
         columnBox_->addItem(platform::toQString(name, cp_));
@@ -54,11 +75,10 @@ CValueDlg::CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *pa
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    // Choosing a column leads on to its value.
-    connect(columnBox_, &QComboBox::activated, this, [this] {
+    columnBox->onListClosed = [this] {
         if (valueBox_->isEnabled())
             valueBox_->setFocus();
-    });
+    };
     if (model_.columnOnly())
         columnBox_->setFocus();
     else

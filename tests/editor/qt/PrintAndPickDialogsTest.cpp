@@ -79,6 +79,7 @@ private slots:
     void printColumnsDialogInvertsAndSumsWidths();
     void marginsDialogTakesTypedNumbers();
     void rowListShowsTheTableAndFinds();
+    void rowListEnterWithoutAPickCancels();
     void menuChoiceDialogHandsBackTheChosenEntry();
     void functionKeysOfTheWindow();
 };
@@ -220,6 +221,30 @@ void PrintAndPickDialogsTest::rowListShowsTheTableAndFinds()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     list.pickRow(dialog.pickedRow());
     QCOMPARE(list.picked()->values.at(1), std::string("ocel pozink"));
+}
+
+// The list gets a current row as soon as it has the focus; Enter then took
+// the first row although the user picked none. It cancels now; a row picked
+// by the arrow keys is taken.
+void PrintAndPickDialogsTest::rowListEnterWithoutAPickCancels() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pick.dbf"));
+    gridotest::writeTable(path, gridotest::layoutOf({"KOD:N:4:0"}), {{"10"}, {"20"}, {"30"}});
+    platform::ScriptedUi ui;
+    RowList list;
+    QVERIFY(list.load(path.toStdString(), ui));
+    for (const bool arrow : {false, true}) {
+        CRowListDlg dialog(list, platform::CodePage::Windows1250);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.table()->setFocus();
+        QTRY_VERIFY(dialog.table()->currentIndex().isValid());
+        const int current = dialog.table()->currentRow();
+        if (arrow) QTest::keyClick(dialog.table(), Qt::Key_Down);
+        QTest::keyClick(dialog.table(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(arrow ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(dialog.pickedRow(), arrow ? current + 2 : 0);
+    }
 }
 
 void PrintAndPickDialogsTest::menuChoiceDialogHandsBackTheChosenEntry()
