@@ -156,7 +156,7 @@ QPrinter &CMainFrame::printer()
 
 bool CMainFrame::preparePrintJob(QPrinter &printer, TablePrinter &tablePrinter)
 {
-    const PageLayout layout = tablePrinter.layoutFor(printer);
+    const PageLayout layout = tablePrinter.beginJob(printer);
     if (!layout.isPrintable()) {
         doc_.ui().showMessage(std::string(texts::kErrorTitle), texts::text(texts::kPageTooSmall));
         return false;
@@ -180,8 +180,8 @@ void CMainFrame::filePrint()
     dialog.setMinMax(1, std::max(1, layout.pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (preparePrintJob(target, tablePrinter))
-        tablePrinter.print(target);
+    if (preparePrintJob(target, tablePrinter) && !tablePrinter.print(target))
+        doc_.ui().showMessage(std::string(texts::kErrorTitle), texts::text(texts::kPrintFailed));
 }
 
 void CMainFrame::filePrintPreview()

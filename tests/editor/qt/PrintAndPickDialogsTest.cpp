@@ -18,6 +18,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -76,6 +78,8 @@ class PrintAndPickDialogsTest : public QObject {
 private slots:
     void printsTheTableToPdf();
     void tooLargeMarginsPrintNothing();
+    void marginsChangedDuringTheJobKeepItsPages();
+    void printFontHasTheSystemsDefaultSize();
     void printColumnsDialogInvertsAndSumsWidths();
     void marginsDialogTakesTypedNumbers();
     void rowListShowsTheTableAndFinds();
@@ -139,6 +143,47 @@ void PrintAndPickDialogsTest::tooLargeMarginsPrintNothing()
     pdf.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
     QVERIFY(!printer.print(pdf));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.pdf"))));
+}
+
+// The print column dialog offers the margins dialog. Margins changed there
+// move the text but keep the lines per page and the page range of the job;
+// they used to be recomputed, and margins that left fewer than two lines
+// made the job print nothing without a word.
+void PrintAndPickDialogsTest::marginsChangedDuringTheJobKeepItsPages() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    TableModel model;
+    fillTable(model, 150);
+    for (const int bottom : {4000, 100000}) {
+        EditorSettings settings;
+        TablePrinter printer(model, settings, platform::CodePage::Windows1250);
+        printer.setColumns({1});
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        const QString path = dir.filePath(QStringLiteral("job%1.pdf").arg(bottom));
+        pdf.setOutputFileName(path);
+        const PageLayout job = printer.beginJob(pdf);
+        QVERIFY(job.isPrintable());
+
+        settings.pointsBottom = bottom;
+        settings.pointsLeft = 400;
+        QVERIFY(printer.layoutFor(pdf).pageCount() != job.pageCount());
+        QVERIFY(printer.print(pdf));
+        const QStringList pages = pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), job.pageCount());
+        const QString secondPage = pages.at(1).trimmed();
+        QVERIFY2(secondPage.startsWith(QStringLiteral("NAZEV_DLOUHE\nr%1").arg(job.rowsPerPage() + 1)) ||
+                     secondPage.contains(QStringLiteral("\nr%1\n").arg(job.rowsPerPage() + 1)),
+                 qPrintable(secondPage.left(80)));
+    }
+}
+
+void PrintAndPickDialogsTest::printFontHasTheSystemsDefaultSize() {
+    const QFont font = TablePrinter::printFont();
+    QCOMPARE(font.pointSizeF(), QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF());
+    QVERIFY(QFontInfo(font).fixedPitch());
 }
 
 void PrintAndPickDialogsTest::printColumnsDialogInvertsAndSumsWidths()
