@@ -1,6 +1,7 @@
 #include "CGridoView.h"
 
 #include "CodePageValidator.h"
+#include "GridItemDelegate.h"
 #include "GridTableModel.h"
 
 #include "editor/core/EditorDocument.h"
@@ -25,6 +26,7 @@ CGridoView::CGridoView(EditorDocument &document, platform::CodePage cp, QWidget 
     gridModel_ = new GridTableModel(document_.model(), cp_, this);
     gridModel_->setSelectionColours(palette());
     setModel(gridModel_);
+    setItemDelegate(new GridItemDelegate(this));
 
     // The core keeps the block and the current cell; Qt's own selection and
     // item editors would be a second, conflicting copy of them.
@@ -32,7 +34,6 @@ CGridoView::CGridoView(EditorDocument &document, platform::CodePage cp, QWidget 
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideRight);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerItem);
@@ -314,10 +315,13 @@ bool CGridoView::runGridKey(const QKeyEvent &key, bool fromCellEditor)
 
 bool CGridoView::clickCell(const QPoint &position)
 {
-    const QModelIndex cell = indexAt(position);
-    if (!cell.isValid())
-        return false;
-    document_.grid().goToCell(cell.row() + 1, cell.column() + 1);
+    const int row = rowAt(position.y());
+    if (row < 0) return false;
+    // A click on a row beside every column (right of the last one) changes
+    // the row and keeps the column: the cell editor always lies over the
+    // current cell, so typing never lands in a cell the user does not see.
+    const int column = columnAt(position.x());
+    document_.grid().goToCell(row + 1, column < 0 ? 0 : column + 1);
     return true;
 }
 

@@ -127,7 +127,9 @@ void CMainFrame::databaseList()
 
 void CMainFrame::createPrintMenus()
 {
-    printAction_->setText(QStringLiteral("&Tisk...\tCtrl+P"));
+    // The menu shows the shortcut itself; a "\tCtrl+P" in the text would
+    // show in the toolbar button too.
+    printAction_->setText(QStringLiteral("&Tisk..."));
     printAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     printAction_->setEnabled(true);
     connect(printAction_, &QAction::triggered, this, &CMainFrame::filePrint);

@@ -9,6 +9,7 @@
 #include "editor/qt/CGridoDoc.h"
 #include "editor/qt/CGridoView.h"
 #include "editor/qt/CMainFrame.h"
+#include "editor/qt/GridItemDelegate.h"
 #include "editor/qt/GridTableModel.h"
 #include "editor/qt/RecentFileList.h"
 
@@ -21,6 +22,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 using editor::CGridoApp;
 
@@ -75,6 +77,9 @@ private slots:
     void cellEditorRefusesWhatTheTableCannotHold();
     void clipboardKeysWithoutABlockDoNothing();
     void clickMovesTheCellEditor();
+    void clickRightOfTheLastColumnChangesTheRow();
+    void cutCellTextsEndInThreePoints();
+    void toolbarButtonsShowNoKeys();
     void closingQuestion_data();
     void closingQuestion();
     void recentFileAsksFirstAndStaysListedWhenOnlyDeclined();
@@ -315,6 +320,67 @@ void GridoWindowTest::clickMovesTheCellEditor()
     QCOMPARE(cellEditor()->text(), QStringLiteral("0.00"));
     // Leaving the cell by the mouse stored the typing.
     QCOMPARE(view()->gridModel()->index(0, 0).data().toString(), QStringLiteral("Nové    "));
+}
+
+// A click on a row beside every column used to leave the current row as
+// it was.
+void GridoWindowTest::clickRightOfTheLastColumnChangesTheRow() {
+    QVERIFY(start(threeRows()));
+    frame()->resize(900, 400);
+    pressKey(cellEditor(), "Tab");
+    gridotest::typeText(cellEditor(), QStringLiteral("7"));
+    const QRect lastCell = view()->visualRect(view()->gridModel()->index(2, 2));
+    const QPoint beside(lastCell.right() + 40, lastCell.center().y());
+    QVERIFY(beside.x() < view()->viewport()->width());
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, beside);
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("3/3"));
+    QCOMPARE(app_->document()->document().model().currentColumn(), 2);
+    QCOMPARE(cellEditor()->geometry(), view()->visualRect(view()->gridModel()->index(2, 1)));
+    QCOMPARE(view()->gridModel()->index(0, 1).data().toString(), QStringLiteral("  7.00"));
+}
+
+// A text wider than its cell ends with three points, not with the style's
+// ellipsis character.
+void GridoWindowTest::cutCellTextsEndInThreePoints() {
+    const QFontMetrics metrics(QApplication::font());
+    const QString text = QStringLiteral("Trubka ocelová");
+    QCOMPARE(editor::GridItemDelegate::elided(text, metrics, metrics.horizontalAdvance(text)), text);
+    for (const int width :
+         {metrics.horizontalAdvance(QStringLiteral("Trub...")), metrics.horizontalAdvance(text) - 1}) {
+        const QString cut = editor::GridItemDelegate::elided(text, metrics, width);
+        QVERIFY2(cut.endsWith(QStringLiteral("...")) && text.startsWith(cut.chopped(3)), qPrintable(cut));
+        QVERIFY(metrics.horizontalAdvance(cut) <= width);
+        QVERIFY(metrics.horizontalAdvance(text.left(cut.size() - 2) + QStringLiteral("...")) > width);
+    }
+    QCOMPARE(editor::GridItemDelegate::elided(text, metrics, 1), QStringLiteral("..."));
+
+    QVERIFY(start(threeRows()));
+    view()->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("Tru")) + 20);
+    auto *delegate = qobject_cast<editor::GridItemDelegate *>(view()->itemDelegate());
+    QVERIFY(delegate);
+    const QModelIndex cell = view()->gridModel()->index(0, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(view());
+    option.widget = view();
+    option.rect = view()->visualRect(cell);
+    delegate->initStyleOption(&option, cell);
+    QVERIFY2(option.text.endsWith(QStringLiteral("...")) && option.text.size() < 9, qPrintable(option.text));
+    QCOMPARE(option.textElideMode, Qt::ElideNone);
+}
+
+// The print button read "Tisk Ctrl+P": the menu's key text leaked into it.
+void GridoWindowTest::toolbarButtonsShowNoKeys() {
+    QVERIFY(start(threeRows()));
+    const auto *toolBar = frame()->findChild<QToolBar *>(QStringLiteral("toolBar"));
+    QVERIFY(toolBar);
+    for (QAction *action : toolBar->actions()) {
+        if (action->isSeparator()) continue;
+        QVERIFY2(!action->iconText().contains(u'\t') && !action->iconText().contains(QStringLiteral("Ctrl")),
+                 qPrintable(action->iconText()));
+    }
+    QAction *print = frame()->findChild<QAction *>(QStringLiteral("filePrint"));
+    QCOMPARE(print->iconText(), QStringLiteral("Tisk"));
+    QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 void GridoWindowTest::closingQuestion_data()
