@@ -10,7 +10,8 @@ set(TEST_ENVIRONMENT
   "XDG_RUNTIME_DIR=${TEST_SANDBOX}/runtime"
   "KOLBIN_WINDOWS_DIR=${TEST_SANDBOX}/windows"
   "TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-  "TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  "TEST_BINARY_DIR=${CMAKE_BINARY_DIR}"
+  ${SANITIZER_ENVIRONMENT})
 
 # add_gtest(name SOURCES ... LIBS ...): a GoogleTest executable registered with CTest.
 function(add_gtest name)

@@ -14,6 +14,8 @@ constexpr std::size_t descriptorSize = 32;
 constexpr std::size_t nameSlotSize = 11;
 constexpr unsigned char dbaseIIIMark = 0x03;
 constexpr unsigned char headerTerminator = 0x0D;
+constexpr unsigned char endOfFileMark = 0x1A;
+constexpr std::size_t languageDriverOffset = 29;
 
 using Block = std::array<unsigned char, 32>;
 
@@ -50,6 +52,21 @@ std::string nameFromSlot(const Block &descriptor) {
     return std::string(reinterpret_cast<const char *>(descriptor.data()), length);
 }
 
+// The number of records the file really holds from `recordStart` on, at most
+// `declared`. A last record cut short still counts (its missing fields read
+// empty), but a lone end-of-file mark after the last record does not.
+std::uint32_t recordsInFile(std::FILE *file, long recordStart, std::size_t recordLength, std::uint32_t declared) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return declared;
+    const long end = std::ftell(file);
+    std::uint64_t available = end > recordStart ? static_cast<std::uint64_t>(end - recordStart) : 0;
+    if (available % recordLength == 1 && std::fseek(file, end - 1, SEEK_SET) == 0 &&
+        std::fgetc(file) == endOfFileMark)
+        --available;
+    std::fseek(file, recordStart, SEEK_SET);
+    const std::uint64_t held = (available + recordLength - 1) / recordLength;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(held, declared));
+}
+
 } // namespace
 
 Dbf::Dbf(DbfDialect dialect, DbfHost &host) : dialect_(std::move(dialect)), host_(host) {}
@@ -79,6 +96,7 @@ bool Dbf::readHeader(const std::string &path, std::FILE *file, DbfTable &table) 
     }
 
     table.recordCount = readUint32(header, 4);
+    table.languageDriver = header[languageDriverOffset];
     table.headerLength = static_cast<int>(readUint16(header, 8));
     table.recordLength = static_cast<int>(readUint16(header, 10));
     if (table.recordLength > dialect_.maxRecordLength) {
@@ -125,9 +143,24 @@ bool Dbf::readHeader(const std::string &path, std::FILE *file, DbfTable &table) 
     }
 
     if (!terminatorSeen) {
-        // The terminator's value is not checked: one byte always follows the descriptors.
-        std::fgetc(file);
+        // The terminator's value is not checked when the header declares fields:
+        // one byte always follows the descriptors. A header that declares none
+        // while descriptors follow it is damaged; read as a table without
+        // fields, a later save would throw its data away.
+        const int terminator = std::fgetc(file);
         ++consumed;
+        if (declaredFields <= 0 && terminator != headerTerminator) {
+            fail(readFailed);
+            return false;
+        }
+    }
+
+    // Records shorter than their fields, or empty while the header counts
+    // records, cannot be cut into the fields: refused rather than read as garbage.
+    // A longer record than the fields need is what some writers produce.
+    if (table.recordLength < table.computedRecordLength()) {
+        fail(readFailed);
+        return false;
     }
 
     // Records begin at the header length. Tables this library writes end their
@@ -138,6 +171,11 @@ bool Dbf::readHeader(const std::string &path, std::FILE *file, DbfTable &table) 
         fail(readFailed);
         return false;
     }
+
+    const long recordStart = std::ftell(file);
+    if (recordStart >= 0)
+        table.recordCount = recordsInFile(file, recordStart, static_cast<std::size_t>(table.recordLength),
+                                          table.recordCount);
 
     table.updateOffsets();
     return true;
@@ -151,6 +189,7 @@ bool Dbf::writeHeader(std::FILE *file, const DbfTable &table) {
     putUint32(bytes, 4, table.recordCount);
     putUint16(bytes, 8, static_cast<unsigned>(table.computedHeaderLength()));
     putUint16(bytes, 10, static_cast<unsigned>(table.recordLength));
+    bytes[languageDriverOffset] = static_cast<char>(table.languageDriver);
 
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const DbfField &field = table.fields[i];

@@ -31,6 +31,10 @@ public:
 
     // Reads header, descriptors and terminator; leaves the file at the first record.
     // On failure shows the message and returns false (the file stays open).
+    // A header is refused when its descriptors do not match its header length
+    // (none declared while some follow) or its record length is shorter than
+    // the fields. The record count is bounded by the records the file really
+    // holds, so no caller allocates or loops for records that are not there.
     bool readHeader(const std::string &path, std::FILE *file, DbfTable &table) const;
 
     // Reads up to `count` bytes into `record` (resized to what was read). Returns the byte count.
@@ -46,7 +50,8 @@ public:
     // text cut or padded to the field length, every other type as a number.
     static FormattedRecord formatRecord(const DbfTable &table);
 
-    // Writes the 32-byte header, the descriptors and the 0x0D terminator.
+    // Writes the 32-byte header, the descriptors and the 0x0D terminator. The
+    // language driver byte is written back as read, so a table keeps naming its code page.
     static bool writeHeader(std::FILE *file, const DbfTable &table);
 
     // Removes trailing spaces (and line feeds in the manager's dialect).

@@ -182,12 +182,13 @@ TEST(ReadHeader, TakesCountsTypesLengthsAndOffsets) {
     DbfTable table;
     table.fields.resize(7); // a table read before: nothing of it may remain
 
-    const std::string bytes = headerBytes(0x01020304u, 129, 25) + descriptorBytes("KOD", 'C', 3) +
-                              descriptorBytes("CENA", 'N', 12, 2) + descriptorBytes("DATUM", 'D', 8) + '\r';
+    const std::string bytes = headerBytes(2, 129, 25) + descriptorBytes("KOD", 'C', 3) +
+                              descriptorBytes("CENA", 'N', 12, 2) + descriptorBytes("DATUM", 'D', 8) + '\r' +
+                              std::string(2 * 24, ' ');
     const HeaderRead read = readHeaderFrom(dbf, dir, bytes, table);
 
     ASSERT_TRUE(read.ok);
-    EXPECT_EQ(table.recordCount, 0x01020304u);
+    EXPECT_EQ(table.recordCount, 2u);
     EXPECT_EQ(table.headerLength, 129);
     EXPECT_EQ(table.recordLength, 25);
     ASSERT_EQ(table.fieldCount(), 3);
@@ -239,7 +240,7 @@ TEST_P(FieldCountFromHeaderLength, TruncatesAndTreatsNegativeAsNone) {
     TempDir dir;
     DbfTable table;
 
-    std::string bytes = headerBytes(0, c.headerLength, 1);
+    std::string bytes = headerBytes(0, c.headerLength, static_cast<unsigned>(c.fields + 1));
     for (int i = 0; i < c.fields; ++i)
         bytes += descriptorBytes("F" + std::to_string(i), 'C', 1);
     bytes += '\r';
@@ -324,5 +325,89 @@ INSTANTIATE_TEST_SUITE_P(
                     PaddedHeaderCase{"ThirtyTwoBytesPadding", "\r" + std::string(32, '\0'), 32},
                     PaddedHeaderCase{"BacklinkArea", "\r" + std::string(263, '\0'), 263}),
     [](const testing::TestParamInfo<PaddedHeaderCase> &info) { return info.param.what; });
+
+struct DamagedHeaderCase {
+    std::string what;
+    std::string bytes;
+    bool refused;
+    std::uint32_t recordCount; // as read, when the header is accepted
+    std::string remainder;     // the bytes from the first record on, when accepted
+};
+
+void PrintTo(const DamagedHeaderCase &c, std::ostream *os) {
+    *os << c.what;
+}
+
+std::string twoFields(unsigned headerLength, unsigned recordLength, std::uint32_t records) {
+    return headerBytes(records, headerLength, recordLength) + descriptorBytes("KOD", 'C', 3) +
+           descriptorBytes("NAZEV", 'C', 4) + '\r';
+}
+
+class DamagedHeaders : public testing::TestWithParam<DamagedHeaderCase> {};
+
+TEST_P(DamagedHeaders, AreRefusedOrReadAsFarAsTheFileHoldsRecords) {
+    const DamagedHeaderCase &c = GetParam();
+    for (const std::string dialect : {"manager", "editor"}) {
+        SCOPED_TRACE(dialect);
+        RecordingHost host;
+        Dbf dbf(dialectNamed(dialect), host);
+        TempDir dir;
+        DbfTable table;
+
+        const HeaderRead read = readHeaderFrom(dbf, dir, c.bytes, table, "damaged.dbf");
+
+        if (c.refused) {
+            EXPECT_FALSE(read.ok);
+            const std::string title = dialect == "editor" ? editorTitle : managerTitle;
+            EXPECT_EQ(host.errors, (std::vector<ShownError>{{title, headerReadFailed(dir.file("damaged.dbf"))}}));
+        } else {
+            ASSERT_TRUE(read.ok);
+            EXPECT_TRUE(host.errors.empty());
+            EXPECT_EQ(table.recordCount, c.recordCount);
+            EXPECT_EQ(read.remainder, c.remainder);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadHeader, DamagedHeaders,
+    testing::Values(
+        // Damage that would make a caller read garbage or lose the data on the next save.
+        DamagedHeaderCase{"HeaderLengthCountsNoDescriptors", twoFields(33, 8, 1) + " abcdefg", true, 0, ""},
+        DamagedHeaderCase{"RecordLengthZeroWithRecords", twoFields(97, 0, 1) + " abcdefg", true, 0, ""},
+        DamagedHeaderCase{"RecordLengthZeroCountingBillions", twoFields(97, 0, 0xFFFFFFFFu), true, 0, ""},
+        DamagedHeaderCase{"RecordShorterThanItsFields", twoFields(97, 5, 1) + " abcdefg", true, 0, ""},
+        // What real writers produce, and counts the file does not back.
+        DamagedHeaderCase{"RecordLongerThanItsFields", twoFields(97, 10, 1) + " abcdefg  ", false, 1,
+                          " abcdefg  "},
+        DamagedHeaderCase{"PaddingByteAfterTerminator", twoFields(98, 8, 1) + '\0' + " abcdefg", false, 1,
+                          " abcdefg"},
+        DamagedHeaderCase{"CountLargerThanTheFile", twoFields(97, 8, 0xFFFFFFFFu) + " abcdefg abc", false, 2,
+                          " abcdefg abc"},
+        DamagedHeaderCase{"EndOfFileMarkIsNoRecord", twoFields(97, 8, 5) + " abcdefg\x1A", false, 1,
+                          " abcdefg\x1A"},
+        DamagedHeaderCase{"CountSmallerThanTheFile", twoFields(97, 8, 1) + " abcdefg hijklmn\x1A", false, 1,
+                          " abcdefg hijklmn\x1A"},
+        DamagedHeaderCase{"NoFieldsNoRecords", headerBytes(0, 33, 1) + '\r', false, 0, ""}),
+    [](const testing::TestParamInfo<DamagedHeaderCase> &info) { return info.param.what; });
+
+TEST(ReadHeader, KeepsTheLanguageDriverAndWritesItBack) {
+    RecordingHost host;
+    Dbf dbf(DbfDialect::editor(), host);
+    TempDir dir;
+    DbfTable table;
+
+    std::string bytes = twoFields(97, 8, 0);
+    bytes[29] = static_cast<char>(0x03); // windows-1252
+    ASSERT_TRUE(readHeaderFrom(dbf, dir, bytes, table).ok);
+    EXPECT_EQ(table.languageDriver, 0x03);
+
+    const std::string path = dir.file("copy.dbf");
+    std::FILE *out = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(Dbf::writeHeader(out, table));
+    std::fclose(out);
+    EXPECT_EQ(readFile(path), bytes);
+}
 
 } // namespace
