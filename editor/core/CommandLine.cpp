@@ -34,16 +34,19 @@ constexpr const char *kHelp =
     "Without an option Grido opens the table (a dBASE III file) in its window.\n"
     "\n"
     "  --to-csv TABLE [OUTPUT]  writes the table as CSV in UTF-8: a line of field\n"
-    "                           names, then one line per record; values as the\n"
-    "                           editor shows them; lines end with CR LF. Without\n"
-    "                           OUTPUT the CSV goes to standard output.\n"
+    "                           names, then one line per record; texts as the\n"
+    "                           editor shows them, numbers without the blanks that\n"
+    "                           align them (a spreadsheet reads them as numbers);\n"
+    "                           lines end with CR LF. Without OUTPUT, or with \"-\",\n"
+    "                           the CSV goes to standard output.\n"
     "  --from-csv CSV TABLE     replaces the records of TABLE, keeping its fields,\n"
     "                           by the rows of CSV (UTF-8, comma separated, first\n"
     "                           line the column names, matched to field names\n"
     "                           without regard to case). Fields without a column\n"
-    "                           get empty values; numbers are rounded to the field's\n"
-    "                           decimals. Nothing is written when a value does not\n"
-    "                           fit the table: the reason names its line and column.\n"
+    "                           get empty values; an empty number stays blank;\n"
+    "                           numbers are rounded to the field's decimals.\n"
+    "                           Nothing is written when a value does not fit the\n"
+    "                           table: the reason names its line and column.\n"
     "                           Refused while the table is open in an editor.\n"
     "  --help                   shows this text.\n"
     "  --version                shows the version.\n"
@@ -82,7 +85,8 @@ int toCsv(const std::vector<std::string> &args, std::ostream &out, std::ostream 
         return kRefused;
     ConsoleUi ui(err, kCodePage);
     TableCsvExport exporter(ui, kCodePage);
-    if (args.size() == 2) {
+    // "-" names standard output, as for most command-line tools.
+    if (args.size() == 2 || args[2] == "-") {
         if (!exporter.write(*table, out)) {
             err << kProgram << ": the CSV text could not be written completely\n";
             return kRefused;

@@ -15,9 +15,10 @@ namespace editor {
 
 // Writes a table as CSV text in UTF-8: first a line of the field names, then
 // one line per record in file order. Each value is the cell text the grid
-// shows after loading (trailing blanks removed, leading blanks kept; a
-// number without the blanks that right-align it in its field), converted
-// from the code page. Lines end with CR LF.
+// shows after loading (trailing blanks removed, leading blanks kept),
+// converted from the code page; a number (types N and F) goes without the
+// blanks that right-align it in its field, unquoted, so that spreadsheets
+// read it as a number. Lines end with CR LF.
 class TableCsvExport {
 public:
     TableCsvExport(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp) {}

@@ -2,12 +2,14 @@
 
 #include "CsvReader.h"
 #include "DecimalText.h"
+#include "EditorTexts.h"
 #include "LockFile.h"
 #include "TableFile.h"
 #include "TableModel.h"
 #include "platform/UiDbfHost.h"
 
 #include "platform/Fs.h"
+#include "platform/Ui.h"
 
 #include <memory>
 
@@ -158,7 +160,7 @@ bool TableCsvImport::importLocked(const std::string &csvPath, const std::string 
     rowCount_ = rows.rowCount();
     TableModel model;
     model.replaceTable(layout, std::move(rows));
-    if (!TableFile(ui_, cp_).write(tablePath, model)) {
+    if (!TableFile(ui_, cp_).write(tablePath, model, TableFile::EmptyNumbers::Blank)) {
         rowCount_ = 0;
         return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be written");
     }
@@ -169,9 +171,16 @@ bool TableCsvImport::readLayout(const std::string &tablePath, dbf::DbfTable &lay
 {
     platform::UiDbfHost host(ui_, cp_);
     const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
+    // Refused as the grid refuses a table: the library's message, then the editor's.
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(tablePath, "rb"));
-    if (!file || !dbf.readHeader(tablePath, file.get(), layout))
+    if (!file) {
+        ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenTable, {tablePath}));
         return false;
+    }
+    if (!dbf.readHeader(tablePath, file.get(), layout)) {
+        ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotReadTable, {tablePath}));
+        return false;
+    }
     layout.updateOffsets();
     return true;
 }
