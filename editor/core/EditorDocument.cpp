@@ -60,7 +60,11 @@ void EditorDocument::releaseOwnLock()
     ownsLockFile_ = false;
 }
 
-bool EditorDocument::loadTable(const std::string &requestedPath) {
+bool EditorDocument::loadTable(const std::string &path) {
+    return load(path, codePages_);
+}
+
+bool EditorDocument::load(const std::string &requestedPath, const TableCodePage &codePages) {
     lastLoadDeclined_ = false;
     const std::string path = TablePath::absolute(requestedPath, cp_);
     const std::string lockPath = LockFile::pathForTable(path, cp_);
@@ -89,9 +93,18 @@ bool EditorDocument::loadTable(const std::string &requestedPath) {
     lockPath_ = lockPath;
     foreignLock_ = claim == LockClaim::Foreign;
     clipboardUsed_ = false;
-    model_.replaceTable(std::move(layout), std::move(rows));
+    const platform::CodePage tableCodePage = codePages.resolve(layout.languageDriver);
+    model_.replaceTable(std::move(layout), std::move(rows), tableCodePage);
     model_.showCell();
     return true;
+}
+
+EditorDocument::OpenResult EditorDocument::reopenInCodePage(platform::CodePage cp) {
+    if (!hasTable() || !mayLeaveTable()) return OpenResult::Kept;
+    TableCodePage once = codePages_;
+    once.chosen = cp;
+    if (load(tablePath_, once)) return OpenResult::Opened;
+    return lastLoadDeclined_ ? OpenResult::Kept : OpenResult::Failed;
 }
 
 EditorDocument::OpenResult EditorDocument::openTable(const std::string &path) {

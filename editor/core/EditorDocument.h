@@ -3,6 +3,7 @@
 #include "BlockClipboard.h"
 #include "BlockCommands.h"
 #include "GridCommands.h"
+#include "TableCodePage.h"
 #include "TableModel.h"
 
 #include "platform/CodePage.h"
@@ -27,6 +28,10 @@ namespace editor {
 // created in one exclusive step; a lock file that this editor did not create
 // (a foreign lock) is never deleted, and while the open table has one
 // nothing is saved over it.
+//
+// Paths and messages are in the program's code page (`cp`); the texts of a
+// table are in the table's own code page (see TableCodePage), which the
+// model carries.
 class EditorDocument {
 public:
     // `systemFolder` is where the block clipboard file lives.
@@ -59,6 +64,15 @@ public:
     OpenResult openTable(const std::string &path);
     // Asks for a table with the file-open dialog and opens it; false on Cancel.
     bool openWithDialog();
+    // Reads the open table again from its file in another code page; the
+    // closing question comes first, as the edits are given up.
+    OpenResult reopenInCodePage(platform::CodePage cp);
+
+    // How the code page of each table loaded from now on is chosen.
+    void setCodePages(const TableCodePage &codePages) { codePages_ = codePages; }
+    const TableCodePage &codePages() const { return codePages_; }
+    // The open table's code page.
+    platform::CodePage tableCodePage() const { return model_.codePage(); }
     // Writes the table to its path. With a foreign lock, or before any table
     // was loaded, nothing is written and the result is true.
     bool save();
@@ -85,6 +99,7 @@ public:
     bool clipboardUsed() const { return clipboardUsed_; }
 
 private:
+    bool load(const std::string &path, const TableCodePage &codePages);
     // Like canClose(): true when the current table may be given up.
     bool mayLeaveTable();
     enum class LockClaim { Own, Foreign, Declined };
@@ -106,6 +121,7 @@ private:
     bool ownsLockFile_ = false;   // this editor created the lock file at lockPath_
     bool clipboardUsed_ = false;
     bool lastLoadDeclined_ = false;
+    TableCodePage codePages_;
 };
 
 } // namespace editor

@@ -36,11 +36,12 @@ bool TableCsvExport::writeTo(const std::string &tablePath, const Sink &sink)
     if (!TableFile(ui_, cp_).read(tablePath, layout, rows))
         return false;
 
+    const platform::CodePage textCp = codePages_.resolve(layout.languageDriver);
     std::string chunk;
     chunk.reserve(kChunkBytes + 4096);
     CsvWriter csv(chunk);
     for (const dbf::DbfField &field : layout.fields)
-        csv.addField(platform::toUtf8(field.name, cp_));
+        csv.addField(platform::toUtf8(field.name, textCp));
     csv.endRecord();
 
     // Each value goes out as the grid shows it after loading: trailing blanks
@@ -55,7 +56,7 @@ bool TableCsvExport::writeTo(const std::string &tablePath, const Sink &sink)
         for (int column = 0; column < layout.fieldCount(); ++column) {
             std::string_view cell = rows.cell(row, column);
             if (numeric[static_cast<std::size_t>(column)]) cell = trimBlanks(cell);
-            utf8 = platform::toUtf8(cell, cp_);
+            utf8 = platform::toUtf8(cell, textCp);
             csv.addField(utf8);
         }
         csv.endRecord();

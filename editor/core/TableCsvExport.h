@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TableCodePage.h"
+
 #include "platform/CodePage.h"
 
 #include <functional>
@@ -21,7 +23,12 @@ namespace editor {
 // read it as a number. Lines end with CR LF.
 class TableCsvExport {
 public:
+    // `cp` is the code page of paths and messages.
     TableCsvExport(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp) {}
+
+    // How the code page of the table's texts is chosen (windows-1250 unless
+    // its header names another).
+    void setCodePages(const TableCodePage &codePages) { codePages_ = codePages; }
 
     // False when the table cannot be read (told through the Ui) or the
     // stream fails.
@@ -36,6 +43,7 @@ private:
 
     platform::Ui &ui_;
     platform::CodePage cp_;
+    TableCodePage codePages_;
 };
 
 } // namespace editor

@@ -142,6 +142,7 @@ bool TableCsvImport::importLocked(const std::string &csvPath, const std::string 
     dbf::DbfTable layout;
     if (!readLayout(tablePath, layout))
         return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be read");
+    textCp_ = codePages_.resolve(layout.languageDriver);
 
     CsvReader reader(*text);
     CsvReader::Record header;
@@ -192,8 +193,8 @@ bool TableCsvImport::mapColumns(const std::vector<std::string> &names, const std
     for (std::size_t column = 0; column < names.size(); ++column) {
         const std::string &name = names[column];
         const int columnNumber = static_cast<int>(column) + 1;
-        const int field = platform::isRepresentable(name, cp_)
-                              ? layout.fieldNumber(platform::toCodePage(name, cp_))
+        const int field = platform::isRepresentable(name, textCp_)
+                              ? layout.fieldNumber(platform::toCodePage(name, textCp_))
                               : 0;
         if (field == 0)
             return refuse(lines[column], columnNumber, "", "the column " + shown(name) + " names no field of the table");
@@ -243,15 +244,16 @@ bool TableCsvImport::readRows(CsvReader &reader, const dbf::DbfTable &layout, Ro
 bool TableCsvImport::convertValue(const std::string &utf8, const dbf::DbfField &field, std::string &cell,
                                   std::string &why) const
 {
-    if (!platform::isRepresentable(utf8, cp_)) {
-        why = "the value " + shown(utf8) + " has a character that " + platform::codePageName(cp_) + " cannot hold";
+    if (!platform::isRepresentable(utf8, textCp_)) {
+        why = "the value " + shown(utf8) + " has a character that " + platform::codePageName(textCp_) +
+              " cannot hold";
         return false;
     }
     if (utf8.find('\0') != std::string::npos) {
         why = "the value " + shown(utf8) + " holds a zero byte, which ends a value in a table";
         return false;
     }
-    const std::string bytes = platform::toCodePage(utf8, cp_);
+    const std::string bytes = platform::toCodePage(utf8, textCp_);
     const std::size_t length = static_cast<std::size_t>(std::max(field.length, 0));
 
     if (!TableModel::isNumeric(field)) {

@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 #include "RecentFileList.h"
 
+#include "editor/core/CommandLine.h"
 #include "editor/core/EditorTexts.h"
 #include "platform/Fs.h"
 #include "platform/SystemFolders.h"
@@ -36,16 +37,34 @@ std::optional<QString> CGridoApp::tablePathArgument(const QStringList &arguments
     return std::nullopt;
 }
 
+TableCodePage CGridoApp::takeCodePageOptions(QStringList &arguments)
+{
+    std::vector<std::string> args;
+    for (const QString &argument : arguments)
+        args.push_back(argument.toStdString());
+    TableCodePage codePages;
+    std::string error;
+    // A wrong option ended the program before the window (see main).
+    if (!editor::takeCodePageOptions(args, codePages, error))
+        return codePages;
+    arguments.clear();
+    for (const std::string &argument : args)
+        arguments << QString::fromStdString(argument);
+    return codePages;
+}
+
 bool CGridoApp::initInstance(const QStringList &arguments)
 {
     windowsFolder_ = platform::windowsFolder(cp_);
     recentFiles_ = std::make_unique<RecentFileList>(platform::Fs::join(windowsFolder_, EditorSettings::kFileName), cp_);
     recentFiles_->read();
     doc_ = std::make_unique<CGridoDoc>(platform::windowsSystemFolder(cp_), cp_);
+    QStringList rest = arguments;
+    doc_->document().setCodePages(takeCodePageOptions(rest));
     frame_ = std::make_unique<CMainFrame>(*doc_, *recentFiles_);
 
     // The table loads before the settings are read: they play no part in loading.
-    if (const std::optional<QString> path = tablePathArgument(arguments); path && !openCommandLineTable(*path))
+    if (const std::optional<QString> path = tablePathArgument(rest); path && !openCommandLineTable(*path))
         return false;
 
     doc_->document().model().clearColumnHelp();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/core/EditorSettings.h"
+#include "editor/core/TableCodePage.h"
 #include "platform/CodePage.h"
 
 #include <QString>
@@ -36,6 +37,9 @@ public:
     // switch. A path in double quotes may arrive whole or cut at its blanks;
     // both give the path without the quotes.
     static std::optional<QString> tablePathArgument(const QStringList &arguments);
+    // Takes "--code-page NAME" and "--default-code-page NAME" out of the
+    // arguments: how the tables' code pages are chosen.
+    static TableCodePage takeCodePageOptions(QStringList &arguments);
 
     CMainFrame *mainFrame() const { return frame_.get(); }
     CGridoDoc *document() const { return doc_.get(); }

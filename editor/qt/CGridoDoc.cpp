@@ -36,6 +36,12 @@ EditorDocument::OpenResult CGridoDoc::openTable(const std::string &path) {
     return result;
 }
 
+EditorDocument::OpenResult CGridoDoc::reopenInCodePage(platform::CodePage cp) {
+    const EditorDocument::OpenResult result = document_->reopenInCodePage(cp);
+    reportPath(result == EditorDocument::OpenResult::Opened);
+    return result;
+}
+
 bool CGridoDoc::openWithDialog()
 {
     return reportPath(document_->openWithDialog());

@@ -32,6 +32,7 @@ public:
     bool openWithDialog();                     // Open
     bool save();                               // Save
     bool saveAsWithDialog();                   // Save As
+    EditorDocument::OpenResult reopenInCodePage(platform::CodePage cp);
     bool canClose();                           // the closing question
     void close();                              // releases the lock file
 

@@ -20,10 +20,9 @@
 
 namespace editor {
 
-CGridoView::CGridoView(EditorDocument &document, platform::CodePage cp, QWidget *parent)
-    : QTableView(parent), document_(document), cp_(cp)
+CGridoView::CGridoView(EditorDocument &document, QWidget *parent) : QTableView(parent), document_(document)
 {
-    gridModel_ = new GridTableModel(document_.model(), cp_, this);
+    gridModel_ = new GridTableModel(document_.model(), this);
     gridModel_->setSelectionColours(palette());
     setModel(gridModel_);
     setItemDelegate(new GridItemDelegate(this));
@@ -47,7 +46,8 @@ CGridoView::CGridoView(EditorDocument &document, platform::CodePage cp, QWidget 
 
     cellEditor_ = new QLineEdit(viewport());
     cellEditor_->setObjectName(QStringLiteral("cellEditor"));
-    cellEditor_->setValidator(new CodePageValidator(cp_, cellEditor_));
+    cellValidator_ = new CodePageValidator(codePage(), cellEditor_);
+    cellEditor_->setValidator(cellValidator_);
     cellEditor_->setFont(font());
     // Its menu would undo, cut and paste behind the table's back.
     cellEditor_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -94,8 +94,15 @@ void CGridoView::focusCell()
         setFocus();
 }
 
+platform::CodePage CGridoView::codePage() const
+{
+    return document_.model().codePage();
+}
+
 void CGridoView::tableReset()
 {
+    // A table of another code page: what can be typed changes with it.
+    cellValidator_->setCodePage(codePage());
     gridModel_->tableReset();
     applyColumnWidths();
     placeCellEditor();
@@ -134,7 +141,7 @@ void CGridoView::cellShown(int row, int column)
     }
     if (!table.blockShown()) {
         cellEditor_->setMaxLength(std::max(table.editorLimit(), 0));
-        cellEditor_->setText(platform::toQString(table.editorText(), cp_));
+        cellEditor_->setText(platform::toQString(table.editorText(), codePage()));
         cellEditor_->selectAll();
     }
     placeCellEditor();
@@ -193,7 +200,7 @@ void CGridoView::placeCellEditor()
 
 void CGridoView::onTextEdited(const QString &text)
 {
-    document_.model().typeText(platform::fromQString(text, cp_));
+    document_.model().typeText(platform::fromQString(text, codePage()));
 }
 
 void CGridoView::resizeEvent(QResizeEvent *event)

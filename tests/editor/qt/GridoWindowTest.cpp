@@ -5,6 +5,7 @@
 #include "GridoTestSupport.h"
 
 #include "editor/core/EditorDocument.h"
+#include "editor/qt/CCodePageDlg.h"
 #include "editor/qt/CGridoApp.h"
 #include "editor/qt/CGridoDoc.h"
 #include "editor/qt/CGridoView.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -83,6 +86,7 @@ private slots:
     void closingQuestion_data();
     void closingQuestion();
     void recentFileAsksFirstAndStaysListedWhenOnlyDeclined();
+    void aWesternTableShowsAndTakesItsOwnLetters();
     void rendersTheWindow();
     void millionRowsNavigateToTheEnd();
 
@@ -460,6 +464,45 @@ void GridoWindowTest::recentFileAsksFirstAndStaysListedWhenOnlyDeclined() {
     const std::vector<std::string> &files = app_->recentFiles()->files();
     QVERIFY(std::find(files.begin(), files.end(), missing.toStdString()) == files.end());
     QCOMPARE(files.size(), std::size_t(2));
+}
+
+// The English build starts Grido with its code page: its tables showed è,
+// à, ø as č, ŕ, ř and saved typed letters as windows-1250 bytes.
+void GridoWindowTest::aWesternTableShowsAndTakesItsOwnLetters()
+{
+    const auto western = [](const char *utf8) { return platform::toCodePage(utf8, platform::CodePage::Windows1252); };
+    gridotest::writeTable(tablePath_, gridotest::layoutOf(kFields),
+                          {{western("crèche"), "1", "a"}, {western("Søren"), "2", "b"}});
+    app_ = std::make_unique<CGridoApp>();
+    QVERIFY(app_->initInstance({QStringLiteral("--default-code-page"), QStringLiteral("windows-1252"), tablePath_}));
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    QCOMPARE(view()->gridModel()->index(0, 0).data().toString(), QStringLiteral("crèche"));
+    QCOMPARE(view()->gridModel()->index(1, 0).data().toString(), QStringLiteral("Søren"));
+    QCOMPARE(cellEditor()->text(), QStringLiteral("crèche"));
+    QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(), QStringLiteral("windows-1252"));
+
+    // Typing takes the table's letters and refuses the ones it cannot hold.
+    gridotest::typeText(cellEditor(), QStringLiteral("àřø"));
+    QCOMPARE(cellEditor()->text(), QStringLiteral("àø"));
+    pressKey(cellEditor(), "C-S");
+    QCOMPARE(gridotest::readBytes(tablePath_),
+             gridotest::tableBytes(gridotest::layoutOf(kFields), {{western("àø"), "1", "a"}, {western("Søren"), "2", "b"}}));
+
+    // "Reopen in code page...": the closing question, then the same bytes as windows-1250.
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = qobject_cast<editor::CCodePageDlg *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->list()->currentRow(), 1);
+        dialog->list()->setCurrentRow(0);
+        dialog->accept();
+    });
+    {
+        gridotest::MessageBoxAnswerer answerer(QMessageBox::No);
+        frame()->findChild<QAction *>(QStringLiteral("fileReopenInCodePage"))->trigger();
+        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Uložit pracovní soubor ?")});
+    }
+    QCOMPARE(view()->gridModel()->index(1, 0).data().toString(), QStringLiteral("Sřren"));
+    QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(), QStringLiteral("windows-1250"));
 }
 
 void GridoWindowTest::rendersTheWindow()
