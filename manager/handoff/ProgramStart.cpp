@@ -31,8 +31,11 @@ platform::LaunchRequest calculationRequest(const Settings &settings, const std::
     return requestFor(settings.pathCalc, documentPath);
 }
 
-platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::string &tablePath) {
-    return requestFor(settings.databaseEditor, tablePath);
+platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::string &tablePath,
+                                           platform::CodePage cp) {
+    platform::LaunchRequest request = requestFor(settings.databaseEditor, tablePath);
+    request.arguments.insert(request.arguments.begin(), {"--default-code-page", platform::codePageName(cp)});
+    return request;
 }
 
 std::string gridoIniPath(const std::string &windowsFolder) { return Fs::join(windowsFolder, "Grido.ini"); }
@@ -73,7 +76,7 @@ void startTableEditorForDataTable(const HandoffEnvironment &env, platform::Launc
                                   const std::string &windowsFolder, const std::string &tablePath,
                                   DataTableRole role) {
     writeGridoSettings(env.fs, env.settings, windowsFolder, role);
-    launcher.start(tableEditorRequest(env.settings, tablePath));
+    launcher.start(tableEditorRequest(env.settings, tablePath, env.fs.codePage()));
 }
 
 } // namespace manager

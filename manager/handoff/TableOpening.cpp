@@ -48,7 +48,7 @@ bool openSystemTableNode(Catalogue &catalogue, platform::Launcher &launcher, Nod
         catalogue.showError(formatText(catalogue.language().text(TextId::FileOpenFailed), {path}));
         return false;
     }
-    launcher.start(tableEditorRequest(settings, path));
+    launcher.start(tableEditorRequest(settings, path, catalogue.codePage()));
     return true;
 }
 
@@ -77,7 +77,7 @@ bool openPickedTable(Catalogue &catalogue, platform::Launcher &launcher) {
     request.initialPath = catalogue.settings().pathData;
     const std::optional<std::string> picked = catalogue.ui().openFileName(request);
     if (!picked) return false;
-    launcher.start(tableEditorRequest(catalogue.settings(), *picked));
+    launcher.start(tableEditorRequest(catalogue.settings(), *picked, catalogue.codePage()));
     return true;
 }
 
