@@ -87,8 +87,8 @@ bool sameFile(const std::string &first, const std::string &second)
     return std::filesystem::equivalent(fs.nativePath(first), fs.nativePath(second), error);
 }
 
-int toCsv(const std::vector<std::string> &args, const TableCodePage &codePages, std::ostream &out, std::ostream &err)
-{
+int toCsv(const std::vector<std::string> &args, const TableCodePage &codePages, std::ostream &out,
+          std::ostream &err) {
     if (args.size() < 2 || args.size() > 3)
         return wrongUsage(err, "--to-csv takes a table and an optional output file");
     const std::optional<std::string> table = codePagePath(args[1], err);
@@ -119,8 +119,7 @@ int toCsv(const std::vector<std::string> &args, const TableCodePage &codePages, 
     return 0;
 }
 
-int fromCsv(const std::vector<std::string> &args, const TableCodePage &codePages, std::ostream &err)
-{
+int fromCsv(const std::vector<std::string> &args, const TableCodePage &codePages, std::ostream &err) {
     if (args.size() != 3)
         return wrongUsage(err, "--from-csv takes a CSV file and a table");
     const std::optional<std::string> csv = codePagePath(args[1], err);
@@ -139,15 +138,13 @@ int fromCsv(const std::vector<std::string> &args, const TableCodePage &codePages
 
 } // namespace
 
-bool takeCodePageOptions(std::vector<std::string> &args, TableCodePage &codePages, std::string &error)
-{
+bool takeCodePageOptions(std::vector<std::string> &args, TableCodePage &codePages, std::string &error) {
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &argument = args[i];
         std::string_view option;
         for (const std::string_view name : {kCodePageOption, kDefaultCodePageOption}) {
-            if (argument == name || argument.rfind(std::string(name) + "=", 0) == 0)
-                option = name;
+            if (argument == name || argument.rfind(std::string(name) + "=", 0) == 0) option = name;
         }
         if (option.empty()) {
             rest.push_back(argument);
@@ -176,8 +173,8 @@ bool takeCodePageOptions(std::vector<std::string> &args, TableCodePage &codePage
     return true;
 }
 
-int runCommandLine(const std::vector<std::string> &givenArgs, std::ostream &out, std::ostream &err, bool &handled)
-{
+int runCommandLine(const std::vector<std::string> &givenArgs, std::ostream &out, std::ostream &err,
+                   bool &handled) {
     handled = false;
     std::vector<std::string> args = givenArgs;
     TableCodePage codePages;

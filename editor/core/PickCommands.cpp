@@ -59,8 +59,7 @@ PickCommands::PickCommands(TableModel &model, platform::Ui &ui, PickDialogs &dia
 }
 
 void PickCommands::setFiles(const std::string &menuPath, const std::string &databaseList,
-                            platform::CodePage menuCodePage)
-{
+                            platform::CodePage menuCodePage) {
     menuCodePage_ = menuCodePage;
     menuPath_ = menuPath;
     databaseList_ = databaseList;
@@ -104,8 +103,9 @@ void PickCommands::copyPickedRow(const PickedRow &row)
     for (int column = 1; column <= model_.fieldCount(); ++column) {
         const std::string &name = model_.field(column).name;
         if (const std::optional<std::string> value = row.value(name))
-            model_.setCellText(model_.currentRow(), column,
-                               pickedValue(name, convertText(*value, row.codePage, model_.codePage()), referencePath_));
+            model_.setCellText(
+                model_.currentRow(), column,
+                pickedValue(name, convertText(*value, row.codePage, model_.codePage()), referencePath_));
     }
 }
 

@@ -42,8 +42,7 @@ std::optional<std::string> PickedRow::value(std::string_view fieldName) const
     return std::nullopt;
 }
 
-bool RowList::load(const std::string &path, platform::Ui &ui, platform::CodePage codePage)
-{
+bool RowList::load(const std::string &path, platform::Ui &ui, platform::CodePage codePage) {
     const platform::WaitCursor wait(ui);
     layout_ = dbf::DbfTable();
     rows_ = RowStore();

@@ -7,15 +7,12 @@
 
 namespace editor {
 
-platform::CodePage TableCodePage::resolve(std::uint8_t languageDriver) const
-{
-    if (chosen)
-        return *chosen;
+platform::CodePage TableCodePage::resolve(std::uint8_t languageDriver) const {
+    if (chosen) return *chosen;
     return fromLanguageDriver(languageDriver).value_or(fallback);
 }
 
-std::optional<platform::CodePage> TableCodePage::fromLanguageDriver(std::uint8_t languageDriver)
-{
+std::optional<platform::CodePage> TableCodePage::fromLanguageDriver(std::uint8_t languageDriver) {
     // The language drivers of dBASE, FoxPro and the shape-file writers that
     // name the two Windows code pages the editor has.
     switch (languageDriver) {
@@ -31,8 +28,7 @@ std::optional<platform::CodePage> TableCodePage::fromLanguageDriver(std::uint8_t
     }
 }
 
-std::optional<platform::CodePage> TableCodePage::fromName(std::string_view name)
-{
+std::optional<platform::CodePage> TableCodePage::fromName(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -42,20 +38,16 @@ std::optional<platform::CodePage> TableCodePage::fromName(std::string_view name)
             break;
         }
     }
-    if (lower == "1250")
-        return platform::CodePage::Windows1250;
-    if (lower == "1252")
-        return platform::CodePage::Windows1252;
+    if (lower == "1250") return platform::CodePage::Windows1250;
+    if (lower == "1252") return platform::CodePage::Windows1252;
     return std::nullopt;
 }
 
-std::vector<platform::CodePage> TableCodePage::all()
-{
+std::vector<platform::CodePage> TableCodePage::all() {
     return {platform::CodePage::Windows1250, platform::CodePage::Windows1252};
 }
 
-std::string TableCodePage::description(platform::CodePage cp)
-{
+std::string TableCodePage::description(platform::CodePage cp) {
     const std::string name = platform::codePageName(cp);
     switch (cp) {
     case platform::CodePage::Windows1250:
@@ -66,10 +58,8 @@ std::string TableCodePage::description(platform::CodePage cp)
     return name;
 }
 
-std::string convertText(std::string_view bytes, platform::CodePage from, platform::CodePage to)
-{
-    if (from == to)
-        return std::string(bytes);
+std::string convertText(std::string_view bytes, platform::CodePage from, platform::CodePage to) {
+    if (from == to) return std::string(bytes);
     return platform::toCodePage(platform::toUtf8(bytes, from), to);
 }
 

@@ -64,7 +64,7 @@ private:
     platform::Ui &ui_;
     platform::CodePage cp_;
     TableCodePage codePages_;
-    platform::CodePage textCp_ = platform::CodePage::Windows1250;   // the table's texts
+    platform::CodePage textCp_ = platform::CodePage::Windows1250; // the table's texts
     std::vector<int> fieldOfColumn_; // 0-based field index for each CSV column
     std::vector<std::string> columnNames_;
     std::string message_;

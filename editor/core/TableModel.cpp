@@ -44,8 +44,7 @@ std::string formattedNumber(std::string_view text, int decimals)
 
 TableModel::TableModel() = default;
 
-void TableModel::replaceTable(dbf::DbfTable layout, RowStore rows, platform::CodePage cp)
-{
+void TableModel::replaceTable(dbf::DbfTable layout, RowStore rows, platform::CodePage cp) {
     codePage_ = cp;
     table_ = std::move(layout);
     table_.updateOffsets();
@@ -234,10 +233,8 @@ std::string TableModel::messagePaneText() const
     return texts::text(texts::kReady);
 }
 
-std::string_view TableModel::columnHelp(int column) const
-{
-    if (column < 1 || column > kHelpColumns)
-        return {};
+std::string_view TableModel::columnHelp(int column) const {
+    if (column < 1 || column > kHelpColumns) return {};
     return columnHelp_[static_cast<std::size_t>(column)];
 }
 

@@ -18,8 +18,7 @@ constexpr platform::CodePage kTextsCp = platform::CodePage::Windows1250;
 
 } // namespace
 
-CCodePageDlg::CCodePageDlg(platform::CodePage current, QWidget *parent) : QDialog(parent)
-{
+CCodePageDlg::CCodePageDlg(platform::CodePage current, QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("codePageDialog"));
     setWindowTitle(QStringLiteral("Grido - Kódová stránka"));
     auto *label = new QLabel(QStringLiteral("&Načíst tabulku v kódové stránce:"), this);
@@ -29,8 +28,7 @@ CCodePageDlg::CCodePageDlg(platform::CodePage current, QWidget *parent) : QDialo
     const std::vector<platform::CodePage> codePages = TableCodePage::all();
     for (std::size_t i = 0; i < codePages.size(); ++i) {
         list_->addItem(platform::toQString(TableCodePage::description(codePages[i]), kTextsCp));
-        if (codePages[i] == current)
-            list_->setCurrentRow(static_cast<int>(i));
+        if (codePages[i] == current) list_->setCurrentRow(static_cast<int>(i));
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
@@ -45,12 +43,11 @@ CCodePageDlg::CCodePageDlg(platform::CodePage current, QWidget *parent) : QDialo
     resize(340, 200);
 }
 
-platform::CodePage CCodePageDlg::chosen() const
-{
+platform::CodePage CCodePageDlg::chosen() const {
     const std::vector<platform::CodePage> codePages = TableCodePage::all();
     const int row = list_->currentRow();
     return row >= 0 && row < static_cast<int>(codePages.size()) ? codePages[static_cast<std::size_t>(row)]
-                                                                 : codePages.front();
+                                                                : codePages.front();
 }
 
 } // namespace editor

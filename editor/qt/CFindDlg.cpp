@@ -62,8 +62,7 @@ void CFindDlg::findNext()
         emit found();
 }
 
-void CFindDlg::setCodePage(platform::CodePage cp)
-{
+void CFindDlg::setCodePage(platform::CodePage cp) {
     cp_ = cp;
     validator_->setCodePage(cp);
 }

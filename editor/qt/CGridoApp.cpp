@@ -37,16 +37,14 @@ std::optional<QString> CGridoApp::tablePathArgument(const QStringList &arguments
     return std::nullopt;
 }
 
-TableCodePage CGridoApp::takeCodePageOptions(QStringList &arguments)
-{
+TableCodePage CGridoApp::takeCodePageOptions(QStringList &arguments) {
     std::vector<std::string> args;
     for (const QString &argument : arguments)
         args.push_back(argument.toStdString());
     TableCodePage codePages;
     std::string error;
     // A wrong option ended the program before the window (see main).
-    if (!editor::takeCodePageOptions(args, codePages, error))
-        return codePages;
+    if (!editor::takeCodePageOptions(args, codePages, error)) return codePages;
     arguments.clear();
     for (const std::string &argument : args)
         arguments << QString::fromStdString(argument);

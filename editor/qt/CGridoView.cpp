@@ -20,8 +20,7 @@
 
 namespace editor {
 
-CGridoView::CGridoView(EditorDocument &document, QWidget *parent) : QTableView(parent), document_(document)
-{
+CGridoView::CGridoView(EditorDocument &document, QWidget *parent) : QTableView(parent), document_(document) {
     gridModel_ = new GridTableModel(document_.model(), this);
     gridModel_->setSelectionColours(palette());
     setModel(gridModel_);
@@ -94,8 +93,7 @@ void CGridoView::focusCell()
         setFocus();
 }
 
-platform::CodePage CGridoView::codePage() const
-{
+platform::CodePage CGridoView::codePage() const {
     return document_.model().codePage();
 }
 

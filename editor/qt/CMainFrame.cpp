@@ -273,14 +273,11 @@ void CMainFrame::fileSaveAs()
     view_->focusCell();
 }
 
-void CMainFrame::reopenInCodePage()
-{
+void CMainFrame::reopenInCodePage() {
     EditorDocument &document = doc_.document();
-    if (!document.hasTable())
-        return;
+    if (!document.hasTable()) return;
     CCodePageDlg dialog(document.tableCodePage(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        doc_.reopenInCodePage(dialog.chosen());
+    if (dialog.exec() == QDialog::Accepted) doc_.reopenInCodePage(dialog.chosen());
     updateStatus();
     view_->focusCell();
 }

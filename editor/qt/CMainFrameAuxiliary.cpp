@@ -165,7 +165,8 @@ bool CMainFrame::preparePrintJob(QPrinter &printer, TablePrinter &tablePrinter)
     }
     // The dialog opens with every check off; closing it in any way prints the checked columns.
     PrintColumns columns(doc_.document().model(), layout.maximumWidth());
-    CPrintColumnsDlg dialog(columns, doc_.document().tableCodePage(), [this] { pageSetup(); }, this);
+    CPrintColumnsDlg dialog(
+        columns, doc_.document().tableCodePage(), [this] { pageSetup(); }, this);
     dialog.exec();
     tablePrinter.setColumns(columns.checkedColumns());
     return true;

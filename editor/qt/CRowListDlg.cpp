@@ -116,11 +116,12 @@ bool CRowListDlg::findNext(const QString &text)
 {
     const int row = list_.find(platform::fromQString(text, cp_), searchFrom_);
     if (row == 0) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(texts::kErrorTitle.data(), texts::kErrorTitle.size()),
-                        platform::toQString(texts::text(texts::kValueNotFound,
-                                                        {platform::fromQString(text, platform::CodePage::Windows1250)}),
-                                            platform::CodePage::Windows1250),
-                        QMessageBox::Ok, this);
+        QMessageBox box(
+            QMessageBox::Warning, QString::fromUtf8(texts::kErrorTitle.data(), texts::kErrorTitle.size()),
+            platform::toQString(texts::text(texts::kValueNotFound,
+                                            {platform::fromQString(text, platform::CodePage::Windows1250)}),
+                                platform::CodePage::Windows1250),
+            QMessageBox::Ok, this);
         box.exec();
         return false;
     }

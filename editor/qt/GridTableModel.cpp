@@ -8,8 +8,7 @@
 namespace editor {
 
 GridTableModel::GridTableModel(const TableModel &table, QObject *parent)
-    : QAbstractTableModel(parent), table_(table)
-{
+    : QAbstractTableModel(parent), table_(table) {
     rows_ = table_.hasTable() ? table_.rowCount() : 0;
     columns_ = table_.hasTable() ? table_.fieldCount() : 0;
 }

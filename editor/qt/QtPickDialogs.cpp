@@ -5,8 +5,7 @@
 
 namespace editor {
 
-std::optional<PickedRow> QtPickDialogs::pickRow(const std::string &path, platform::CodePage codePage)
-{
+std::optional<PickedRow> QtPickDialogs::pickRow(const std::string &path, platform::CodePage codePage) {
     // A table that cannot be read gives its message and an empty list.
     RowList list;
     list.load(path, ui_, codePage);
@@ -18,8 +17,7 @@ std::optional<PickedRow> QtPickDialogs::pickRow(const std::string &path, platfor
 }
 
 std::optional<std::size_t> QtPickDialogs::chooseEntry(const std::vector<AuxiliaryMenu::Entry> &entries,
-                                                      platform::CodePage codePage)
-{
+                                                      platform::CodePage codePage) {
     CMenuChoiceDlg dialog(entries, codePage, parent_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

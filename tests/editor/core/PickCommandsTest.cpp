@@ -28,8 +28,7 @@ public:
     std::vector<std::string> shownTables;
     std::vector<std::vector<editor::AuxiliaryMenu::Entry>> shownMenus;
 
-    std::optional<PickedRow> pickRow(const std::string &path, platform::CodePage codePage) override
-    {
+    std::optional<PickedRow> pickRow(const std::string &path, platform::CodePage codePage) override {
         shownTables.push_back(path);
         editor::RowList list;
         list.load(path, ui_, codePage);
@@ -41,8 +40,7 @@ public:
     }
 
     std::optional<std::size_t> chooseEntry(const std::vector<editor::AuxiliaryMenu::Entry> &entries,
-                                           platform::CodePage) override
-    {
+                                           platform::CodePage) override {
         shownMenus.push_back(entries);
         const std::optional<std::size_t> choice = choices.empty() ? std::nullopt : choices.front();
         if (!choices.empty())
@@ -139,8 +137,7 @@ TEST_F(PickCommandsTest, ReferenceFileFillsNamesakesAndIsAskedForOnce)
 // values reach the open windows-1250 table as the same letters where 1250
 // has them (ü), replaced visibly where it has not (ø, which has no base
 // letter either) instead of as the bytes of other letters (ř).
-TEST_F(PickCommandsTest, PickedValuesTakeTheOpenTablesCodePage)
-{
+TEST_F(PickCommandsTest, PickedValuesTakeTheOpenTablesCodePage) {
     const std::string reference = dir.file("western.dbf");
     std::string bytes = editortest::tableBytes(
         layoutOf({"NAZEV:C:14"}), {{platform::toCodePage("Müller Søren", platform::CodePage::Windows1252)}});

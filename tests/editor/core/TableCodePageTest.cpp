@@ -30,16 +30,14 @@ class TableCodePageTest : public ::testing::Test {
 protected:
     // A table with a text field holding kWestern and a number, its header
     // naming `languageDriver`.
-    std::string writeWesternTable(std::uint8_t languageDriver)
-    {
+    std::string writeWesternTable(std::uint8_t languageDriver) {
         std::string bytes = editortest::tableBytes(layout, {{kWestern, "1"}, {"plain", "2"}});
         bytes[kLanguageDriver] = static_cast<char>(languageDriver);
         editortest::writeFile(table, bytes);
         return bytes;
     }
 
-    std::string shownCell(const EditorDocument &doc, int row, int column) const
-    {
+    std::string shownCell(const EditorDocument &doc, int row, int column) const {
         return platform::toUtf8(doc.model().cellText(row, column), doc.tableCodePage());
     }
 
@@ -51,8 +49,7 @@ protected:
 
 } // namespace
 
-TEST(TableCodePage, NamesLanguageDriversAndTheOrderOfTheChoices)
-{
+TEST(TableCodePage, NamesLanguageDriversAndTheOrderOfTheChoices) {
     EXPECT_EQ(TableCodePage::fromLanguageDriver(0x03), CodePage::Windows1252);
     EXPECT_EQ(TableCodePage::fromLanguageDriver(0x57), CodePage::Windows1252);
     EXPECT_EQ(TableCodePage::fromLanguageDriver(0xC8), CodePage::Windows1250);
@@ -77,8 +74,7 @@ TEST(TableCodePage, NamesLanguageDriversAndTheOrderOfTheChoices)
 
 // Grido read every table in windows-1250, so the English build's tables
 // showed è, à, ø as č, ŕ, ř.
-TEST_F(TableCodePageTest, ATableIsShownInTheCodePageItWasWrittenInAndSavedByteForByte)
-{
+TEST_F(TableCodePageTest, ATableIsShownInTheCodePageItWasWrittenInAndSavedByteForByte) {
     struct Case {
         const char *what;
         std::uint8_t languageDriver;
@@ -112,8 +108,7 @@ TEST_F(TableCodePageTest, ATableIsShownInTheCodePageItWasWrittenInAndSavedByteFo
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(TableCodePageTest, ReopeningInAnotherCodePageAsksFirstAndReadsTheFileAgain)
-{
+TEST_F(TableCodePageTest, ReopeningInAnotherCodePageAsksFirstAndReadsTheFileAgain) {
     const std::string bytes = writeWesternTable(0);
     EditorDocument doc(ui, dir.path());
     ASSERT_TRUE(doc.loadTable(table));
@@ -143,8 +138,7 @@ TEST_F(TableCodePageTest, ReopeningInAnotherCodePageAsksFirstAndReadsTheFileAgai
 
 // The English demo's document list, as the English build writes it:
 // windows-1252 without a mark in the header.
-TEST_F(TableCodePageTest, TheEnglishDemoTableIsReadAndSavedInWindows1252ByteForByte)
-{
+TEST_F(TableCodePageTest, TheEnglishDemoTableIsReadAndSavedInWindows1252ByteForByte) {
 #ifndef ENGLISH_DEMO_DOCUMENTS
     GTEST_SKIP() << "the build has no demo installation";
 #else
@@ -177,8 +171,7 @@ struct Outcome {
     std::string err;
 };
 
-Outcome grido(const std::vector<std::string> &args)
-{
+Outcome grido(const std::vector<std::string> &args) {
     std::ostringstream out, err;
     bool handled = false;
     const int status = editor::runCommandLine(args, out, err, handled);
@@ -187,15 +180,15 @@ Outcome grido(const std::vector<std::string> &args)
 
 } // namespace
 
-TEST_F(TableCodePageTest, TheConversionsTakeTheCodePageOptions)
-{
+TEST_F(TableCodePageTest, TheConversionsTakeTheCodePageOptions) {
     writeWesternTable(0);
     EXPECT_EQ(grido({"--to-csv", table}).out, "NAZEV,N\r\ncrčche ŕ Sřren,1\r\nplain,2\r\n");
     EXPECT_EQ(grido({"--default-code-page", "windows-1252", "--to-csv", table}).out,
               "NAZEV,N\r\ncrèche à Søren,1\r\nplain,2\r\n");
     writeWesternTable(0x03);
     EXPECT_EQ(grido({"--to-csv", table, "-"}).out, "NAZEV,N\r\ncrèche à Søren,1\r\nplain,2\r\n");
-    EXPECT_EQ(grido({"--to-csv", table, "--code-page=1250"}).out, "NAZEV,N\r\ncrčche ŕ Sřren,1\r\nplain,2\r\n");
+    EXPECT_EQ(grido({"--to-csv", table, "--code-page=1250"}).out,
+              "NAZEV,N\r\ncrčche ŕ Sřren,1\r\nplain,2\r\n");
 
     const std::string csv = dir.file("in.csv");
     editortest::writeFile(csv, "NAZEV,N\r\nMøller à,3\r\n");

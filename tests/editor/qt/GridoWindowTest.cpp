@@ -20,8 +20,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -468,25 +468,29 @@ void GridoWindowTest::recentFileAsksFirstAndStaysListedWhenOnlyDeclined() {
 
 // The English build starts Grido with its code page: its tables showed è,
 // à, ø as č, ŕ, ř and saved typed letters as windows-1250 bytes.
-void GridoWindowTest::aWesternTableShowsAndTakesItsOwnLetters()
-{
-    const auto western = [](const char *utf8) { return platform::toCodePage(utf8, platform::CodePage::Windows1252); };
+void GridoWindowTest::aWesternTableShowsAndTakesItsOwnLetters() {
+    const auto western = [](const char *utf8) {
+        return platform::toCodePage(utf8, platform::CodePage::Windows1252);
+    };
     gridotest::writeTable(tablePath_, gridotest::layoutOf(kFields),
                           {{western("crèche"), "1", "a"}, {western("Søren"), "2", "b"}});
     app_ = std::make_unique<CGridoApp>();
-    QVERIFY(app_->initInstance({QStringLiteral("--default-code-page"), QStringLiteral("windows-1252"), tablePath_}));
+    QVERIFY(app_->initInstance(
+        {QStringLiteral("--default-code-page"), QStringLiteral("windows-1252"), tablePath_}));
     QVERIFY(QTest::qWaitForWindowActive(frame()));
     QCOMPARE(view()->gridModel()->index(0, 0).data().toString(), QStringLiteral("crèche"));
     QCOMPARE(view()->gridModel()->index(1, 0).data().toString(), QStringLiteral("Søren"));
     QCOMPARE(cellEditor()->text(), QStringLiteral("crèche"));
-    QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(), QStringLiteral("windows-1252"));
+    QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(),
+             QStringLiteral("windows-1252"));
 
     // Typing takes the table's letters and refuses the ones it cannot hold.
     gridotest::typeText(cellEditor(), QStringLiteral("àřø"));
     QCOMPARE(cellEditor()->text(), QStringLiteral("àø"));
     pressKey(cellEditor(), "C-S");
     QCOMPARE(gridotest::readBytes(tablePath_),
-             gridotest::tableBytes(gridotest::layoutOf(kFields), {{western("àø"), "1", "a"}, {western("Søren"), "2", "b"}}));
+             gridotest::tableBytes(gridotest::layoutOf(kFields),
+                                   {{western("àø"), "1", "a"}, {western("Søren"), "2", "b"}}));
 
     // "Reopen in code page...": the closing question, then the same bytes as windows-1250.
     QTimer::singleShot(0, this, [] {
@@ -502,7 +506,8 @@ void GridoWindowTest::aWesternTableShowsAndTakesItsOwnLetters()
         QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Uložit pracovní soubor ?")});
     }
     QCOMPARE(view()->gridModel()->index(1, 0).data().toString(), QStringLiteral("Sřren"));
-    QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(), QStringLiteral("windows-1250"));
+    QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(),
+             QStringLiteral("windows-1250"));
 }
 
 void GridoWindowTest::rendersTheWindow()
