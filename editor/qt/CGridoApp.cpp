@@ -3,6 +3,7 @@
 #include "CGridoDoc.h"
 #include "CGridoView.h"
 #include "CMainFrame.h"
+#include "CzechQtTexts.h"
 #include "RecentFileList.h"
 
 #include "editor/core/CommandLine.h"
@@ -10,6 +11,11 @@
 #include "platform/Fs.h"
 #include "platform/SystemFolders.h"
 #include "platform/qt/QtCodePage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace editor {
 
@@ -49,6 +55,19 @@ TableCodePage CGridoApp::takeCodePageOptions(QStringList &arguments) {
     for (const std::string &argument : args)
         arguments << QString::fromStdString(argument);
     return codePages;
+}
+
+bool CGridoApp::installQtTranslation() {
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    // The one text where Czech programs differ from Qt's translation goes
+    // after it, so it is asked first.
+    return QCoreApplication::installTranslator(translator) &&
+           QCoreApplication::installTranslator(new CzechQtTexts(QCoreApplication::instance()));
 }
 
 bool CGridoApp::initInstance(const QStringList &arguments)

@@ -27,6 +27,11 @@ public:
     CGridoApp(const CGridoApp &) = delete;
     CGridoApp &operator=(const CGridoApp &) = delete;
 
+    // Qt's own texts in Czech ("Ano", "Ne", "Storno" in message boxes, the
+    // file and print dialogs), from Qt's translation "qtbase_cs" where it is
+    // installed. Call once, before the first window; false without it.
+    static bool installQtTranslation();
+
     // `arguments` without the program name. False when the program must end
     // (the table of the command line could not be opened).
     bool initInstance(const QStringList &arguments);

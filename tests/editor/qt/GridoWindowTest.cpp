@@ -16,12 +16,16 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +93,7 @@ private slots:
     void aWesternTableShowsAndTakesItsOwnLetters();
     void rendersTheWindow();
     void millionRowsNavigateToTheEnd();
+    void qtsOwnTextsAreCzech(); // last: the translation stays installed
 
 private:
     bool start(const std::vector<std::vector<std::string>> &rows);
@@ -569,6 +574,27 @@ void GridoWindowTest::millionRowsNavigateToTheEnd()
     QCOMPARE(cellEditor()->geometry(),
              view()->visualRect(view()->gridModel()->index(app_->document()->document().model().currentRow() - 1, 0)));
     QVERIFY(cellEditor()->geometry().intersects(view()->viewport()->rect()));
+}
+
+// Message boxes and Qt's file and print dialogs spoke English ("Yes", "No",
+// "Cancel") in a Czech program.
+void GridoWindowTest::qtsOwnTextsAreCzech() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm")))
+        QSKIP("Qt's Czech translation (qt6-translations-l10n) is not installed");
+    QVERIFY(CGridoApp::installQtTranslation());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("GRIDO dotaz !"),
+                    QStringLiteral("Uložit pracovní soubor ?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Ano"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Ne"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Storno"));
+
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    const auto *buttons = files.findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Storno"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Open)->text().remove(u'&'), QStringLiteral("Otevřít"));
 }
 
 QTEST_MAIN(GridoWindowTest)
