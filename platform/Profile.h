@@ -14,6 +14,8 @@ public:
     virtual std::optional<int> readInt(const std::string &section, const std::string &key) const = 0;
     virtual bool writeText(const std::string &section, const std::string &key, const std::string &value) = 0;
     virtual bool writeInt(const std::string &section, const std::string &key, int value) = 0;
+    // Where the settings are kept, for messages; empty when there is no such place.
+    virtual std::string location() const { return {}; }
 };
 
 } // namespace platform

@@ -34,6 +34,8 @@ Settings defaultSettings(const SettingsEnvironment &env) {
     const std::string &program = env.programFolder;
     Settings s;
     s.programFolder = program;
+    if (!env.programFolderSpelledExactly) s.unusableFolder = program;
+    s.languageCode = env.languageCode;
     s.pathMain = program;
     s.pathProject = joinPath(program, "Project", sep);
     s.pathWorking = joinPath(program, "Working", sep);
@@ -104,6 +106,12 @@ bool writeSettings(platform::Profile &profile, const Settings &s) {
     ok = profile.writeInt(kSection, "ArProfese", s.arProfese) && ok;
     ok = profile.writeText(kSection, "PathProjectf", s.pathProjectf) && ok;
     return ok;
+}
+
+bool isInUnusableFolder(const Settings &settings, const std::string &path) {
+    const std::string &folder = settings.unusableFolder;
+    if (folder.empty() || path.compare(0, folder.size(), folder) != 0) return false;
+    return path.size() == folder.size() || path[folder.size()] == '/' || folder.back() == '/';
 }
 
 void deriveStructureFolder(Settings &s, char separator) { s.structureFolder = joinPath(s.pathMain, "Stru", separator); }

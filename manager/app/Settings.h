@@ -14,6 +14,10 @@ struct Settings {
     std::string applicationName = "TresslaRuvane";
     std::string versionText = "3.5.x";
     std::string programFolder;
+    // The program folder when the code page cannot spell the folder the
+    // system names (its text names another folder); empty otherwise. Nothing
+    // is created at or below it.
+    std::string unusableFolder;
     // Derived, not stored: "Stru" under the program folder at start-up, "Stru"
     // under the system folder once the settings dialog has been confirmed.
     std::string structureFolder;
@@ -50,6 +54,9 @@ struct Settings {
     std::string frameTitle() const;
 };
 
+// Whether `path` is the unusable program folder or lies below it.
+bool isInUnusableFolder(const Settings &settings, const std::string &path);
+
 // Stored texts longer than their buffer are cut to fit: 259 bytes for paths
 // and most texts, 67 for Profese and User.
 constexpr std::size_t kPathCapacity = 259;
@@ -60,6 +67,12 @@ struct SettingsEnvironment {
     std::string programFolder;   // the folder of the running executable
     std::string archiveFolder;   // the platform's default archive folder
     char separator = '/';        // the native path separator
+    // False when the program folder's name holds characters the code page
+    // cannot spell: programFolder is then only the nearest spelling.
+    bool programFolderSpelledExactly = true;
+    // The build's own language code ("Cz", "En"): JazykovaVerze when nothing
+    // is stored.
+    std::string languageCode;
 };
 
 // Builds every default from the program folder.

@@ -6,9 +6,8 @@
 namespace manager {
 
 bool createArchiveJobFolder(const Catalogue &catalogue, std::string_view jobCode) {
-    const platform::Fs &fs = catalogue.fs();
-    return fs.createFolder(archiveCodeFolder(catalogue.settings(), jobCode)) &&
-           fs.createFolder(archiveJobFolder(catalogue.settings(), jobCode));
+    return catalogue.createFolder(archiveCodeFolder(catalogue.settings(), jobCode)) &&
+           catalogue.createFolder(archiveJobFolder(catalogue.settings(), jobCode));
 }
 
 std::string DocumentPlace::path() const {

@@ -87,7 +87,7 @@ bool restoreDocumentFromArchive(Catalogue &catalogue, NodeId node) {
     const std::string source = Fs::join(archive, place->fileName);
     // A job moved to the archive has lost its folders; the document's own
     // folder is made again so that it can come back.
-    if (fs.fileExists(source)) fs.createFolder(place->folder);
+    if (fs.fileExists(source)) catalogue.createFolder(place->folder);
     if (!transfer.copyFile(source, place->path())) {
         showCopyFailure(catalogue, source, place->path());
         return false;

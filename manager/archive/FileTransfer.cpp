@@ -1,5 +1,7 @@
 #include "FileTransfer.h"
 
+#include "platform/TextCase.h"
+
 namespace manager {
 
 FilePattern splitFilePattern(const std::string &path) {
@@ -20,11 +22,11 @@ TransferStep FileTransfer::plan(const std::string &sourcePattern, const std::str
     return step;
 }
 
-TransferResult FileTransfer::copy(const TransferStep &step) const {
+TransferResult FileTransfer::copy(const TransferStep &step) {
     return run(step, false);
 }
 
-TransferResult FileTransfer::move(const TransferStep &step) const {
+TransferResult FileTransfer::move(const TransferStep &step) {
     return run(step, true);
 }
 
@@ -38,14 +40,23 @@ bool FileTransfer::copyFile(const std::string &from, const std::string &to) cons
     return sourceSize && fs_.fileSize(to) == sourceSize;
 }
 
-TransferResult FileTransfer::run(const TransferStep &step, bool deleteSource) const {
+TransferResult FileTransfer::run(const TransferStep &step, bool deleteSource) {
     TransferResult result;
     for (const std::string &name : step.names) {
         ++result.matched;
         const std::string from = platform::Fs::join(step.sourceFolder, name);
-        if (copyFile(from, platform::Fs::join(step.targetFolder, name)) &&
-            (!deleteSource || fs_.removeFile(from)))
+        const std::string to = platform::Fs::join(step.targetFolder, name);
+        const std::string key = platform::foldCase(to, fs_.codePage());
+        const auto earlier = written_.find(key);
+        if (earlier != written_.end() && earlier->second != from) {
+            result.collided.push_back(from);
+        } else if ((earlier != written_.end() || copyFile(from, to)) &&
+                   (!deleteSource || fs_.removeFile(from))) {
+            written_.emplace(key, from);
             ++result.copied;
+        } else {
+            result.notCopied.push_back(from);
+        }
         progress_.advance(name);
     }
     return result;
@@ -59,7 +70,7 @@ std::size_t fileCount(const std::vector<TransferStep> &steps) {
 }
 
 bool copyFiles(const platform::Fs &fs, const std::string &sourcePattern, const std::string &targetPattern) {
-    const FileTransfer transfer(fs, nullProgress());
+    FileTransfer transfer(fs, nullProgress());
     return transfer.copy(transfer.plan(sourcePattern, targetPattern)).copied > 0;
 }
 

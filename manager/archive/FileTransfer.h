@@ -5,6 +5,7 @@
 #include "platform/Fs.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,15 @@ struct TransferStep {
 struct TransferResult {
     std::size_t matched = 0;
     std::size_t copied = 0; // copied completely (and, when moving, then deleted)
+    // Source paths left alone because this transfer had already written
+    // another file to the same target name.
+    std::vector<std::string> collided;
+    // Source paths whose copy (or, when moving, whose deletion) failed.
+    std::vector<std::string> notCopied;
+
     bool complete() const { return matched > 0 && copied == matched; }
+    // Nothing selected, or a file whose copy failed (collisions aside).
+    bool failed() const { return matched == 0 || !notCopied.empty(); }
 };
 
 // Copies and moves files between folders, file by file, and reports each file
@@ -42,6 +51,13 @@ struct TransferResult {
 // copy cut short by a full disk is never taken for a good one. A move deletes
 // each source file only after its own copy counted; a file whose copy failed
 // stays where it was.
+//
+// One transfer is one run of an archive command: a target that it has
+// written already, from another source, is never overwritten, whatever the
+// letter case of the two names (a flat archive folder receives the working
+// and the project folder of a job, and files may differ in case only). That
+// source is left where it is and listed in the step's result; copying the
+// same source to the same target again counts as copied.
 class FileTransfer {
 public:
     FileTransfer(const platform::Fs &fs, ProgressSink &progress) : fs_(fs), progress_(progress) {}
@@ -50,18 +66,21 @@ public:
     // `targetPattern` (its name part is ignored).
     TransferStep plan(const std::string &sourcePattern, const std::string &targetPattern) const;
 
-    TransferResult copy(const TransferStep &step) const;
-    TransferResult move(const TransferStep &step) const;
+    TransferResult copy(const TransferStep &step);
+    TransferResult move(const TransferStep &step);
 
     // Copies one file, replacing the target; true when the target is complete.
     // A target that is the source itself counts as a failed copy.
     bool copyFile(const std::string &from, const std::string &to) const;
 
 private:
-    TransferResult run(const TransferStep &step, bool deleteSource) const;
+    TransferResult run(const TransferStep &step, bool deleteSource);
 
     const platform::Fs &fs_;
     ProgressSink &progress_;
+    // Every target written so far, by its path with letters folded to lower
+    // case, with the source it was copied from.
+    std::map<std::string, std::string> written_;
 };
 
 // The number of files of all the steps (for ProgressSink::begin).

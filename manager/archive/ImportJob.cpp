@@ -4,11 +4,12 @@
 #include "manager/archive/OldConfiguration.h"
 #include "manager/archive/ProjectListUpgrade.h"
 #include "manager/catalogue/CatalogueNames.h"
-#include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/CatalogueOperations.h"
+#include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/FileNameCheck.h"
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/catalogue/RowPickerModel.h"
+#include "manager/lang/TextFormat.h"
 
 #include "platform/TextCase.h"
 
@@ -91,14 +92,15 @@ void prefillJobLayout(Catalogue &catalogue, const NamedValues &row) {
 }
 
 // Copies the old job's tables, drawings and other files into the new job's
-// folders; copies that fail are skipped.
-void copyOldJobFiles(Catalogue &catalogue, const OldFolders &old, const std::string &jobCode, int jobNumber,
-                     ProgressSink &progress) {
+// folders. A copy that fails is skipped and its source listed in the result
+// (a missing old table is no failure: the job simply has none).
+std::vector<std::string> copyOldJobFiles(Catalogue &catalogue, const OldFolders &old,
+                                         const std::string &jobCode, int jobNumber, ProgressSink &progress) {
     const Fs &fs = catalogue.fs();
-    const FileTransfer transfer(fs, progress);
+    FileTransfer transfer(fs, progress);
     const std::string working = catalogue.workingJobFolder(jobCode);
-    fs.createFolder(working);
-    fs.createFolder(catalogue.jobFolder(jobCode));
+    catalogue.createFolder(working);
+    catalogue.createFolder(catalogue.jobFolder(jobCode));
 
     const std::string oldCode = jobCode.substr(1);
     const std::vector<std::string> drawings =
@@ -110,20 +112,35 @@ void copyOldJobFiles(Catalogue &catalogue, const OldFolders &old, const std::str
     const std::pair<std::string, std::string> tables[] = {
         {numberedName("_do_%04d.dbf", jobNumber), catalogue.documentListPath(jobCode)},
         {numberedName("_pr_%04d.dbf", jobNumber), catalogue.projectListPath(jobCode)}};
+    std::vector<std::string> notCopied;
     for (const auto &[oldName, newPath] : tables) {
-        transfer.copyFile(Fs::join(old.project, oldName), newPath);
+        const std::string source = Fs::join(old.project, oldName);
+        if (!transfer.copyFile(source, newPath) && fs.fileExists(source)) notCopied.push_back(source);
         progress.advance(oldName);
     }
     // "ELAB012.dwg" of the old job AB becomes "_ABI012.dwg".
     const std::string prefix = jobCode + std::string(1, catalogue.professionLetter());
     for (const std::string &name : drawings) {
         const std::string newName = prefix + name.substr(std::min<std::size_t>(4, name.size()));
-        if (isSafeFileNamePart(newName))
-            transfer.copyFile(Fs::join(old.drawings, name), Fs::join(working, newName));
+        const std::string source = Fs::join(old.drawings, name);
+        if (isSafeFileNamePart(newName) && !transfer.copyFile(source, Fs::join(working, newName)))
+            notCopied.push_back(source);
         progress.advance(name);
     }
-    transfer.copy(others);
+    const TransferResult rest = transfer.copy(others);
+    notCopied.insert(notCopied.end(), rest.notCopied.begin(), rest.notCopied.end());
     progress.end();
+    return notCopied;
+}
+
+// One message with every file the import could not copy (a full disk, a
+// folder that cannot be written), so the user knows what the new job lacks.
+void reportFilesNotCopied(Catalogue &catalogue, const std::vector<std::string> &notCopied) {
+    if (notCopied.empty()) return;
+    std::string list;
+    for (const std::string &path : notCopied)
+        list += (list.empty() ? "" : "\n") + path;
+    catalogue.showError(formatText(catalogue.language().text(TextId::FilesNotCopied), {list}));
 }
 
 } // namespace
@@ -145,7 +162,7 @@ bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &pr
     prefillJobLayout(catalogue, picker.pickedValues());
 
     CatalogueTree &tree = catalogue.tree();
-    tree.select(tree.root(RootKind::Jobs));
+    tree.select(ensureJobsRoot(catalogue));
     if (!newJob(catalogue, dialogs, kFilledJobDialog)) return false;
 
     // newJob leaves the new job's values in the layout.
@@ -158,8 +175,9 @@ bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &pr
     if (!catalogue.checkNamePart(jobCode)) return true;
     // The code goes into file patterns; a wildcard in it would take other jobs' files.
     if (jobCode.find_first_of("*?") != std::string::npos) return true;
-    copyOldJobFiles(catalogue, *old, jobCode, jobNumber, progress);
+    const std::vector<std::string> notCopied = copyOldJobFiles(catalogue, *old, jobCode, jobNumber, progress);
     addProjectKindField(catalogue, catalogue.projectListPath(jobCode));
+    reportFilesNotCopied(catalogue, notCopied);
     return true;
 }
 

@@ -20,31 +20,51 @@ struct PlannedStep {
     Action action;
 };
 
-// Runs the steps with the progress shown over all of them. A step that did not
-// copy every file it selected (or selected none) is reported with its source
-// pattern and target folder, and the next step still runs. True when every
-// step was complete.
-bool runSteps(Catalogue &catalogue, const FileTransfer &transfer, const std::vector<PlannedStep> &planned,
+// Runs the steps with the progress shown over all of them. A step that
+// selected nothing or could not copy a file is reported with its source
+// pattern and target folder, and the next step still runs. Files left alone
+// because the run had written a file of the same name already are listed in
+// one message at the end. True when every step was complete.
+bool runSteps(Catalogue &catalogue, FileTransfer &transfer, const std::vector<PlannedStep> &planned,
               ProgressSink &progress) {
     std::size_t total = 0;
     for (const PlannedStep &p : planned)
         total += p.step.names.size();
     progress.begin(total);
     bool complete = true;
+    std::string collided;
     for (const PlannedStep &p : planned) {
         const TransferResult result =
             p.action == Action::Move ? transfer.move(p.step) : transfer.copy(p.step);
+        for (const std::string &path : result.collided)
+            collided += (collided.empty() ? "" : "\n") + path;
         if (result.complete()) continue;
         complete = false;
-        catalogue.showError(formatText(catalogue.language().text(TextId::CannotCopyFromTo),
-                                       {p.step.sourcePattern, p.step.targetFolder}));
+        if (result.failed())
+            catalogue.showError(formatText(catalogue.language().text(TextId::CannotCopyFromTo),
+                                           {p.step.sourcePattern, p.step.targetFolder}));
     }
     progress.end();
+    if (!collided.empty())
+        catalogue.showError(
+            formatText(catalogue.language().text(TextId::FilesNotTransferredSameName), {collided}));
     return complete;
 }
 
 bool askQuestion(Catalogue &catalogue, TextId question) {
     return catalogue.ui().askYesNo(catalogue.language().questionTitle(), catalogue.language().text(question));
+}
+
+// Gives a job without children the placeholder (folded) when both of its
+// tables exist, so that its next expansion reads its projects.
+void showPlaceholderWhenTablesExist(Catalogue &catalogue, NodeId jobNode, const std::string &code) {
+    const platform::Fs &fs = catalogue.fs();
+    if (!fs.fileExists(catalogue.projectListPath(code)) || !fs.fileExists(catalogue.documentListPath(code)))
+        return;
+    CatalogueTree &tree = catalogue.tree();
+    tree.insert(jobNode, catalogue.language().text(TextId::PlaceholderProjectList), Image::Job,
+                CatalogueTree::Position::Sorted);
+    tree.setExpanded(jobNode, false);
 }
 
 std::string everyFileIn(const std::string &folder) {
@@ -59,7 +79,7 @@ bool copyJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progre
     platform::WaitCursor wait(catalogue.ui());
     createArchiveJobFolder(catalogue, *code);
     const std::string archive = archiveJobFolder(catalogue.settings(), *code);
-    const FileTransfer transfer(catalogue.fs(), progress);
+    FileTransfer transfer(catalogue.fs(), progress);
     return runSteps(
         catalogue, transfer,
         {{transfer.plan(everyFileIn(catalogue.workingJobFolder(*code)), everyFileIn(archive)), Action::Copy},
@@ -77,7 +97,7 @@ bool moveJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progre
     const std::string archive = archiveJobFolder(catalogue.settings(), *code);
     const std::string working = catalogue.workingJobFolder(*code);
     const std::string project = catalogue.jobFolder(*code);
-    const FileTransfer transfer(catalogue.fs(), progress);
+    FileTransfer transfer(catalogue.fs(), progress);
     // The job list stays in the project folder (the job keeps its record);
     // the archive gets a copy of it.
     const bool complete = runSteps(catalogue, transfer,
@@ -94,6 +114,9 @@ bool moveJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progre
     tree.setExpanded(jobNode, true);
     while (!tree.children(jobNode).empty())
         tree.remove(tree.children(jobNode).back());
+    // Tables that could not be moved are still the job's: it can be expanded
+    // again and shows its projects from them.
+    showPlaceholderWhenTablesExist(catalogue, jobNode, *code);
     return complete;
 }
 
@@ -104,11 +127,11 @@ bool restoreJobFromArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &p
     const platform::Fs &fs = catalogue.fs();
     const std::string working = catalogue.workingJobFolder(*code);
     const std::string project = catalogue.jobFolder(*code);
-    fs.createFolder(working);
-    fs.createFolder(project);
+    catalogue.createFolder(working);
+    catalogue.createFolder(project);
     platform::WaitCursor wait(catalogue.ui());
     const std::string archive = archiveJobFolder(catalogue.settings(), *code);
-    const FileTransfer transfer(catalogue.fs(), progress);
+    FileTransfer transfer(catalogue.fs(), progress);
     // Only the drawings of the current profession come back: their names carry
     // its letter after the job code.
     const std::string drawings = "???" + std::string(1, catalogue.professionLetter()) + "*.*";
@@ -123,13 +146,7 @@ bool restoreJobFromArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &p
     // With both tables back the job can be expanded again: the placeholder
     // makes the tree read its projects on the next expansion. A job that still
     // shows children (its projects, or a placeholder) keeps them as they are.
-    CatalogueTree &tree = catalogue.tree();
-    if (tree.children(jobNode).empty() && fs.fileExists(catalogue.projectListPath(*code)) &&
-        fs.fileExists(catalogue.documentListPath(*code))) {
-        tree.insert(jobNode, catalogue.language().text(TextId::PlaceholderProjectList), Image::Job,
-                    CatalogueTree::Position::Sorted);
-        tree.setExpanded(jobNode, false);
-    }
+    if (catalogue.tree().children(jobNode).empty()) showPlaceholderWhenTablesExist(catalogue, jobNode, *code);
     return complete;
 }
 

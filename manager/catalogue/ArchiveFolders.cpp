@@ -12,8 +12,8 @@ std::string archiveJobFolder(const Settings &settings, std::string_view jobCode)
     return platform::Fs::join(folder, std::string(1, settings.professionLetter()));
 }
 
-bool folderHasEntries(const platform::Fs &fs, const std::string &folder) {
-    return !fs.list(folder, "*.*").empty();
+bool searchFindsEntries(const platform::Fs &fs, const std::string &folder) {
+    return fs.isFolder(folder);
 }
 
 } // namespace manager

@@ -17,8 +17,9 @@ std::string archiveCodeFolder(const Settings &settings, std::string_view jobCode
 // kept by profession (ArProfese 1).
 std::string archiveJobFolder(const Settings &settings, std::string_view jobCode);
 
-// Whether a folder holds anything: a search for "*.*" in it finds an entry.
-// A missing folder and an empty one both count as not existing.
-bool folderHasEntries(const platform::Fs &fs, const std::string &folder);
+// Whether a search for "*.*" in a folder finds an entry: in an existing
+// folder, even an empty one, it finds the entries "." and "..", so this is
+// whether the folder exists.
+bool searchFindsEntries(const platform::Fs &fs, const std::string &folder);
 
 } // namespace manager

@@ -20,6 +20,11 @@ void Catalogue::showError(const std::string &text) const {
     ui_.showMessage(language_.errorTitle(), text, platform::MessageIcon::Exclamation);
 }
 
+bool Catalogue::createFolder(const std::string &path) const {
+    if (isInUnusableFolder(settings_, path)) return false;
+    return fs_.createFolder(path);
+}
+
 bool Catalogue::checkNamePart(std::string_view text) const {
     const NameProblem problem = checkFileNamePart(text);
     if (problem == NameProblem::None) return true;

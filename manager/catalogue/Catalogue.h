@@ -56,6 +56,10 @@ public:
     // Checks a text that is about to become part of a file name; shows why it
     // cannot and returns false when it is refused.
     bool checkNamePart(std::string_view text) const;
+    // Creates a folder (and its missing parents) for the catalogue's files;
+    // an existing folder counts as success. A folder in the program folder
+    // that the code page cannot spell is never created (false).
+    bool createFolder(const std::string &path) const;
 
     // Paths of the catalogue files.
     std::string jobListPath() const;                            // project folder/_project.dbf

@@ -59,6 +59,8 @@ CatalogueClipboard::CopyResult CatalogueClipboard::copy(Catalogue &catalogue, No
     if (!tree.contains(node)) return CopyResult::NotCopyable;
     level_ = nodeLevel(tree, node);
     label_ = tree.label(node);
+    // The temporary folder may have changed in the settings since the last copy.
+    clipFilePath_ = defaultClipFilePath(catalogue.settings());
     record_.clear();
     fileName_.clear();
     if (level_ < 2 || level_ > 4) return CopyResult::NotCopyable;
@@ -165,7 +167,7 @@ bool CatalogueClipboard::pasteDocument(Catalogue &catalogue, CatalogueDialogs &d
         if (fs.exists(target)) {
             catalogue.showError(formatText(catalogue.language().text(TextId::ExistingFileKept), {target}));
         } else {
-            fs.createFolder(catalogue.workingJobFolder(name.substr(0, 3)));
+            catalogue.createFolder(catalogue.workingJobFolder(name.substr(0, 3)));
             fs.copyFile(clipFilePath_, target);
         }
     }

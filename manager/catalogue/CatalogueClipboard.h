@@ -19,9 +19,6 @@ public:
         FileFailed,  // the node's file exists but could not be copied
     };
 
-    // `clipFilePath` is where a copied node's file is kept.
-    explicit CatalogueClipboard(std::string clipFilePath) : clipFilePath_(std::move(clipFilePath)) {}
-
     // The level of what the clipboard holds: 2 a job, 3 a project, 4 a
     // document or data table; anything else pastes nothing (0 when empty).
     int level() const { return level_; }
@@ -31,11 +28,14 @@ public:
     // For level 4, the first word of the copied label: a document's name
     // with extension or a data table's file name.
     const std::string &fileName() const { return fileName_; }
+    // Where the last copy put its file ("ClipFile.tmp" in the temporary
+    // folder of that moment); empty before the first copy.
     const std::string &clipFilePath() const { return clipFilePath_; }
 
     // Puts a node into the clipboard. A document's or data table's file is
-    // copied to the clip file; when it cannot be (there is no file), the
-    // clip file is removed, so no older file can be pasted with it.
+    // copied to the clip file in the current temporary folder; when it
+    // cannot be (there is no file), the clip file is removed, so no older
+    // file can be pasted with it.
     CopyResult copy(Catalogue &catalogue, NodeId node);
 
     // Copies the node, then deletes it with its questions. A node whose

@@ -146,6 +146,16 @@ bool loadJobList(Catalogue &catalogue) {
     return true;
 }
 
+NodeId ensureJobsRoot(Catalogue &catalogue) {
+    CatalogueTree &tree = catalogue.tree();
+    if (tree.root(RootKind::Jobs) != kNoNode) return tree.root(RootKind::Jobs);
+    const NodeId root = tree.insert(kNoNode, catalogue.language().text(TextId::RootJobList), Image::Roots,
+                                    CatalogueTree::Position::First);
+    tree.setRoot(RootKind::Jobs, root);
+    tree.setExpanded(root, true);
+    return root;
+}
+
 bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
     CatalogueTree &tree = catalogue.tree();
     const std::string code = jobCodeOfLabel(tree.label(jobNode));

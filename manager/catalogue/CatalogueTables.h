@@ -35,6 +35,11 @@ bool loadJobList(Catalogue &catalogue);
 // the nodes inserted so far stay.
 bool loadJobContents(Catalogue &catalogue, NodeId jobNode);
 
+// The jobs root; a catalogue without one (no job list yet: a new office, or
+// a project folder without one) gets it now as the first root, so the first
+// job can be created. Its job list is made by the first rewrite.
+NodeId ensureJobsRoot(Catalogue &catalogue);
+
 // Rewrites the job list from the job nodes, in tree order.
 bool writeJobList(Catalogue &catalogue);
 // Rewrites a job's project list from its project nodes, in tree order.

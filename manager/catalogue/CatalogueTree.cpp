@@ -43,8 +43,9 @@ std::size_t CatalogueTree::sortedPosition(const std::vector<NodeId> &siblings,
 NodeId CatalogueTree::insert(NodeId parent, std::string label, int image, Position position,
                              ItemData data) {
     std::vector<NodeId> &siblings = siblingsOf(parent);
-    const std::size_t at =
-        position == Position::Sorted ? sortedPosition(siblings, label) : siblings.size();
+    const std::size_t at = position == Position::Sorted  ? sortedPosition(siblings, label)
+                           : position == Position::First ? 0
+                                                         : siblings.size();
 
     if (observer_) observer_->aboutToInsert(parent, static_cast<int>(at));
     const NodeId id = static_cast<NodeId>(nodes_.size());

@@ -32,7 +32,7 @@ enum class RootKind { Jobs, SystemDatabase, PrototypeLegends };
 // removed and are never reused, so a view can keep them.
 class CatalogueTree {
 public:
-    enum class Position { Last, Sorted };
+    enum class Position { First, Last, Sorted };
 
     explicit CatalogueTree(platform::CodePage cp);
     CatalogueTree(const CatalogueTree &) = delete;
@@ -41,8 +41,9 @@ public:
     void setObserver(CatalogueTreeObserver *observer) { observer_ = observer; }
     const LabelCollation &collation() const { return collation_; }
 
-    // Inserts a node under `parent` (kNoNode: a root) at the end or at its
-    // sorted place by label (after the siblings that do not sort above it).
+    // Inserts a node under `parent` (kNoNode: a root) at the start, at the
+    // end or at its sorted place by label (after the siblings that do not
+    // sort above it).
     NodeId insert(NodeId parent, std::string label, int image, Position position,
                   ItemData data = {});
     // Removes the node with all its descendants.

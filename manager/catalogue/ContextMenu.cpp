@@ -42,10 +42,10 @@ void greyJob(const Catalogue &catalogue, NodeId node, std::vector<ContextMenuEnt
         return;
     }
     const platform::Fs &fs = catalogue.fs();
-    if (!folderHasEntries(fs, archiveJobFolder(catalogue.settings(), jobCode)))
+    if (!searchFindsEntries(fs, archiveJobFolder(catalogue.settings(), jobCode)))
         grey(entries, {RestoreItem});
-    if (!folderHasEntries(fs, catalogue.jobFolder(jobCode)) &&
-        !folderHasEntries(fs, catalogue.workingJobFolder(jobCode)))
+    if (!searchFindsEntries(fs, catalogue.jobFolder(jobCode)) &&
+        !searchFindsEntries(fs, catalogue.workingJobFolder(jobCode)))
         grey(entries, {ArchiveItem, MoveItem});
 }
 

@@ -33,8 +33,6 @@ std::optional<std::string> askForNewJobCode(Catalogue &cat, CatalogueDialogs &di
 
 bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
     CatalogueTree &tree = cat.tree();
-    const NodeId root = tree.root(RootKind::Jobs);
-    if (root == kNoNode) return false;
     CatalogueLayout &layout = cat.jobLayout();
     if (!ensureLayout(cat, layout, cat.jobListTemplatePath())) return false;
     // Fields the dialog does not show start empty for a new job.
@@ -51,6 +49,7 @@ bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
         return false;
     }
 
+    const NodeId root = ensureJobsRoot(cat);
     const NodeId job = tree.insert(root, jobLabel(layout), Image::Job, CatalogueTree::Position::Sorted,
                                    ItemData::ofRecord(formatCatalogueRecord(layout)));
     if (jobTablesExist(cat, *code))

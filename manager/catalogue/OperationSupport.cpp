@@ -43,8 +43,8 @@ NodeId findJobWithCode(const Catalogue &catalogue, std::string_view code) {
 
 std::optional<FailedCopy> createJobTables(Catalogue &catalogue, std::string_view jobCode) {
     const platform::Fs &fs = catalogue.fs();
-    fs.createFolder(catalogue.workingJobFolder(jobCode));
-    fs.createFolder(catalogue.jobFolder(jobCode));
+    catalogue.createFolder(catalogue.workingJobFolder(jobCode));
+    catalogue.createFolder(catalogue.jobFolder(jobCode));
     const std::pair<std::string, std::string> copies[] = {
         {catalogue.templatePath("_pr_stru"), catalogue.projectListPath(jobCode)},
         {catalogue.templatePath("_do_stru"), catalogue.documentListPath(jobCode)},

@@ -117,12 +117,12 @@ bool editDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const 
     const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
     const std::string extension = kind ? trimmedRight(kind->ext) : std::string();
 
-    if (!platform::equalsIgnoringCase(newNumber, oldNumber, cat.codePage()) &&
-        !renameDocumentFile(cat, code, oldName, newName, extension))
-        return false;
-
-    // The image always follows the file the new label names.
-    tree.setImage(node, documentFileImage(cat, code, newName, extension));
+    // The file and the image follow a new drawing number; a document whose
+    // number stays keeps its image, whatever its kind now says.
+    if (!platform::equalsIgnoringCase(newNumber, oldNumber, cat.codePage())) {
+        if (!renameDocumentFile(cat, code, oldName, newName, extension)) return false;
+        tree.setImage(node, documentFileImage(cat, code, newName, extension));
+    }
     tree.setRecord(node, formatCatalogueRecord(layout));
     tree.setLabel(node, documentLabel(newName, extension, layout));
     writeDocumentList(cat, job, projectNumber, project);

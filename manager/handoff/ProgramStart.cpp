@@ -52,9 +52,14 @@ bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const 
 }
 
 bool startReportingFailure(const HandoffEnvironment &env, platform::Launcher &launcher,
-                           const platform::LaunchRequest &request) {
+                           const platform::LaunchRequest &request, bool blankAfterCommandLine) {
     if (launcher.start(request)) return true;
-    env.showError(request.displayText());
+    // Only shown, never run: the program itself is started without a shell.
+    std::string commandLine = request.program;
+    for (const std::string &argument : request.arguments)
+        commandLine += " \"" + argument + "\"";
+    if (blankAfterCommandLine) commandLine += ' ';
+    env.showError(commandLine);
     return false;
 }
 
@@ -67,7 +72,7 @@ bool startDocumentProgram(const HandoffEnvironment &env, platform::Launcher &lau
     if (name == "excel") {
         // The add-on in the workbook reads the records; they go first.
         writeRecordHandoffs(env.dbf, env.fs, env.settings.pathTmp, layouts, context);
-        return startReportingFailure(env, launcher, excelRequest(env.settings, documentPath));
+        return startReportingFailure(env, launcher, excelRequest(env.settings, documentPath), true);
     }
     return false;
 }

@@ -36,10 +36,12 @@ std::string gridoIniPath(const std::string &windowsFolder);
 bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const std::string &windowsFolder,
                         DataTableRole role);
 
-// Starts a program; when it does not start, shows its command line
-// (LaunchRequest::displayText) in an error box and returns false.
+// Starts a program; when it does not start, shows its command line in an
+// error box and returns false. The command line is shown the way the
+// office's programs have always shown it: the program, a blank and the
+// document in double quotes ("%s \"%s\""), Excel's with a blank after it.
 bool startReportingFailure(const HandoffEnvironment &env, platform::Launcher &launcher,
-                           const platform::LaunchRequest &request);
+                           const platform::LaunchRequest &request, bool blankAfterCommandLine = false);
 
 // The document programs by the kind's PROGRAM, compared without regard to
 // letter case: "docedit" the word processor, "palko" the calculation program,

@@ -73,6 +73,11 @@ enum class TextId {
     // Archive.
     ReallyRestoreJobFromArchive,
     ReallyMoveJobToArchive,
+    // "%s" the files, one path a line, that an archive run left where they
+    // were because it had written a file of the same name already.
+    FilesNotTransferredSameName,
+    // "%s" the files, one path a line, that an import could not copy.
+    FilesNotCopied,
 
     // Main window, tree and context menu.
     AppTitle,
@@ -216,14 +221,17 @@ enum class TextId {
     LabelParameters, // beside the CAD program's parameters
 
     // Application frame: about box, splash picture, help, status bar.
-    ProgramFileFilter,     // file dialog filter of the program browse buttons
+    ProgramFileFilter, // file dialog filter of the program browse buttons
     AboutCaption,
     AboutVersionLine,      // "%1": name, "%2": version, "%3": language code
     AboutMakerLines,       // three lines under the version line
     AboutDistributorLines, // four lines
     SplashTagline,
-    HelpFileName,          // the user guide in the help folder
-    HelpMissing,           // "%1": the path of the guide
+    HelpFileName,               // the user guide in the help folder
+    HelpMissing,                // "%1": the path of the guide
+    HelpViewerFailed,           // "%1": the path of the guide, which exists
+    SettingsWriteFailed,        // "%1": the settings file
+    ProgramFolderNotInCodePage, // "%1": the program folder as the system names it
     IdleStatusText,
 
     // Texts that both builds show in Czech.

@@ -64,6 +64,10 @@ constexpr TextEntry kCzechTexts[] = {
 
     {TextId::ReallyRestoreJobFromArchive, "Opravdu obnovit všechny soubory akce z archívu ?"},
     {TextId::ReallyMoveJobToArchive, "Opravdu přesunout soubory akce do archívu ?"},
+    {TextId::FilesNotTransferredSameName,
+     "Tyto soubory zůstaly na svém místě, protože soubor stejného jména (bez ohledu na velká a malá "
+     "písmena) už byl do cílové složky zapsán:\n%s"},
+    {TextId::FilesNotCopied, "Tyto soubory nebylo možné zkopírovat:\n%s"},
 
     {TextId::AppTitle, "Manažer projektů"},
     {TextId::JobListStructureInvalidTree, "Chybná struktura seznamu akcí !"},
@@ -212,6 +216,15 @@ constexpr TextEntry kCzechTexts[] = {
     {TextId::SplashTagline, "Manažer projektů pro vytápění a zdravotní instalace"},
     {TextId::HelpFileName, "TresslaRuvane.html"},
     {TextId::HelpMissing, "Uživatelská příručka %1 nebyla nalezena."},
+    {TextId::HelpViewerFailed,
+     "Uživatelská příručka %1 existuje, ale nepodařilo se spustit prohlížeč, který by ji zobrazil."},
+    {TextId::SettingsWriteFailed,
+     "Nastavení nelze uložit do souboru %1 !\nZměny platí jen do ukončení programu."},
+    {TextId::ProgramFolderNotInCodePage,
+     "Složku programu %1 nelze zapsat znaky programu (kódová stránka %2; chybějící znaky jsou "
+     "nahrazeny otazníkem).\n"
+     "Výchozí složky pod ní proto nelze použít a program v ní nic nevytvoří. Přesuňte program do složky "
+     "bez takových znaků, nebo nastavte složky v nastavení (Nástroje - Nastavení systému)."},
     {TextId::IdleStatusText, "TresslaRuvane - AutoCAD 2000,2000i,2002,2004, BricsCad V 5"},
 
     {TextId::FileOpenFailed, "\nSoubor %s nelze otevřít !"},
@@ -225,7 +238,8 @@ constexpr TextEntry kCzechTexts[] = {
      "Výkresy AutoCADu (*.dwg) |*.dwg|Soubory rozpočtů (*.dbf) |*.dbf|Dokument Rtf (*.rtf) |*.rtf|"
      "Dokumenty Wordu (*.doc) |*.doc||"},
     {TextId::OldConfigurationMissing, "Nelze otevřít konfigurační soubor Tresslau Config.eqn(weq) 1!"},
-    {TextId::OldProgramFileFilter, "Program Tresslau 12 (EQN.exe) |*.exe|Program Tresslau 13 (WEQN13.exe) |*.exe||"},
+    {TextId::OldProgramFileFilter,
+     "Program Tresslau 12 (EQN.exe) |*.exe|Program Tresslau 13 (WEQN13.exe) |*.exe||"},
 
     {TextId::BrowseArchiveFolderTitle, "Vyberte složku k archivaci"},
     {TextId::BrowseDataFolderTitle, "Vyberte složku s databázemi"},

@@ -44,7 +44,8 @@ constexpr TextEntry kEnglishTexts[] = {
     {TextId::FileNameHasPathSeparator, "\"%s\" cannot be used in a file name: it contains / or \\ !"},
     {TextId::FileNameHasDrivePrefix, "\"%s\" cannot be used in a file name: it contains a drive name !"},
     {TextId::FileNameHasParentFolder, "\"%s\" cannot be used in a file name: it contains \"..\" !"},
-    {TextId::FileNameHasControlCharacter, "\"%s\" cannot be used in a file name: it contains a control character !"},
+    {TextId::FileNameHasControlCharacter,
+     "\"%s\" cannot be used in a file name: it contains a control character !"},
     {TextId::FileRenameFailed, "The file %s cannot be renamed to %s !\nThe document was left unchanged."},
     {TextId::ExistingFileKept, "The file %s already exists; the copied drawing was not written over it."},
 
@@ -64,6 +65,10 @@ constexpr TextEntry kEnglishTexts[] = {
 
     {TextId::ReallyRestoreJobFromArchive, "Give back file from archive"},
     {TextId::ReallyMoveJobToArchive, "Move file to archive?"},
+    {TextId::FilesNotTransferredSameName,
+     "These files were left where they were, because a file of the same name (letter case ignored) "
+     "had already been written to the target folder:\n%s"},
+    {TextId::FilesNotCopied, "These files could not be copied:\n%s"},
 
     {TextId::AppTitle, "Project Manager"},
     {TextId::JobListStructureInvalidTree, "Failed structure of project list"},
@@ -204,15 +209,26 @@ constexpr TextEntry kEnglishTexts[] = {
     {TextId::LabelParameters, "&Parametry"},
 
     // Programs on Linux carry no extension, so every file is offered first.
-    {TextId::ProgramFileFilter, "Programs (*) |*|Windows programs (*.exe) |*.exe||"},
-    {TextId::AboutCaption, "About TresslaRuvane"},
-    {TextId::AboutVersionLine, "%1 - version %2 %3"},
+    // Texts of the frame that stand in no table of the English texts: the
+    // same as in the Czech build.
+    {TextId::ProgramFileFilter, "Programy (*) |*|Programy Windows (*.exe) |*.exe||"},
+    {TextId::AboutCaption, "O aplikaci TresslaRuvane"},
+    {TextId::AboutVersionLine, "%1 - verze %2 %3"},
     {TextId::AboutMakerLines, "1998-2005 Kolbin 92 s.r.o.\nCzech Republic\nwww.kolbin92.cz"},
     {TextId::AboutDistributorLines,
      "Distributor: Tessar Ruvane s.r.o., Lidická 12\n602 00 Brno\nCzech Republic\nwww.tessar-ruvane.cz"},
     {TextId::SplashTagline, "Project manager for heating and plumbing design"},
     {TextId::HelpFileName, "TresslaRuvane.en.html"},
     {TextId::HelpMissing, "The user guide %1 was not found."},
+    {TextId::HelpViewerFailed, "The user guide %1 exists, but no viewer could be started to show it."},
+    {TextId::SettingsWriteFailed,
+     "The settings cannot be saved to the file %1 !\nThe changes last only until the program ends."},
+    {TextId::ProgramFolderNotInCodePage,
+     "The program folder %1 cannot be written in the program's characters (code page %2; the missing "
+     "ones are shown as question marks).\n"
+     "The default folders under it cannot be used, and the program creates nothing there. Move the "
+     "program to a folder without such characters, or set the folders in the settings (Tools - Setting "
+     "system)."},
     {TextId::IdleStatusText, "TresslaRuvane - AutoCAD 2000,2000i,2002,2004, BricsCad V 5"},
 
     // These stay Czech in the English build.
@@ -227,7 +243,8 @@ constexpr TextEntry kEnglishTexts[] = {
      "Výkresy AutoCADu (*.dwg) |*.dwg|Soubory rozpočtů (*.dbf) |*.dbf|Dokument Rtf (*.rtf) |*.rtf|"
      "Dokumenty Wordu (*.doc) |*.doc||"},
     {TextId::OldConfigurationMissing, "Nelze otevřít konfigurační soubor Tresslau Config.eqn(weq) 1!"},
-    {TextId::OldProgramFileFilter, "Program Tresslau 12 (EQN.exe) |*.exe|Program Tresslau 13 (WEQN13.exe) |*.exe||"},
+    {TextId::OldProgramFileFilter,
+     "Program Tresslau 12 (EQN.exe) |*.exe|Program Tresslau 13 (WEQN13.exe) |*.exe||"},
 
     {TextId::BrowseArchiveFolderTitle, "Select Directory for Archiving"},
     {TextId::BrowseDataFolderTitle, "Select Directory for Databaze"},

@@ -4,35 +4,61 @@
 #include "platform/Profile.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
-// The project manager's settings in QSettings' native format under the
-// organisation "Kolbin 92" and the application "TresslaRuvane" (on Linux
-// "$XDG_CONFIG_HOME/Kolbin 92/TresslaRuvane.conf"). A section is a settings
-// group; every value is stored as text, integers in decimal, so the file
-// stays readable and editable. Texts are converted between the program's
-// code page and Unicode here.
+// The project manager's settings file, on Linux
+// "$XDG_CONFIG_HOME/Kolbin 92/TresslaRuvane.conf": the place where Qt's native
+// settings of the organisation "Kolbin 92" and the application
+// "TresslaRuvane" live, so QSettings::setPath moves it as it moves them.
+//
+// The file is meant to be edited by hand, so it is read and written by our
+// own rules rather than Qt's (which reads an unquoted comma as a list and
+// eats backslashes and quotes):
+// - "[section]" lines; "key=value" lines, where the key is the text before
+//   the first '=' without the blanks around it and the value is everything
+//   after that '=' up to the line end, exactly as typed: blanks, commas,
+//   backslashes and quotes included;
+// - section and key names are compared without regard to letter case, and
+//   where a key occurs twice the first counts;
+// - every other line (comments, blank lines) is kept as it is when a value
+//   is written; a written value replaces the value part of its line, or is
+//   added after the last entry of its section;
+// - the file is UTF-8; one that is not valid UTF-8 (saved by an editor in
+//   the program's code page) is read in the code page.
+// Texts are converted between the program's code page and Unicode here.
 class QtProfile : public Profile {
 public:
-    explicit QtProfile(CodePage cp, QString organisation = QStringLiteral("Kolbin 92"),
-                       QString application = QStringLiteral("TresslaRuvane"));
+    // The settings file of the organisation and application (see above).
+    explicit QtProfile(CodePage cp, const QString &organisation = QStringLiteral("Kolbin 92"),
+                       const QString &application = QStringLiteral("TresslaRuvane"));
+    // A settings file at a path of its own.
+    static QtProfile atPath(CodePage cp, QString path);
+
+    const QString &filePath() const { return path_; }
 
     // Missing key: nullopt; a key present with an empty value: "".
     std::optional<std::string> readText(const std::string &section, const std::string &key) const override;
-    // Missing key or a value that is not a whole number: nullopt.
+    // Missing key or a value that is not a whole number (blanks around it
+    // allowed): nullopt.
     std::optional<int> readInt(const std::string &section, const std::string &key) const override;
-    // True when the value reached the settings file.
+    // True when the value reached the file (written completely, then put in
+    // place of the old one). A value with a line break cannot be stored and
+    // changes nothing.
     bool writeText(const std::string &section, const std::string &key, const std::string &value) override;
     bool writeInt(const std::string &section, const std::string &key, int value) override;
+    // The file's path in the program's code page.
+    std::string location() const override;
 
 private:
-    QString settingsKey(const std::string &section, const std::string &key) const;
-    bool store(const QString &key, const QString &value);
+    QtProfile(CodePage cp, QString path, bool) : cp_(cp), path_(std::move(path)) {}
+
+    QStringList readLines(bool *crlf = nullptr) const;
+    bool store(const QString &section, const QString &key, const QString &value);
 
     CodePage cp_;
-    QString organisation_;
-    QString application_;
+    QString path_;
 };
 
 } // namespace platform

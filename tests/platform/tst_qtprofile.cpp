@@ -1,5 +1,6 @@
 #include "platform/qt/QtProfile.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -7,8 +8,23 @@
 using platform::CodePage;
 using platform::QtProfile;
 
-// Each test case points the native settings at a fresh temporary folder, so
-// no test reads or writes the settings of the user who runs it.
+namespace {
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFileBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+// Each test case points the settings at a fresh temporary folder, so no test
+// reads or writes the settings of the user who runs it.
 class TestQtProfile : public QObject {
     Q_OBJECT
 
@@ -19,30 +35,101 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_->path());
     }
 
-    void textAndIntegerComeBackAsWritten() {
+    void theFileIsWhereQtKeepsTheProgramsSettings() {
         QtProfile profile(CodePage::Windows1250);
-        const std::string czech = "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2"; // Žluťoučký kůň
-        QVERIFY(profile.writeText("Main", "User", czech));
-        QVERIFY(profile.writeText("Main", "PathProject", "C:\\Program Files\\x"));
+        QCOMPARE(profile.filePath(), folder_->filePath("Kolbin 92/TresslaRuvane.conf"));
         QVERIFY(profile.writeInt("Main", "ArProfese", -12));
-
-        const QtProfile reader(CodePage::Windows1250);
-        QCOMPARE(reader.readText("Main", "User"), std::optional<std::string>(czech));
-        QCOMPARE(reader.readText("Main", "PathProject"), std::optional<std::string>("C:\\Program Files\\x"));
-        QCOMPARE(reader.readInt("Main", "ArProfese"), std::optional<int>(-12));
+        QCOMPARE(fileBytes(profile.filePath()), QByteArray("[Main]\nArProfese=-12\n"));
+        QCOMPARE(QtProfile(CodePage::Windows1250).readInt("Main", "ArProfese"), std::optional<int>(-12));
     }
 
-    // The store holds Unicode text under the expected organisation and
-    // application, so other tools read it as any Qt settings.
-    void storeHoldsUnicodeTextUnderTheProgramsName() {
-        QtProfile profile(CodePage::Windows1250);
-        QVERIFY(profile.writeText("Main", "User", "\x8Elu\x9D"));
-        QVERIFY(profile.writeInt("Main", "ArProfese", 1));
-        QVERIFY(QFileInfo::exists(folder_->filePath("Kolbin 92/TresslaRuvane.conf")));
+    // A file edited by hand reads exactly as typed, whatever the value holds.
+    void handEditedValuesReadExactlyAsTyped_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("expected"); // windows-1250 bytes
+        QTest::newRow("comma") << "User" << QByteArray("Kolbin 92 s.r.o., Brno");
+        QTest::newRow("comma in a path") << "PathProject" << QByteArray("/srv/a,b/Project");
+        QTest::newRow("backslashes") << "PathAcad" << QByteArray("C:\\Program Files\\Acad.exe");
+        QTest::newRow("quotes") << "AcadCfg" << QByteArray("\"/p\" \\\"x\\\" 'y'");
+        QTest::newRow("leading and trailing blanks") << "PathTmp" << QByteArray("   /tmp/lead  ");
+        QTest::newRow("letters of the code page")
+            << "Profese" << QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2");
+        QTest::newRow("equals sign and semicolon") << "IcadCfg" << QByteArray("a=b; c");
+        QTest::newRow("empty") << "CurrProd" << QByteArray("");
+        QTest::newRow("key in another case, blanks around it") << "JazykovaVerze" << QByteArray("Cz");
+        QTest::newRow("first of two") << "Excel" << QByteArray("first");
+        QTest::newRow("other section") << "PathCalc" << QByteArray();
+    }
 
-        const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Kolbin 92", "TresslaRuvane");
-        QCOMPARE(settings.value("Main/User").toString(), QString::fromUtf8("Žluť"));
-        QCOMPARE(settings.value("Main/ArProfese").userType(), QMetaType::QString);
+    void handEditedValuesReadExactlyAsTyped() {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, expected);
+        QtProfile profile(CodePage::Windows1250);
+        QDir().mkpath(folder_->filePath("Kolbin 92"));
+        writeFileBytes(profile.filePath(), "; settings of the office\r\n"
+                                           "[Main]\r\n"
+                                           "User=Kolbin 92 s.r.o., Brno\r\n"
+                                           "PathProject=/srv/a,b/Project\r\n"
+                                           "PathAcad=C:\\Program Files\\Acad.exe\r\n"
+                                           "AcadCfg=\"/p\" \\\"x\\\" 'y'\r\n"
+                                           "PathTmp=   /tmp/lead  \r\n"
+                                           "Profese=Žluťoučký kůň\r\n"
+                                           "IcadCfg=a=b; c\r\n"
+                                           "CurrProd=\r\n"
+                                           "  jazykovaverze =Cz\r\n"
+                                           "Excel=first\r\n"
+                                           "Excel=second\r\n"
+                                           "[Other]\r\n"
+                                           "PathCalc=elsewhere\r\n");
+        const std::optional<std::string> value = profile.readText("Main", key.toStdString());
+        if (expected.isNull()) {
+            QVERIFY(!value);
+            return;
+        }
+        QVERIFY(value);
+        QCOMPARE(QByteArray::fromStdString(*value), expected);
+        // Writing the value back keeps the file as it was, byte for byte.
+        const QByteArray before = fileBytes(profile.filePath());
+        QVERIFY(profile.writeText("Main", key.toStdString(), *value));
+        QCOMPARE(fileBytes(profile.filePath()), before);
+    }
+
+    // What the program writes is read back by the same rule, and the other
+    // lines of the file stay.
+    void writtenValuesComeBackAndOtherLinesStay() {
+        QtProfile profile(CodePage::Windows1250);
+        QDir().mkpath(folder_->filePath("Kolbin 92"));
+        writeFileBytes(profile.filePath(), "# kept\n[Main]\nPathMain=/opt/x\n\n[Later]\nA=1\n");
+        const std::string values[] = {"Kolbin 92 s.r.o., Brno",
+                                      "C:\\Program Files\\Acad.exe",
+                                      "\"quoted\"",
+                                      "  lead",
+                                      "\x8Elu\x9D",
+                                      ""};
+        int i = 0;
+        for (const std::string &value : values)
+            QVERIFY(profile.writeText("Main", "Key" + std::to_string(i++), value));
+        QVERIFY(profile.writeText("Main", "PathMain", "/opt/y, z"));
+        QVERIFY(profile.writeText("New", "Key", "v"));
+        const QtProfile reader(CodePage::Windows1250);
+        i = 0;
+        for (const std::string &value : values)
+            QCOMPARE(reader.readText("Main", "Key" + std::to_string(i++)), std::optional<std::string>(value));
+        QCOMPARE(QString::fromUtf8(fileBytes(profile.filePath())),
+                 QString::fromUtf8(
+                     "# kept\n[Main]\nPathMain=/opt/y, z\nKey0=Kolbin 92 s.r.o., Brno\n"
+                     "Key1=C:\\Program Files\\Acad.exe\nKey2=\"quoted\"\nKey3=  lead\nKey4=Žluť\nKey5=\n"
+                     "\n[Later]\nA=1\n[New]\nKey=v\n"));
+        // A line break cannot be stored and changes nothing.
+        QVERIFY(!profile.writeText("Main", "PathMain", "a\nb"));
+        QCOMPARE(reader.readText("Main", "PathMain"), std::optional<std::string>("/opt/y, z"));
+    }
+
+    void aFileInTheCodePageIsReadInIt() {
+        const QString path = folder_->filePath("cp1250.conf");
+        writeFileBytes(path, "[Main]\nUser=\x8Elu\x9D\n");
+        QCOMPARE(QtProfile::atPath(CodePage::Windows1250, path).readText("Main", "User"),
+                 std::optional<std::string>("\x8Elu\x9D"));
     }
 
     void missingKeyIsNulloptEmptyValueIsEmpty() {
@@ -53,6 +140,14 @@ private slots:
         QCOMPARE(profile.readText("Main", "PathCalc"), std::optional<std::string>(""));
         QCOMPARE(profile.readInt("Main", "PathCalc"), std::optional<int>());
         QCOMPARE(profile.readText("Other", "PathCalc"), std::optional<std::string>());
+    }
+
+    void aFileThatCannotBeWrittenReportsIt() {
+        // The settings folder is a file: nothing can be written below it.
+        writeFileBytes(folder_->filePath("blocked"), "x");
+        QtProfile profile =
+            QtProfile::atPath(CodePage::Windows1250, folder_->filePath("blocked/TresslaRuvane.conf"));
+        QVERIFY(!profile.writeText("Main", "User", "x"));
     }
 
 private:

@@ -55,8 +55,10 @@ QLabel *lockPane(const QString &name, QWidget *parent) {
 CMainFrame::CMainFrame(const LanguageBuild &language, Settings &settings, Catalogue &catalogue,
                        platform::Profile &profile, platform::Ui &ui, QWidget *parent)
     : QMainWindow(parent), language_(language), settings_(settings), catalogue_(catalogue), profile_(profile),
-      ui_(ui), clipboard_(std::make_unique<CatalogueClipboard>(defaultClipFilePath(settings))),
-      ownLauncher_(std::make_unique<platform::QtLauncher>(language.codePage())), launcher_(ownLauncher_.get()) {
+      ui_(ui), clipboard_(std::make_unique<CatalogueClipboard>()),
+      ownLauncher_(std::make_unique<platform::QtLauncher>(language.codePage())),
+      launcher_(ownLauncher_.get()) {
+    setUrlOpener({});
     setWindowTitle(windowTitleFor(language, settings));
     setWindowIcon(managerIcon());
     view_ = new CWVqn14View(catalogue_, this);
@@ -284,6 +286,32 @@ void CMainFrame::updateCommandStates() {
     for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) it.value()->setEnabled(commandEnabled(it.key()));
 }
 
+namespace {
+
+// The status-bar prompt of a context-menu command.
+TextId contextPrompt(CommandId command) {
+    switch (command) {
+    case CommandId::ContextCopy:
+        return TextId::PromptClipboardCopy_32787;
+    case CommandId::ContextCut:
+        return TextId::PromptClipboardCut_32788;
+    case CommandId::ContextPaste:
+        return TextId::PromptClipboardPaste_32789;
+    case CommandId::ContextNew:
+        return TextId::PromptNew_32790;
+    case CommandId::ContextProperties:
+        return TextId::PromptEdit_32783;
+    case CommandId::Archive:
+        return TextId::PromptCopyToArchive_32784;
+    case CommandId::MoveToArchive:
+        return TextId::PromptMoveToArchive_32785;
+    default:
+        return TextId::PromptRestoreFromArchive_32786;
+    }
+}
+
+} // namespace
+
 QMenu *CMainFrame::createContextMenu(NodeId node) {
     const auto entries = buildContextMenu(catalogue_, node, clipboard_->level());
     if (!entries) return nullptr;
@@ -296,22 +324,54 @@ QMenu *CMainFrame::createContextMenu(NodeId node) {
         QAction *item = menu->addAction(platform::toQString(entry.text, language_.codePage()));
         item->setData(int(entry.command));
         item->setEnabled(entry.enabled);
+        item->setStatusTip(progressTitle(contextPrompt(entry.command)));
+        // The command runs once the menu has closed and is gone: a command
+        // that shows a dialog, a question or a progress window processes
+        // events, and the menu must not be deleted while it still handles
+        // the click that chose the command.
         connect(item, &QAction::triggered, this, [this, command = entry.command] {
-            switch (command) {
-            case CommandId::ContextCopy: copyNode(); break;
-            case CommandId::ContextCut: cutNode(); break;
-            case CommandId::ContextPaste: pasteNode(); break;
-            case CommandId::ContextNew: newFromContextMenu(); break;
-            case CommandId::ContextProperties: editProperties(); break;
-            case CommandId::Archive: archiveCopy(); break;
-            case CommandId::MoveToArchive: archiveMove(); break;
-            case CommandId::RestoreFromArchive: archiveRestore(); break;
-            default: break;
-            }
-            afterCommand();
+            QMetaObject::invokeMethod(
+                this, [this, command] { runContextCommand(command); }, Qt::QueuedConnection);
         });
     }
+    // The menu is not opened from the menu bar, so its prompts do not find
+    // the status bar by themselves.
+    connect(menu, &QMenu::hovered, this,
+            [this](QAction *item) { statusBar()->showMessage(item->statusTip()); });
+    connect(menu, &QMenu::aboutToHide, statusBar(), &QStatusBar::clearMessage);
     return menu;
+}
+
+void CMainFrame::runContextCommand(CommandId command) {
+    switch (command) {
+    case CommandId::ContextCopy:
+        copyNode();
+        break;
+    case CommandId::ContextCut:
+        cutNode();
+        break;
+    case CommandId::ContextPaste:
+        pasteNode();
+        break;
+    case CommandId::ContextNew:
+        newFromContextMenu();
+        break;
+    case CommandId::ContextProperties:
+        editProperties();
+        break;
+    case CommandId::Archive:
+        archiveCopy();
+        break;
+    case CommandId::MoveToArchive:
+        archiveMove();
+        break;
+    case CommandId::RestoreFromArchive:
+        archiveRestore();
+        break;
+    default:
+        return;
+    }
+    afterCommand();
 }
 
 void CMainFrame::showContextMenu(NodeId node, const QPoint &at) {
@@ -417,10 +477,16 @@ QString CMainFrame::helpGuidePath(const LanguageBuild &language) {
            utf8Text(language.utf8(TextId::HelpFileName));
 }
 
+void CMainFrame::setUrlOpener(std::function<bool(const QUrl &)> opener) {
+    urlOpener_ = opener ? std::move(opener) : [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+}
+
 void CMainFrame::showHelp() {
     const QString guide = helpGuidePath(language_);
-    if (QFileInfo::exists(guide) && QDesktopServices::openUrl(QUrl::fromLocalFile(guide))) return;
-    const QString message = utf8Text(language_.utf8(TextId::HelpMissing)).arg(guide);
+    const bool exists = QFileInfo::exists(guide);
+    if (exists && urlOpener_(QUrl::fromLocalFile(guide))) return;
+    // A guide that is there but could not be shown is not a missing guide.
+    const QString message = text(exists ? TextId::HelpViewerFailed : TextId::HelpMissing).arg(guide);
     ui_.showMessage(language_.errorTitle(), platform::fromQString(message, language_.codePage()),
                     platform::MessageIcon::Exclamation);
 }

@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
+class QUrl;
 
 namespace platform {
 class Launcher;
@@ -64,12 +65,19 @@ public:
     // The action of a command; null when the window has none for it.
     QAction *action(CommandId command) const { return actions_.value(int(command)); }
 
+    // What opens the user guide in a viewer; null: the desktop's default
+    // (tests put their own here).
+    void setUrlOpener(std::function<bool(const QUrl &)> opener);
+
     // The user guide of this build next to the executable.
     static QString helpGuidePath(const LanguageBuild &language);
 
     // Builds the context menu for a node (null when the node gets none).
-    // The caller owns the menu.
+    // The caller owns the menu. A chosen entry's command runs queued, after
+    // the menu has closed.
     QMenu *createContextMenu(NodeId node);
+    // Runs a command of the context menu on the selected node.
+    void runContextCommand(CommandId command);
 
     CatalogueClipboard &clipboard() const { return *clipboard_; }
 
@@ -123,6 +131,7 @@ private:
     CatalogueDialogs *dialogs_ = nullptr;
     std::unique_ptr<CatalogueClipboard> clipboard_;
     std::unique_ptr<platform::Launcher> ownLauncher_;
+    std::function<bool(const QUrl &)> urlOpener_;
     platform::Launcher *launcher_ = nullptr;
     CWVqn14View *view_ = nullptr;
     QToolBar *toolBar_ = nullptr;

@@ -36,6 +36,9 @@ CRowPickerDlg::CRowPickerDlg(RowPickerModel &model, const LanguageBuild &languag
     layout->addWidget(list_, 1);
     layout->addWidget(buttons);
 
+    // A list that cannot be read shows no columns at all (a new list widget
+    // has one, headed "1").
+    list_->setColumnCount(0);
     if (model_.load()) fillList();
     resize(dialogUnitSize(*this, 298, 126));
 }

@@ -200,7 +200,14 @@ void CSystemSettingsDlg::showModel() {
 }
 
 void CSystemSettingsDlg::accept() {
-    model_.accept(profile_);
+    // The new settings hold for this run either way; the user must know when
+    // the next start will not see them.
+    if (!model_.accept(profile_)) {
+        const QString where = platform::toQString(profile_.location(), language_.codePage());
+        const QString message = text(TextId::SettingsWriteFailed).arg(where);
+        ui_.showMessage(language_.errorTitle(), platform::fromQString(message, language_.codePage()),
+                        platform::MessageIcon::Exclamation);
+    }
     QDialog::accept();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/qt/QtUi.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -49,10 +50,18 @@ bool CWVqn14App::initInstance() {
     fs_ = std::make_unique<platform::Fs>(codePage);
 
     SettingsEnvironment env;
-    env.programFolder = environment_.programFolder.empty() ? platform::programFolder(codePage)
+    const QString nativeFolder = environment_.nativeProgramFolder.isEmpty()
+                                     ? QCoreApplication::applicationDirPath()
+                                     : environment_.nativeProgramFolder;
+    env.programFolder = environment_.programFolder.empty() ? platform::fromQString(nativeFolder, codePage)
                                                            : environment_.programFolder;
+    const QByteArray nativeUtf8 = nativeFolder.toUtf8();
+    env.programFolderSpelledExactly = platform::isRepresentable(
+        std::string_view(nativeUtf8.constData(), std::size_t(nativeUtf8.size())), codePage);
     env.archiveFolder = platform::defaultArchiveFolder(codePage);
+    env.languageCode = std::string(language_.code());
     settings_ = loadSettings(*profile_, env);
+    if (!env.programFolderSpelledExactly) warnAboutUnusableProgramFolder(nativeFolder);
 
     catalogue_ = std::make_unique<Catalogue>(settings_, language_, *ui_, *fs_);
     // A missing document-kind list is reported there; start-up goes on without kinds.
@@ -69,6 +78,24 @@ bool CWVqn14App::initInstance() {
     mainFrame_->show();
     mainFrame_->initialUpdate();
     return true;
+}
+
+void CWVqn14App::warnAboutUnusableProgramFolder(const QString &nativeFolder) {
+    // Every default folder is built from the program folder; spelled in the
+    // code page it names another folder, so the user must know at once.
+    // The message itself is in the code page: a letter it cannot hold is
+    // shown as '?', never as a look-alike that names another folder.
+    QString shown;
+    for (const QChar c : nativeFolder) {
+        const QByteArray utf8 = QString(c).toUtf8();
+        const bool representable = platform::isRepresentable(
+            std::string_view(utf8.constData(), std::size_t(utf8.size())), language_.codePage());
+        shown += representable ? QString(c) : QStringLiteral("?");
+    }
+    const QString text = QString::fromUtf8(language_.utf8(TextId::ProgramFolderNotInCodePage).data())
+                             .arg(shown, QString::fromLatin1(platform::codePageName(language_.codePage())));
+    ui_->showMessage(language_.errorTitle(), platform::fromQString(text, language_.codePage()),
+                     platform::MessageIcon::Exclamation);
 }
 
 void CWVqn14App::showSplashAndWait() {

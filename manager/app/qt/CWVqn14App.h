@@ -4,6 +4,8 @@
 #include "manager/app/StartupOptions.h"
 #include "manager/lang/LanguageBuild.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 
@@ -30,6 +32,9 @@ struct AppEnvironment {
     std::string programFolder;          // empty: the folder of the running executable
     platform::Ui *ui = nullptr;         // null: Qt message boxes and file dialogs
     platform::Launcher *launcher = nullptr; // null: outside programs really start
+    // The program folder as the system names it; empty: the executable's.
+    // Start-up checks that the code page can spell it.
+    QString nativeProgramFolder;
 };
 
 // The project manager's application object: builds the settings and the
@@ -51,6 +56,7 @@ public:
 
 private:
     void showSplashAndWait();
+    void warnAboutUnusableProgramFolder(const QString &nativeFolder);
 
     QApplication &app_;
     LanguageBuild language_;

@@ -230,6 +230,24 @@ private slots:
         QVERIFY(!dialog.edit(F::OdpProj)->text().isEmpty()); // from the company list's HIP
     }
 
+    // A company list that cannot be read leaves the picker without rows and
+    // without columns: no stray heading of the list widget's own.
+    void unreadableCompanyListShowsNoColumns() {
+        Program program(manager::Language::Cz);
+        QVERIFY(program.ready);
+        program.startUi.clearRecords();
+        manager::RowPickerModel model(program.catalogue(), program.folder() + "/missing.dbf");
+        manager::CRowPickerDlg picker(model, program.language());
+        picker.show();
+        QVERIFY(!program.startUi.messages().empty());
+        QCOMPARE(picker.list()->topLevelItemCount(), 0);
+        QStringList headings;
+        for (int i = 0; i < picker.list()->columnCount(); ++i)
+            headings << picker.list()->headerItem()->text(i);
+        QCOMPARE(headings, QStringList());
+        saveScreenshot(picker, "row-picker-unreadable.png");
+    }
+
     void projectDialogControlsFollowTheModel() {
         Program program(manager::Language::Cz);
         QVERIFY(program.ready);

@@ -1,18 +1,24 @@
 #include "manager/app/qt/CDocumentDlg.h"
 #include "manager/app/qt/CJobDlg.h"
 #include "manager/app/qt/CProjectDlg.h"
+#include "manager/catalogue/CatalogueClipboard.h"
 #include "manager/catalogue/CommandRules.h"
 #include "platform/testing/RecordingLauncher.h"
+#include "platform/testing/ScriptedUi.h"
 
 #include "ModalScript.h"
 #include "ProgramOverDemo.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 
 using manager::CommandId;
 using F = manager::CatalogueField;
@@ -24,6 +30,35 @@ void retype(QLineEdit *edit, const QString &text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     typeText(edit, text);
+}
+
+// A scripted Ui that counts the questions asked while a context menu still
+// exists.
+class MenuWatchingUi : public platform::ScriptedUi {
+public:
+    QPointer<QMenu> menu;
+    int askedWhileMenuExisted = 0;
+
+    platform::Answer message(const std::string &title, const std::string &text, platform::MessageIcon icon,
+                             platform::MessageButtons buttons) override {
+        if (menu) ++askedWhileMenuExisted;
+        return ScriptedUi::message(title, text, icon, buttons);
+    }
+};
+
+// Opens the real context menu of a node (as the Menu key does) and clicks
+// its entry at `position`; the menu is returned so the test can see it go.
+QPointer<QMenu> clickContextMenuEntry(ProgramOverDemo &program, manager::NodeId node, int position) {
+    manager::CWVqn14View *view = program.frame().view();
+    view->selectNode(node);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), view->labelCorner(node));
+    QApplication::sendEvent(view->viewport(), &event);
+    QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu) return menu;
+    QAction *entry = menu->actions().value(position);
+    if (!entry || !entry->isEnabled()) return {};
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    return menu;
 }
 
 } // namespace
@@ -154,6 +189,76 @@ private slots:
         QVERIFY(!QFileInfo::exists(project + "/B15_proj.dbf"));
         QVERIFY(!QFileInfo::exists(working + "/B15I201.Dwg"));
         QVERIFY(program.child(program.jobsRoot(), "A12") != manager::kNoNode);
+    }
+
+    // Every entry of the context menu, chosen in the real menu, runs only
+    // after the menu has closed and gone: a command whose dialog, question
+    // or progress window processes events must not delete the menu while it
+    // is still handling the click.
+    void contextMenuEntriesRunAfterTheMenuIsGone() {
+        MenuWatchingUi ui;
+        ProgramOverDemo program(manager::Language::Cz, &ui);
+        QVERIFY(program.ready());
+        manager::CMainFrame &frame = program.frame();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const manager::NodeId root = program.jobsRoot();
+        const manager::NodeId job = program.child(root, "A12");
+        const QString archive = program.folder() + "/Archiv/A12";
+        const QString working = program.folder() + "/Working/A12";
+        enum { Copy = 0, Cut = 1, Paste = 2, New = 4, Properties = 5, Archive = 7, Move = 8, Restore = 9 };
+
+        // The highlighted entry's prompt stands in the status bar.
+        frame.view()->selectNode(job);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), frame.view()->labelCorner(job));
+        QApplication::sendEvent(frame.view()->viewport(), &event);
+        auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(open);
+        QTest::keyClick(open, Qt::Key_Down);
+        QCOMPARE(frame.statusBar()->currentMessage(), QString::fromUtf8("Kopírovat do schánky"));
+        QTest::keyClick(open, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        QPointer<QMenu> menu = clickContextMenuEntry(program, job, Copy);
+        QVERIFY(menu);
+        QCOMPARE(frame.clipboard().level(), 0); // not during the click
+        QTRY_COMPARE(frame.clipboard().level(), 2);
+        QVERIFY(!menu);
+
+        // The dialogs of paste, new and properties open after the menu is gone.
+        const std::pair<manager::NodeId, int> dialogEntries[] = {
+            {root, Paste}, {root, New}, {job, Properties}};
+        for (const auto &[node, position] : dialogEntries) {
+            ModalScript script;
+            bool menuExisted = true;
+            script.expect("QDialog", [&menuExisted, &menu](QWidget *dialog) {
+                menuExisted = !menu.isNull();
+                static_cast<QDialog *>(dialog)->reject();
+            });
+            menu = clickContextMenuEntry(program, node, position);
+            QVERIFY2(menu, qPrintable(QString::number(position)));
+            QVERIFY(!script.finished());
+            QTRY_VERIFY(script.finished());
+            QVERIFY(!menuExisted);
+        }
+
+        menu = clickContextMenuEntry(program, job, Archive);
+        QVERIFY(menu);
+        QVERIFY(!QFileInfo::exists(archive + "/A12I101.Dwg"));
+        QTRY_VERIFY(QFileInfo::exists(archive + "/A12I101.Dwg"));
+
+        // Move and restore the whole job; "Smazat akci" is declined.
+        for (int position : {Move, Restore, Cut}) {
+            ui.queueAnswer(position == Cut ? platform::Answer::No : platform::Answer::Yes);
+            ui.menu = clickContextMenuEntry(program, job, position);
+            QVERIFY2(ui.menu, qPrintable(QString::number(position)));
+            QCOMPARE(ui.pendingAnswers(), std::size_t(1));
+            QTRY_COMPARE(ui.pendingAnswers(), std::size_t(0));
+            QCOMPARE(ui.askedWhileMenuExisted, 0);
+            QTRY_VERIFY(QFileInfo::exists(working + "/A12I101.Dwg") == (position != Move));
+        }
+        QVERIFY(program.child(root, "A12") != manager::kNoNode);
+        QVERIFY(ui.unansweredQuestions().empty());
     }
 
     void archiveCopyOfTheSampleJob() {

@@ -3,27 +3,39 @@
 #include "manager/app/qt/CSplashWnd.h"
 #include "manager/app/qt/CWVqn14App.h"
 #include "manager/app/qt/CWVqn14View.h"
-#include "manager/catalogue/CommandRules.h"
+#include "manager/app/qt/QtTranslation.h"
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/CatalogueClipboard.h"
+#include "manager/catalogue/CatalogueOperations.h"
+#include "manager/catalogue/CommandRules.h"
+#include "manager/catalogue/testing/ScriptedCatalogueDialogs.h"
+#include "platform/qt/QtCodePage.h"
+#include "platform/qt/QtProfile.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include "DemoInstallation.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
+#include <QUrl>
 
 // The main window started the way the program starts, over a copy of the demo
 // installation and a settings store in a temporary folder.
@@ -35,11 +47,11 @@ private:
 
     void storeSettings(const QString &languageCode, const QString &manufacturer) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-        QSettings settings("Kolbin 92", "TresslaRuvane");
-        settings.clear();
-        settings.setValue("Main/JazykovaVerze", languageCode);
-        settings.setValue("Main/CurrProd", manufacturer);
-        settings.sync();
+        platform::QtProfile settings(platform::CodePage::Windows1250);
+        QFile::remove(settings.filePath());
+        if (!languageCode.isNull()) settings.writeText("Main", "JazykovaVerze", languageCode.toStdString());
+        settings.writeText("Main", "CurrProd",
+                           platform::fromQString(manufacturer, platform::CodePage::Windows1250));
     }
 
     static QStringList menuTitles(QMainWindow &frame) {
@@ -69,8 +81,14 @@ private slots:
                                      << QString::fromUtf8("Manažer projektů - TresslaRuvane [Cz]");
         QTest::newRow("English build") << int(manager::Language::En) << "En"
                                        << "Project Manager - TresslaRuvane [En]";
-        QTest::newRow("no language code") << int(manager::Language::Cz) << ""
-                                          << QString::fromUtf8("Manažer projektů - TresslaRuvane []");
+        // With nothing stored the build's own code stands in the title.
+        QTest::newRow("no language code stored")
+            << int(manager::Language::Cz) << QString()
+            << QString::fromUtf8("Manažer projektů - TresslaRuvane [Cz]");
+        QTest::newRow("English build, nothing stored")
+            << int(manager::Language::En) << QString() << "Project Manager - TresslaRuvane [En]";
+        QTest::newRow("stored empty language code")
+            << int(manager::Language::Cz) << "" << QString::fromUtf8("Manažer projektů - TresslaRuvane []");
     }
 
     void cleanup() {
@@ -161,6 +179,95 @@ private slots:
         // F1 opens the build's user guide from "help" next to the executables.
         const QString guide = QFileInfo(manager::CMainFrame::helpGuidePath(app.language())).fileName();
         QVERIFY(QFileInfo::exists(qEnvironmentVariable("TEST_BINARY_DIR") + "/bin/help/" + guide));
+    }
+
+    // F1 tells a guide that could not be shown from a guide that is missing.
+    void helpSaysWhetherTheGuideOrItsViewerIsMissing() {
+        DemoInstallation demo;
+        QVERIFY(demo.ready());
+        storeSettings("Cz", "");
+        platform::ScriptedUi ui;
+        manager::CWVqn14App app(*qApp, manager::Language::Cz, {false, 0, demo.folder(), &ui});
+        QVERIFY(app.initInstance());
+        manager::CMainFrame &frame = *app.mainFrame();
+        const QString guide = manager::CMainFrame::helpGuidePath(app.language());
+        const bool madeHere = !QFileInfo::exists(guide);
+        if (madeHere) {
+            QDir().mkpath(QFileInfo(guide).path());
+            QFile file(guide);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QUrl opened;
+        frame.setUrlOpener([&opened](const QUrl &url) {
+            opened = url;
+            return false;
+        });
+        frame.action(manager::CommandId::Help)->trigger();
+        if (madeHere) QFile::remove(guide);
+        QCOMPARE(opened, QUrl::fromLocalFile(guide));
+        QCOMPARE(ui.messages().size(), std::size_t(1));
+        QCOMPARE(
+            QString::fromStdString(platform::toUtf8(ui.messages()[0].text, platform::CodePage::Windows1250)),
+            QString::fromUtf8("Uživatelská příručka %1 existuje, ale nepodařilo se spustit prohlížeč, "
+                              "který by ji zobrazil.")
+                .arg(guide));
+    }
+
+    // Qt's own texts follow the build: Czech buttons and standard dialogs in
+    // the Czech build, English ones in the English build.
+    void qtStandardTextsSpeakTheBuildsLanguage() {
+        const auto texts = [] {
+            QMessageBox box(QMessageBox::Question, "t", "x",
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QFileDialog files;
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            auto *lookIn = files.findChild<QLabel *>("lookInLabel");
+            return QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                               box.button(QMessageBox::Cancel)->text(), lookIn ? lookIn->text() : QString()};
+        };
+        {
+            const auto translator = manager::installQtTranslation(*qApp, manager::Language::Cz);
+            QVERIFY2(translator, "Qt's Czech translation (qt6-translations-l10n) is missing");
+            QCOMPARE(texts(), QStringList({"&Ano", "&Ne", "Storno", "Hledat v:"}));
+        }
+        QVERIFY(!manager::installQtTranslation(*qApp, manager::Language::En));
+        QCOMPARE(texts(), QStringList({"&Yes", "&No", "Cancel", "Look in:"}));
+    }
+
+    // A program folder the code page cannot spell is reported at start-up,
+    // and nothing is created in the folder its nearest spelling names, even
+    // when that folder exists.
+    void aProgramFolderTheCodePageCannotSpellIsReported() {
+        DemoInstallation other; // the folder "Dvorák" that the spelling names
+        QVERIFY(other.ready());
+        QTemporaryDir parent;
+        const QString real = parent.path() + QString::fromUtf8("/Dvořák");
+        const QString spelled = parent.path() + QString::fromUtf8("/Dvorák");
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QDir().rename(other.path(), spelled));
+        storeSettings("En", "");
+        platform::ScriptedUi ui;
+        manager::AppEnvironment environment{false, 0, {}, &ui};
+        environment.nativeProgramFolder = real;
+        manager::CWVqn14App app(*qApp, manager::Language::En, environment);
+        QVERIFY(app.initInstance());
+        QVERIFY(!ui.messages().empty());
+        QCOMPARE(
+            QString::fromStdString(platform::toUtf8(ui.messages()[0].text, platform::CodePage::Windows1252))
+                .section('\n', 0, 0),
+            QString::fromUtf8("The program folder %1/Dvo?ák cannot be written in the program's characters "
+                              "(code page windows-1252; the missing ones are shown as question marks).")
+                .arg(parent.path()));
+        QCOMPARE(app.settings().pathWorking,
+                 platform::fromQString(spelled, platform::CodePage::Windows1252) + "/Working");
+
+        ui.clearRecords();
+        manager::ScriptedCatalogueDialogs dialogs(app.catalogue());
+        dialogs.queueOk({{manager::CatalogueField::Kod, "X01"}});
+        QVERIFY(!manager::newJob(app.catalogue(), dialogs, 1));
+        QVERIFY(!QFileInfo::exists(spelled + "/Working/X01"));
+        QVERIFY(!QFileInfo::exists(spelled + "/Project/X01"));
+        QDir(spelled).removeRecursively();
     }
 
     void treeFilledOverTheDemoInstallation() {
@@ -300,7 +407,8 @@ private slots:
         QTest::addColumn<QString>("firstLine");
         QTest::newRow("Czech") << int(manager::Language::Cz) << "Cz" << "TresslaRuvane - verze 3.5.x Cz";
         QTest::newRow("no language code") << int(manager::Language::Cz) << "" << "TresslaRuvane - verze 3.5.x ";
-        QTest::newRow("English") << int(manager::Language::En) << "En" << "TresslaRuvane - version 3.5.x En";
+        QTest::newRow("English") << int(manager::Language::En) << "En"
+                                 << "TresslaRuvane - verze 3.5.x En";
     }
 
     void aboutBoxProgramLine() {

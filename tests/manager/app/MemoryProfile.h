@@ -21,11 +21,13 @@ public:
         return it->second;
     }
     bool writeText(const std::string &section, const std::string &key, const std::string &value) override {
+        if (failWrites) return false;
         texts[{section, key}] = value;
         writes.push_back(key);
         return true;
     }
     bool writeInt(const std::string &section, const std::string &key, int value) override {
+        if (failWrites) return false;
         ints[{section, key}] = value;
         writes.push_back(key);
         return true;
@@ -33,5 +35,8 @@ public:
 
     std::map<std::pair<std::string, std::string>, std::string> texts;
     std::map<std::pair<std::string, std::string>, int> ints;
+    std::string location() const override { return "/home/u/.config/Kolbin 92/TresslaRuvane.conf"; }
+
+    bool failWrites = false; // every write fails, as on a full disk
     std::vector<std::string> writes;
 };

@@ -6,6 +6,7 @@
 #include "manager/app/qt/CatalogueTreeModel.h"
 #include "manager/catalogue/Catalogue.h"
 #include "platform/qt/QtCodePage.h"
+#include "platform/qt/QtProfile.h"
 
 #include "DemoInstallation.h"
 #include "ModalScript.h"
@@ -13,6 +14,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -30,14 +32,15 @@ public:
     // `ui` null: real message boxes; `launcher` null: the window's own.
     ProgramOverDemo(manager::Language language, platform::Ui *ui, platform::Launcher *launcher = nullptr) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-        QSettings settings("Kolbin 92", "TresslaRuvane");
-        settings.clear();
-        settings.setValue("Main/JazykovaVerze", language == manager::Language::Cz ? "Cz" : "En");
+        const platform::CodePage cp = language == manager::Language::Cz ? platform::CodePage::Windows1250
+                                                                        : platform::CodePage::Windows1252;
+        platform::QtProfile settings(cp);
+        QFile::remove(settings.filePath());
+        settings.writeText("Main", "JazykovaVerze", language == manager::Language::Cz ? "Cz" : "En");
         // The CAD program is chosen, so a drawing can be opened.
-        settings.setValue("Main/VerzeCADu", "AUTOCAD");
+        settings.writeText("Main", "VerzeCADu", "AUTOCAD");
         // The archive lies in the copy too, never in the home folder.
-        settings.setValue("Main/PathArchiv", demo_.path() + "/Archiv");
-        settings.sync();
+        settings.writeText("Main", "PathArchiv", platform::fromQString(demo_.path() + "/Archiv", cp));
         copyModuleFolders();
         QDir::setCurrent(demo_.path());
         manager::AppEnvironment environment{false, 0, demo_.folder(), ui};

@@ -4,20 +4,21 @@
 #include "manager/app/qt/CAboutDlg.h"
 #include "manager/app/qt/CDocumentDlg.h"
 #include "manager/app/qt/CJobDlg.h"
+#include "manager/app/qt/CMainFrame.h"
 #include "manager/app/qt/CProjectDlg.h"
 #include "manager/app/qt/CRowPickerDlg.h"
-#include "manager/app/qt/QtCatalogueDialogs.h"
-#include "manager/app/qt/CMainFrame.h"
 #include "manager/app/qt/CSplashWnd.h"
 #include "manager/app/qt/CSystemSettingsDlg.h"
 #include "manager/app/qt/CWVqn14App.h"
 #include "manager/app/qt/CWVqn14View.h"
+#include "manager/app/qt/QtCatalogueDialogs.h"
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/DocumentDialogModel.h"
 #include "manager/catalogue/JobDialogModel.h"
 #include "manager/catalogue/ProjectDialogModel.h"
 #include "manager/catalogue/RowPickerModel.h"
 #include "manager/lang/Texts.h"
+#include "platform/qt/QtProfile.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include "MemoryProfile.h"
@@ -154,8 +155,9 @@ int main(int argc, char *argv[]) {
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     for (const auto &[language, code] : {std::pair{manager::Language::Cz, "Cz"}, std::pair{manager::Language::En, "En"}}) {
-        QSettings("Kolbin 92", "TresslaRuvane").setValue("Main/JazykovaVerze", code);
-        QSettings("Kolbin 92", "TresslaRuvane").setValue("Main/CurrProd", "Kolbin 92");
+        platform::QtProfile settings(platform::CodePage::Windows1250);
+        settings.writeText("Main", "JazykovaVerze", code);
+        settings.writeText("Main", "CurrProd", "Kolbin 92");
         const QString suffix = language == manager::Language::Cz ? "" : "-en";
         mainWindow(language, programFolder, out, suffix);
         dialogs(language, out, suffix);

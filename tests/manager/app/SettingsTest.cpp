@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using manager::Settings;
 
 namespace {
@@ -11,6 +13,7 @@ manager::SettingsEnvironment environment() {
     manager::SettingsEnvironment env;
     env.programFolder = "/opt/tressla";
     env.archiveFolder = "/home/user/Archiv";
+    env.languageCode = "Cz";
     return env;
 }
 
@@ -41,7 +44,7 @@ TEST(Settings, EmptyProfileGivesEveryDefault) {
         {"spreadsheet", &Settings::excel, "Excel.exe"},
         {"company job list", &Settings::pathProjectf, "_project.dbf"},
         {"profession letter", &Settings::profese, "I"},
-        {"language code", &Settings::languageCode, ""},
+        {"language code", &Settings::languageCode, "Cz"},
         {"CAD flavour", &Settings::cadFlavour, ""},
         {"AutoCAD parameters", &Settings::acadCfg, ""},
         {"manufacturer", &Settings::currProd, ""},
@@ -50,7 +53,36 @@ TEST(Settings, EmptyProfileGivesEveryDefault) {
     EXPECT_FALSE(s.user.empty());
     EXPECT_EQ(s.arProfese, 0);
     EXPECT_EQ(s.professionLetter(), 'I');
-    EXPECT_EQ(s.frameTitle(), "TresslaRuvane []");
+    EXPECT_EQ(s.frameTitle(), "TresslaRuvane [Cz]");
+    EXPECT_TRUE(s.unusableFolder.empty());
+}
+
+// With nothing stored the language code is the build's own, so the title and
+// the run-time table names ("Iqn_data.Cz.dbf") are whole; a stored value wins.
+TEST(Settings, LanguageCodeIsTheBuildsUnlessOneIsStored) {
+    const struct {
+        std::optional<std::string> stored;
+        const char *expected;
+    } cases[] = {{std::nullopt, "Cz"}, {"En", "En"}, {"", ""}};
+    for (const auto &c : cases) {
+        MemoryProfile profile;
+        if (c.stored) profile.texts[{"Main", "JazykovaVerze"}] = *c.stored;
+        EXPECT_EQ(manager::loadSettings(profile, environment()).languageCode, c.expected);
+    }
+}
+
+// A program folder that the code page cannot spell is kept as its nearest
+// spelling for display, and marked so that nothing is created in it.
+TEST(Settings, AProgramFolderTheCodePageCannotSpellIsMarkedUnusable) {
+    manager::SettingsEnvironment env = environment();
+    env.programFolder = "/opt/Dvorak";
+    env.programFolderSpelledExactly = false;
+    const Settings s = manager::defaultSettings(env);
+    EXPECT_EQ(s.unusableFolder, "/opt/Dvorak");
+    EXPECT_TRUE(manager::isInUnusableFolder(s, "/opt/Dvorak"));
+    EXPECT_TRUE(manager::isInUnusableFolder(s, s.pathWorking + "/A12"));
+    EXPECT_FALSE(manager::isInUnusableFolder(s, "/opt/Dvorakova/A12"));
+    EXPECT_FALSE(manager::isInUnusableFolder(s, "/home/user/Archiv/A12"));
 }
 
 TEST(Settings, StoredPathMainDoesNotMoveTheOtherFolders) {

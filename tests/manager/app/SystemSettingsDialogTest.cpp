@@ -103,6 +103,27 @@ private slots:
         QCOMPARE(c.settings.structureFolder, std::string("/srv/syst\xe9m/Stru"));
     }
 
+    // A store that refuses the values is reported with its place; the new
+    // values still hold for this run.
+    void aFailedWriteIsReported() {
+        Context c;
+        c.profile.failWrites = true;
+        c.dialog.show();
+        QLineEdit *tmp = c.dialog.edit(SettingsField::TmpFolder);
+        tmp->selectAll();
+        QTest::keyClicks(tmp, "/srv/tmp");
+        QTest::mouseClick(c.dialog.okButton(), Qt::LeftButton);
+        QCOMPARE(c.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(c.ui.messages().size(), std::size_t(1));
+        QCOMPARE(c.ui.messages()[0].text, std::string("Nastaven\xed nelze ulo\x9e"
+                                                      "it do souboru "
+                                                      "/home/u/.config/Kolbin 92/TresslaRuvane.conf !\n"
+                                                      "Zm\xec"
+                                                      "ny plat\xed jen do ukon\xe8"
+                                                      "en\xed programu."));
+        QCOMPARE(c.settings.pathTmp, std::string("/srv/tmp"));
+    }
+
     void charactersTheCodePageLacksAreRefused() {
         Context c;
         QLineEdit *tmp = c.dialog.edit(SettingsField::TmpFolder);

@@ -78,7 +78,7 @@ TEST_F(FileTransferTest, DeleteFilesDeletesOnlyMatchingFiles) {
 TEST_F(FileTransferTest, AMoveKeepsEachFileWhoseCopyFailed) {
     // A folder in the way of one target makes that one copy fail.
     fs::create_directories(root_ / "to" / "a12I101.dwg");
-    const FileTransfer transfer(fs_, nullProgress());
+    FileTransfer transfer(fs_, nullProgress());
     const TransferStep step = transfer.plan(from("*.dwg"), (root_ / "to" / "*.*").string());
     const TransferResult result = transfer.move(step);
     EXPECT_EQ(result.matched, 2u);

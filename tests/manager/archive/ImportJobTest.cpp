@@ -129,6 +129,35 @@ TEST_F(ImportJobTest, ImportsTheOldJobWithItsTablesAndDrawings) {
     EXPECT_EQ(ui_.waitDepth(), 0);
 }
 
+// On a full disk the job is created, and the user is told which files did
+// not reach it.
+TEST_F(ImportJobTest, FilesThatCannotBeCopiedAreNamed) {
+    // Two drawings larger than what the disk still takes; the tables fit.
+    const std::string large(200000, 'd');
+    writeBytes(path("OldDrawings/ELAB012.dwg"), large);
+    writeBytes(path("OldDrawings/ELab013.DWG"), large);
+    scriptImport(0);
+    bool imported = false;
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = 100000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        imported = importJob(*catalogue_, dialogs());
+        setrlimit(RLIMIT_FSIZE, &saved);
+    }
+    EXPECT_TRUE(imported);
+    EXPECT_NE(job("_AB"), kNoNode);
+    EXPECT_EQ(readBytes(path("Project/_AB/_AB_doc.dbf")), "old document list");
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_EQ(ui_.messages()[0].text, cp("Tyto soubory nebylo možné zkopírovat:\n") +
+                                          path("OldDrawings/ELAB012.dwg").string() + "\n" +
+                                          path("OldDrawings/ELab013.DWG").string());
+    EXPECT_FALSE(fs::exists(path("Working/_AB/_ABI012.dwg")));
+}
+
 TEST_F(ImportJobTest, AJobNumberedZeroIsCreatedWithoutFiles) {
     scriptImport(1);
     EXPECT_TRUE(importJob(*catalogue_, dialogs()));
@@ -223,6 +252,32 @@ TEST_F(ProjectListUpgradeTest, AListWithDruhOrUnreadableIsLeftAlone) {
     EXPECT_EQ(readBytes(path("cut.dbf")), cut);
     EXPECT_EQ(addProjectKindField(*catalogue_, path("missing.dbf").string()), ProjectListUpgrade::Unreadable);
     EXPECT_FALSE(fs::exists(path("missing.dbf")));
+}
+
+// A damaged header is never trusted alone: a record count far beyond the
+// file is bounded by the records it holds, and a record length of 0 with
+// records is refused, so the upgrade neither allocates terabytes nor turns a
+// short file into a million blank records.
+TEST_F(ProjectListUpgradeTest, ADamagedHeaderIsBoundedByTheFile) {
+    const std::vector<Field> fields = {{"CISLO", 'N', 3}, {"NAZEV_1", 'C', 10}};
+    std::string claimsTooMany = tableBytes(fields, {{"1", "Heating"}, {"2", "Plumbing"}});
+    claimsTooMany.replace(4, 4, "\xff\xff\xff\xff");
+    writeBytes(path("many.dbf"), claimsTooMany);
+    EXPECT_EQ(addProjectKindField(*catalogue_, path("many.dbf").string()), ProjectListUpgrade::Upgraded);
+    std::vector<Field> upgraded = fields;
+    upgraded.push_back({"DRUH", 'N', 2});
+    EXPECT_EQ(readBytes(path("many.dbf")), tableBytes(upgraded, {{"1", "Heating", " 0"}, {"2", "Plumbing", " 0"}}));
+
+    // 97 bytes: a header with two fields and no records, record length 0.
+    std::string lengthZero = tableBytes(fields, {}).substr(0, 97);
+    lengthZero.replace(4, 4, std::string("\x40\x42\x0f\x00", 4)); // 1,000,000 records
+    lengthZero.replace(10, 2, std::string(2, '\0'));
+    ASSERT_EQ(lengthZero.size(), 97u);
+    writeBytes(path("zero.dbf"), lengthZero);
+    ui_.clearRecords();
+    EXPECT_EQ(addProjectKindField(*catalogue_, path("zero.dbf").string()), ProjectListUpgrade::Unreadable);
+    EXPECT_EQ(readBytes(path("zero.dbf")), lengthZero);
+    EXPECT_EQ(ui_.messages().size(), 1u); // the library's header message
 }
 
 TEST_F(ProjectListUpgradeTest, AnInterruptedUpgradeKeepsTheOldList) {

@@ -61,6 +61,53 @@ TEST_F(JobArchive, MoveAnsweredNoChangesNothing) {
     EXPECT_FALSE(tree().children(job_).empty());
 }
 
+// The archive job folder is flat and the file system may hold names that
+// differ in letter case only: a move never writes a second file over one it
+// has just written. That source stays, the user is told which files stayed,
+// and a job whose tables stayed can still be expanded.
+TEST_F(JobArchive, MoveNeverOverwritesAFileItWroteAndKeepsTheJobExpandable) {
+    const std::map<std::string, std::string> extraWorking = {{"poznamky.txt", "working notes"},
+                                                             {"A12I101.DWG", "drawing 101 in capitals"},
+                                                             {"A12_DOC.DBF", "stray document list"},
+                                                             {"A12_PROJ.DBF", "stray project list"}};
+    for (const auto &[name, bytes] : extraWorking)
+        writeBytes(path("Working/A12/" + name), bytes);
+    writeBytes(path("Project/A12/poznamky.txt"), "project notes");
+    const auto working = filesIn(path("Working/A12"));
+    const auto project = filesIn(path("Project/A12"));
+    ui_.queueAnswer(Answer::Yes);
+
+    EXPECT_FALSE(archiveMove(*catalogue_, job_, progress_));
+
+    // Names sort capitals first, so "A12I101.DWG" goes and "A12I101.Dwg" stays.
+    const std::map<std::string, std::string> stayedInWorking = {{"A12I101.Dwg", "drawing 101"}};
+    std::map<std::string, std::string> stayedInProject;
+    for (const char *name : {"A12_doc.dbf", "A12_proj.dbf", "poznamky.txt"})
+        stayedInProject[name] = project.at(name);
+    EXPECT_EQ(filesIn(path("Working/A12")), stayedInWorking);
+    EXPECT_EQ(filesIn(path("Project/A12")), stayedInProject);
+    std::map<std::string, std::string> archived =
+        merged({working, project, {{"_project.dbf", jobListBefore_}}});
+    for (const auto &[name, bytes] : stayedInWorking)
+        archived.erase(name);
+    archived.erase("A12_doc.dbf");
+    archived.erase("A12_proj.dbf");
+    archived["poznamky.txt"] = "working notes";
+    EXPECT_EQ(filesIn(archiveFolder()), archived);
+
+    ASSERT_EQ(ui_.messages().size(), 2u);
+    EXPECT_EQ(ui_.messages()[1].text,
+              cp("Tyto soubory zůstaly na svém místě, protože soubor stejného jména (bez ohledu na velká a "
+                 "malá písmena) už byl do cílové složky zapsán:\n") +
+                  path("Working/A12/A12I101.Dwg").string() + "\n" + path("Project/A12/A12_doc.dbf").string() +
+                  "\n" + path("Project/A12/A12_proj.dbf").string() + "\n" +
+                  path("Project/A12/poznamky.txt").string());
+    // Both tables stayed: the job reads its projects from them again.
+    ASSERT_EQ(tree().children(job_).size(), 1u);
+    EXPECT_EQ(tree().label(tree().children(job_)[0]), cp("Seznam projektů"));
+    EXPECT_FALSE(tree().isExpanded(job_));
+}
+
 class JobArchiveByProfession : public JobArchive, public ::testing::WithParamInterface<int> {};
 
 TEST_P(JobArchiveByProfession, MoveTakesTheJobFilesIntoTheArchiveAndKeepsTheJobList) {

@@ -20,7 +20,7 @@ protected:
         settings_.pathMain = (root_ / "System").string();
         for (const char *module : {"Vykres", "Zprava", "Rozpocet"}) fs::create_directories(root_ / "System" / module);
         dialogs_ = std::make_unique<ScriptedCatalogueDialogs>(*catalogue_);
-        clipboard_ = std::make_unique<CatalogueClipboard>(defaultClipFilePath(settings_));
+        clipboard_ = std::make_unique<CatalogueClipboard>();
     }
 
     fs::path clipFile() const { return root_ / "Tmp" / "ClipFile.tmp"; }
@@ -140,11 +140,27 @@ TEST_F(Clipboard, CutAndPasteInTheSameJobAsksNoDuplicateQuestion) {
     EXPECT_EQ(clipboard_->level(), 4);
 }
 
+// "ClipFile.tmp" lies in the temporary folder of the moment of the copy,
+// also after "Složka tmp" has been changed; a paste takes it from there.
+TEST_F(Clipboard, TheClipFileFollowsTheTemporaryFolderSetting) {
+    ASSERT_EQ(clipboard_->copy(*catalogue_, node("A12", 3, "A12I101.Dwg")), Copy::Copied);
+    EXPECT_EQ(readBytes(clipFile()), "drawing 101");
+    settings_.pathTmp = path("Tmp2").string();
+    fs::create_directories(path("Tmp2"));
+    ASSERT_EQ(clipboard_->copy(*catalogue_, node("A12", 4, "A12I201.Dwg")), Copy::Copied);
+    EXPECT_EQ(clipboard_->clipFilePath(), path("Tmp2/ClipFile.tmp").string());
+    EXPECT_EQ(readBytes(path("Tmp2/ClipFile.tmp")), "drawing 201");
+    EXPECT_EQ(readBytes(clipFile()), "drawing 101");
+    ASSERT_TRUE(clipboard_->paste(*catalogue_, *dialogs_, project("B07", 5)));
+    EXPECT_EQ(readBytes(path("Working/B07/B07I201.Dwg")), "drawing 201");
+}
+
 // A cut never loses the only copy of a file: when the file cannot be put
 // into the clipboard, the node is not deleted.
 TEST_F(Clipboard, CutKeepsANodeWhoseFileCouldNotBeCopied) {
     writeBytes(path("NotAFolder"), "a file where the temporary folder should be");
-    CatalogueClipboard clipboard((root_ / "NotAFolder" / "ClipFile.tmp").string());
+    settings_.pathTmp = path("NotAFolder").string();
+    CatalogueClipboard &clipboard = *clipboard_;
     const NodeId drawing = node("A12", 3, "A12I101.Dwg");
     const std::string documents = readBytes(path("Project/A12/A12_doc.dbf"));
     EXPECT_FALSE(clipboard.cut(*catalogue_, drawing));

@@ -113,7 +113,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(start());
         target_ = project("A12", 3);
         ASSERT_NE(target_, manager::kNoNode);
-        clipboard_ = std::make_unique<CatalogueClipboard>(manager::defaultClipFilePath(settings_));
+        clipboard_ = std::make_unique<CatalogueClipboard>();
         ui_.clearRecords();
     }
 

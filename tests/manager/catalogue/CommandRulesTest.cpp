@@ -117,6 +117,18 @@ TEST_F(CommandRules, ContextMenuTextsAndGreyingByNode) {
     }
 }
 
+// The search that decides the greying finds "." and ".." in an empty folder:
+// an existing empty archive or working folder counts as existing.
+TEST_F(CommandRules, AnExistingEmptyFolderEnablesTheArchiveCommands) {
+    settings_.arProfese = 0;
+    const auto menu = [&] { return flags(*buildContextMenu(*catalogue_, job("C01"), 0)); };
+    EXPECT_EQ(menu(), "110-11-000");
+    fs::create_directories(path("Working/C01"));
+    EXPECT_EQ(menu(), "110-11-110");
+    fs::create_directories(path("Archiv/C01"));
+    EXPECT_EQ(menu(), "110-11-111");
+}
+
 TEST_F(CommandRules, ContextMenuEntriesAndLevelTexts) {
     const auto texts = [&](NodeId node) {
         std::vector<std::string> result;

@@ -44,6 +44,27 @@ TEST_F(JobOperations, CreatesFoldersTablesNodeAndRecord) {
     EXPECT_TRUE(ui_.messages().empty());
 }
 
+// A new office has no job list yet: the tree starts empty, and the first
+// job gets the jobs root and makes the job list.
+TEST_F(JobOperations, TheFirstJobOfANewInstallationMakesTheJobList) {
+    writeDataList({});
+    ASSERT_FALSE(fs::exists(path("Project/_project.dbf")));
+    EXPECT_FALSE(manager::fillCatalogueTree(*catalogue_));
+    EXPECT_EQ(tree().size(), 0u);
+    ui_.clearRecords();
+
+    dialogs().queueOk({{F::Kod, "A12"}, {F::Nazev1, "Rekonstrukce"}});
+    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), 1));
+
+    EXPECT_EQ(tree().firstRoot(), jobsRoot());
+    EXPECT_EQ(tree().label(jobsRoot()), cp("Seznam akcí"));
+    EXPECT_EQ(manager::nodeLevel(tree(), job("A12")), 2);
+    EXPECT_EQ(readBytes(path("Project/_project.dbf")),
+              tableBytes(kJobFields, {jobRow("A12", "Rekonstrukce")}));
+    EXPECT_TRUE(fs::exists(path("Project/A12/A12_proj.dbf")));
+    EXPECT_TRUE(ui_.messages().empty());
+}
+
 struct RefusedCode {
     const char *typed;
     std::string message;

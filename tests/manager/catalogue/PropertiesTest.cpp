@@ -102,11 +102,13 @@ TEST_F(Properties, AFailedRenameLeavesTheDocumentAsItWas) {
     EXPECT_EQ(readBytes(path("Project/A12/A12_doc.dbf")), documentsBefore_);
 }
 
-TEST_F(Properties, ChangingOnlyTheKindRenamesNothing) {
+// Only a new drawing number renames the file and sets the image again: a
+// new kind changes the label's extension and nothing else.
+TEST_F(Properties, ChangingOnlyTheKindRenamesNothingAndKeepsTheImage) {
     dialogs().queueOk({}, 1); // kind 2, "Doc"
     ASSERT_TRUE(manager::editProperties(*catalogue_, dialogs(), plan_));
     EXPECT_EQ(tree().label(plan_), "A12I12.Doc  Plan");
-    EXPECT_EQ(tree().image(plan_), manager::Image::MissingFile);
+    EXPECT_EQ(tree().image(plan_), manager::Image::Drawing);
     EXPECT_EQ(readBytes(path("Working/A12/A12I12.Dwg")), "drawing 12");
     EXPECT_FALSE(fs::exists(path("Working/A12/A12I12.Doc")));
 }

@@ -296,7 +296,7 @@ TEST_F(DocumentOpeningTest, OtherProgramThatCannotStartShowsItsCommandLine) {
     launcher_.setSucceeds(false);
     open(document("102"));
     ASSERT_EQ(ui_.messages().size(), 1u);
-    EXPECT_EQ(ui_.messages()[0].text, "word-test " + documentPath("J01I102.Doc"));
+    EXPECT_EQ(ui_.messages()[0].text, "word-test \"" + documentPath("J01I102.Doc") + "\"");
 }
 
 TEST_F(DocumentOpeningTest, UnsafeDrawingNumberIsRefusedBeforeAnyFileIsWritten) {

@@ -53,13 +53,24 @@ TEST_F(ProgramStartTest, DocumentProgramsByKindIgnoringLetterCase) {
     EXPECT_TRUE(ui_.messages().empty());
 }
 
+// The message shows the command line with the document in double quotes,
+// Excel's with a blank after it.
 TEST_F(ProgramStartTest, AProgramThatDoesNotStartShowsItsCommandLine) {
     launcher.setSucceeds(false);
-    const std::string doc = path("Suite/Working/_A1/my report.xls");
-    EXPECT_FALSE(manager::startDocumentProgram(env(), launcher, "excel", doc, layouts, context));
-    ASSERT_EQ(ui_.messages().size(), 1u);
-    EXPECT_EQ(ui_.messages()[0].text, manager::excelRequest(settings_, doc).displayText());
-    EXPECT_EQ(ui_.messages()[0].title, "DBF_UTIL chyba:");
+    const std::string doc = path("Suite/Working/_A1/report.xls");
+    const struct {
+        const char *program;
+        std::string message;
+    } cases[] = {{"excel", settings_.excel + " \"" + doc + "\" "},
+                 {"docedit", settings_.pathDocedit + " \"" + doc + "\""},
+                 {"palko", settings_.pathCalc + " \"" + doc + "\""}};
+    for (const auto &c : cases) {
+        ui_.clearRecords();
+        EXPECT_FALSE(manager::startDocumentProgram(env(), launcher, c.program, doc, layouts, context));
+        ASSERT_EQ(ui_.messages().size(), 1u);
+        EXPECT_EQ(ui_.messages()[0].text, c.message);
+        EXPECT_EQ(ui_.messages()[0].title, "DBF_UTIL chyba:");
+    }
     EXPECT_TRUE(exists("Suite/Tmp/eqn_pr1.ini")); // the hand-off files stay
 
     // The table editor's start is not reported.

@@ -90,4 +90,20 @@ TEST_F(RtfTemplateTest, FailuresLeaveNoTarget) {
     EXPECT_FALSE(exists("Suite/Working/_A1/_A1IT01.rtf"));
 }
 
+// A document list whose header claims more records than the file holds
+// lists what is there, and one whose record length is 0 is refused: neither
+// loops over four billion records that do not exist.
+TEST_F(RtfTemplateTest, ADamagedDocumentListHeaderIsBoundedByTheFile) {
+    writeTable("Suite/Project/_A1/_A1_doc.dbf", documentList,
+               {record(documentList, {"1", "7", "P\xf9" "dorys", "101", "1"})});
+    std::string bytes = readFile("Suite/Project/_A1/_A1_doc.dbf");
+    bytes.replace(4, 4, "\xff\xff\xff\xff"); // 4,294,967,295 records
+    writeFile("Suite/Project/_A1/_A1_doc.dbf", bytes);
+    EXPECT_EQ(fill("%&seznam_dok%\r\n"), "\\windows\r\n\\par 1.\\tab P\xf9" "dorys \\tab  101");
+
+    bytes.replace(10, 2, std::string(2, '\0')); // and a record length of 0
+    writeFile("Suite/Project/_A1/_A1_doc.dbf", bytes);
+    EXPECT_EQ(fill("%&seznam_dok%\r\n"), "<failed>");
+}
+
 } // namespace

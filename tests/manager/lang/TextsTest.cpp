@@ -53,6 +53,10 @@ const std::vector<TextId> kSameInBothBuilds = {
     TextId::LabelProgram,
     TextId::LabelParameters,
     TextId::IdleStatusText,
+    // Quoted by the frame's own descriptions, absent from the English texts.
+    TextId::ProgramFileFilter,
+    TextId::AboutCaption,
+    TextId::AboutVersionLine,
 };
 
 bool isSameInBothBuilds(TextId id) {
