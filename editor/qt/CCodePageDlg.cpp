@@ -39,8 +39,10 @@ CCodePageDlg::CCodePageDlg(platform::CodePage current, QWidget *parent) : QDialo
     layout->addWidget(label);
     layout->addWidget(list_);
     layout->addWidget(buttons);
+    // As tall as its few lines, so the dialog stays small.
+    list_->setFixedHeight(list_->sizeHintForRow(0) * list_->count() + 2 * list_->frameWidth() + 4);
     list_->setFocus();
-    resize(340, 200);
+    resize(340, sizeHint().height());
 }
 
 platform::CodePage CCodePageDlg::chosen() const {

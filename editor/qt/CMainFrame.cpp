@@ -80,7 +80,7 @@ void CMainFrame::createFileMenu()
                              &CMainFrame::fileSave);
     addCommand(fileMenu_, "fileSaveAs", QStringLiteral("Ulož &jako..."), {}, &CMainFrame::fileSaveAs);
     fileMenu_->addSeparator();
-    addCommand(fileMenu_, "fileReopenInCodePage", QStringLiteral("Znovu otevřít v &kódové stránce..."), {},
+    addCommand(fileMenu_, "fileReopenInCodePage", QStringLiteral("&Znovu otevřít v kódové stránce..."), {},
                &CMainFrame::reopenInCodePage)
         ->setStatusTip(QStringLiteral("Načte tabulku znovu v jiné kódové stránce"));
     // Printing is a command of its own window; its place in the toolbar is kept.
