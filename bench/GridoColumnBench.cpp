@@ -64,8 +64,7 @@ void timeSort(const char *what, int column, bool descending, int priceDecimals =
     editor::BlockSorter sorter(model, ui);
     editor::BlockSorter::Progress progress;
     const double seconds = secondsOf([&] { progress = sorter.sort(column, descending); });
-    std::printf("sort 100,000 rows by %-27s %6.3f s  (bubble passes %ld, literal %ld)\n", what, seconds,
-                progress.pass, sorter.literalPasses());
+    std::printf("sort 100,000 rows by %-27s %6.3f s  (bubble passes %ld)\n", what, seconds, progress.pass);
 }
 
 } // namespace

@@ -14,5 +14,6 @@ inline constexpr std::string_view kReferenceFilter =
     "Databázové soubory DBF (*.dbf) |*.dbf||Všechny soubory (*.*) |*.*||";
 inline constexpr std::string_view kPageTooSmall =
     "Na stránku se s těmito okraji nevejdou ani dva řádky, tisk nelze provést !";
+inline constexpr std::string_view kPrintFailed = "Tisk se nezdařil: na tiskárnu nelze kreslit !";
 
 } // namespace editor::texts

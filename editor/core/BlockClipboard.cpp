@@ -1,6 +1,7 @@
 #include "BlockClipboard.h"
 
 #include "EditorTexts.h"
+#include "NumberOverflows.h"
 #include "TableModel.h"
 
 #include "platform/Fs.h"
@@ -85,9 +86,13 @@ bool BlockClipboard::writeFile()
             + std::to_string(field.decimals) + " " + std::to_string(field.offset) + "\r\n";
     }
     dbf::DbfTable record = layout;
+    NumberOverflows overflows;
     for (int row = first; row <= last; ++row) {
         model_.readRowValues(row, record);
-        std::string image = dbf::Dbf::formatRecord(record).text;
+        dbf::FormattedRecord formatted = dbf::Dbf::formatRecord(record);
+        for (int column : formatted.overflowFields)
+            overflows.add(row, column);
+        std::string &image = formatted.text;
         // A line break inside a value would split the record over two lines.
         std::replace(image.begin(), image.end(), '\r', ' ');
         std::replace(image.begin(), image.end(), '\n', ' ');
@@ -97,6 +102,10 @@ bool BlockClipboard::writeFile()
     if (!platform::writeFileSafely(filePath(), content, cp_)) {
         ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenInMode, {filePath(), "w"}),
                         platform::MessageIcon::Exclamation);
+        return false;
+    }
+    if (!overflows.empty()) {
+        overflows.report(ui_, model_);
         return false;
     }
     return true;

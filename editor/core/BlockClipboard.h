@@ -34,15 +34,20 @@ public:
     // Paste is offered only while the file exists.
     bool fileExists() const;
 
-    // Writes the block's rows; the block stays shown.
+    // Writes the block's rows; the block stays shown. A number too wide for
+    // its field goes into the file as asterisks, as a save writes it, and the
+    // user is told which cells those were.
     bool copy();
     // Copy, then deletes the block's rows (never the table's last row). When
-    // the file could not be written the rows are kept.
+    // the file could not be written, or a number did not fit its field, the
+    // rows are kept (and the block stays shown): only a complete copy may
+    // take them from the table.
     bool cut();
     // Inserts the file's rows before the current row.
     bool paste();
 
 private:
+    // False when the file was not written or a number did not fit its field.
     bool writeFile();
 
     TableModel &model_;

@@ -6,7 +6,6 @@
 #include "NumericPrefix.h"
 #include "TableModel.h"
 
-#include "dbf/dbf_table.h"
 #include "platform/Ui.h"
 
 #include <algorithm>
@@ -15,12 +14,6 @@
 namespace editor {
 
 namespace {
-
-// Normalising a row only splits a record image, which reports nothing.
-class SilentHost : public dbf::DbfHost {
-public:
-    void showError(const std::string &, const std::string &) override {}
-};
 
 // For each position i, how many positions before it hold a row that the
 // stable order puts after it: the rows that must pass it on their way down.
@@ -64,15 +57,11 @@ std::string BlockSorter::progressText(const Progress &progress)
     return texts::text(texts::kSortProgress, {std::to_string(progress.pass), std::to_string(progress.previousSwaps)});
 }
 
-BlockSorter::Progress BlockSorter::sort(int column, bool descending)
-{
-    literalPasses_ = 0;
+BlockSorter::Progress BlockSorter::sort(int column, bool descending) {
     Progress progress{1, 1};
     const auto [first, last] = model_.blockRows();
     if (model_.hasTable() && column >= 1 && column <= model_.fieldCount() && first < last) {
         platform::WaitCursor wait(ui_);
-        record_ = model_.table();
-        record_.updateOffsets();
         std::vector<Row> rows(static_cast<std::size_t>(last - first + 1));
         dbf::DbfTable values = model_.table();
         for (int row = first; row <= last; ++row) {
@@ -89,84 +78,29 @@ BlockSorter::Progress BlockSorter::sort(int column, bool descending)
     return progress;
 }
 
-BlockSorter::Progress BlockSorter::sortRows(std::vector<Row> &rows, int column, bool descending)
-{
+BlockSorter::Progress BlockSorter::sortRows(std::vector<Row> &rows, int column, bool descending) const {
     const char type = model_.field(column).type;
     const std::size_t key = static_cast<std::size_t>(column - 1);
     const std::size_t n = rows.size();
-    long pass = 0;
-    long swaps = 1;   // the swaps of the previous pass; 1 before the first
-    for (;;) {
-        // The stable order of the rows as they stand, and each row's count.
-        std::vector<std::size_t> order(n);
-        std::iota(order.begin(), order.end(), 0);
-        auto before = [&](std::size_t a, std::size_t b) {
-            const int c = compareKeys(rows[a][key], rows[b][key], type);
-            return descending ? c > 0 : c < 0;
-        };
-        std::stable_sort(order.begin(), order.end(), before);
-        std::vector<std::size_t> rank(n);
-        for (std::size_t p = 0; p < n; ++p)
-            rank[order[p]] = p;
-        const std::vector<long> toPass = rowsToPass(rank);
-        const long most = *std::max_element(toPass.begin(), toPass.end());
-        if (most == 0)
-            return {pass + 1, swaps};
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int c = compareKeys(rows[a][key], rows[b][key], type);
+        return descending ? c > 0 : c < 0;
+    });
+    std::vector<std::size_t> rank(n);
+    for (std::size_t p = 0; p < n; ++p)
+        rank[order[p]] = p;
+    const std::vector<long> toPass = rowsToPass(rank);
+    const long most = *std::max_element(toPass.begin(), toPass.end());
 
-        // The rows that move up, as the bubble sort would leave them; the
-        // shortcut holds only if that changes neither their keys nor, done
-        // again, the rows themselves.
-        std::vector<Row> moved(n);
-        bool keysStay = true;
-        for (std::size_t i = 0; i < n && keysStay; ++i) {
-            if (toPass[i] == 0)
-                continue;
-            moved[i] = normalised(rows[i]);
-            keysStay = compareKeys(moved[i][key], rows[i][key], type) == 0 && normalised(moved[i]) == moved[i];
-        }
-        if (keysStay) {
-            std::vector<Row> sorted(n);
-            for (std::size_t p = 0; p < n; ++p) {
-                const std::size_t i = order[p];
-                sorted[p] = toPass[i] > 0 ? std::move(moved[i]) : std::move(rows[i]);
-            }
-            rows = std::move(sorted);
-            const long lastSwaps = static_cast<long>(std::count(toPass.begin(), toPass.end(), most));
-            return {pass + most + 1, lastSwaps};
-        }
-        swaps = literalPass(rows, column, descending);
-        ++pass;
-        ++literalPasses_;
-    }
-}
-
-// One bubble pass from the first row to the last: out-of-order neighbours
-// swap, the row moving up normalised. Returns the swaps.
-long BlockSorter::literalPass(std::vector<Row> &rows, int column, bool descending)
-{
-    const char type = model_.field(column).type;
-    const std::size_t key = static_cast<std::size_t>(column - 1);
-    long swaps = 0;
-    for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
-        const int c = compareKeys(rows[r][key], rows[r + 1][key], type);
-        if (descending ? c < 0 : c > 0) {
-            Row up = normalised(rows[r + 1]);
-            rows[r + 1] = std::move(rows[r]);
-            rows[r] = std::move(up);
-            ++swaps;
-        }
-    }
-    return swaps;
-}
-
-BlockSorter::Row BlockSorter::normalised(const Row &row)
-{
-    static SilentHost host;
-    static const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
-    record_.values = row;
-    const dbf::FormattedRecord image = dbf::Dbf::formatRecord(record_);
-    dbf.splitRecord(image.text, record_);
-    return record_.values;
+    std::vector<Row> sorted(n);
+    for (std::size_t p = 0; p < n; ++p)
+        sorted[p] = std::move(rows[order[p]]);
+    rows = std::move(sorted);
+    // Pass `most` was the last with swaps; the pass after it found none.
+    if (most == 0) return {1, 1};
+    return {most + 1, static_cast<long>(std::count(toPass.begin(), toPass.end(), most))};
 }
 
 } // namespace editor

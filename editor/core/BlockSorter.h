@@ -1,7 +1,5 @@
 #pragma once
 
-#include "dbf/DbfTable.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,22 +14,18 @@ class TableModel;
 
 // Sorts the rows of the shown block by one column, ascending or descending.
 //
-// The result is the one of a bubble sort that swaps neighbours whose keys are
-// out of order (equal keys never swap, so the sort is stable) and, on every
-// swap, normalises the row that moves up: that row's cells are passed
-// through a record image, so they come out as a saved record would hold them
-// (numbers with the field's decimals, texts cut to the field, trailing
-// blanks removed). The progress the user sees is that bubble sort's last
-// "pass/swaps of the previous pass".
+// The order is the one of a bubble sort that swaps neighbours whose keys are
+// out of order: equal keys never swap, so the sort is stable. Rows move
+// whole and unchanged; a cell is never rewritten on the way, so a number
+// kept wider than its field for the user to correct stays as typed. The
+// progress the user sees is that bubble sort's last "pass/swaps of the
+// previous pass".
 //
 // The bubble sort itself takes n² steps. Instead, the rows are sorted with a
 // stable sort, and for each row the number of rows before it that must pass
-// it (the rows with a greater key before it) is counted: a row moves up in
-// exactly as many bubble passes, is normalised if that count is above zero,
-// and the largest count gives the number of passes. This holds while
-// normalising does not change a row's key; where it would (a cell with more
-// decimals than its field, a text longer than its field), the bubble passes
-// are run literally until it no longer does, each pass in one sweep.
+// it (the rows with a greater key before it) is counted: a row moves up by
+// one place in each bubble pass while that count lasts, so the largest count
+// gives the number of passes and the rows sharing it the last pass's swaps.
 class BlockSorter {
 public:
     struct Progress {
@@ -55,20 +49,13 @@ public:
     static int compareKeys(std::string_view a, std::string_view b, char type);
     static bool isNumericKey(char type);
 
-    // The passes of the last sort that ran literally (0 when none did).
-    long literalPasses() const { return literalPasses_; }
-
 private:
     using Row = std::vector<std::string>;
 
-    Progress sortRows(std::vector<Row> &rows, int column, bool descending);
-    long literalPass(std::vector<Row> &rows, int column, bool descending);
-    Row normalised(const Row &row);
+    Progress sortRows(std::vector<Row> &rows, int column, bool descending) const;
 
     TableModel &model_;
-    dbf::DbfTable record_;   // the open table's layout, to build record images
     platform::Ui &ui_;
-    long literalPasses_ = 0;
 };
 
 } // namespace editor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TableCodePage.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,9 +11,15 @@ namespace editor {
 // The editor's command-line modes that run without a window:
 //
 //   Grido --to-csv TABLE [OUTPUT]   the table as CSV (to standard output
-//                                    when OUTPUT is missing)
+//                                    when OUTPUT is missing or "-")
 //   Grido --from-csv CSV TABLE      replaces the table's records by the CSV's rows
 //   Grido --help | --version
+//
+// and the code-page options, anywhere among the arguments, for the window
+// and both modes:
+//
+//   --code-page NAME           the tables' code page, whatever their headers say
+//   --default-code-page NAME   the code page of tables whose header names none
 //
 // `args` are the arguments after the program name, as UTF-8 (the system's
 // file names). When the first one names a mode, the mode runs, `handled` is
@@ -19,5 +27,10 @@ namespace editor {
 // refused or failed (the reason on `err`), 2 for a wrong command line. When
 // it names none, `handled` is cleared, 0 is returned and the window starts.
 int runCommandLine(const std::vector<std::string> &args, std::ostream &out, std::ostream &err, bool &handled);
+
+// Takes the code-page options ("--code-page NAME", "--code-page=NAME" and the
+// same for "--default-code-page") out of `args` into `codePages`. False, with
+// the reason in `error`, for an option without a value or an unknown code page.
+bool takeCodePageOptions(std::vector<std::string> &args, TableCodePage &codePages, std::string &error);
 
 } // namespace editor

@@ -3,6 +3,7 @@
 #include "EditorTexts.h"
 #include "LockFile.h"
 #include "TableFile.h"
+#include "TablePath.h"
 
 #include "platform/Ui.h"
 
@@ -59,13 +60,20 @@ void EditorDocument::releaseOwnLock()
     ownsLockFile_ = false;
 }
 
-bool EditorDocument::loadTable(const std::string &path)
-{
-    const std::string lockPath = LockFile::pathFor(path);
+bool EditorDocument::loadTable(const std::string &path) {
+    return load(path, codePages_);
+}
+
+bool EditorDocument::load(const std::string &requestedPath, const TableCodePage &codePages) {
+    lastLoadDeclined_ = false;
+    const std::string path = TablePath::absolute(requestedPath, cp_);
+    const std::string lockPath = LockFile::pathForTable(path, cp_);
     bool createdLock = false;
     const LockClaim claim = claimLock(path, lockPath, createdLock);
-    if (claim == LockClaim::Declined)
+    if (claim == LockClaim::Declined) {
+        lastLoadDeclined_ = true;
         return false;
+    }
 
     dbf::DbfTable layout;
     RowStore rows;
@@ -85,9 +93,24 @@ bool EditorDocument::loadTable(const std::string &path)
     lockPath_ = lockPath;
     foreignLock_ = claim == LockClaim::Foreign;
     clipboardUsed_ = false;
-    model_.replaceTable(std::move(layout), std::move(rows));
+    const platform::CodePage tableCodePage = codePages.resolve(layout.languageDriver);
+    model_.replaceTable(std::move(layout), std::move(rows), tableCodePage);
     model_.showCell();
     return true;
+}
+
+EditorDocument::OpenResult EditorDocument::reopenInCodePage(platform::CodePage cp) {
+    if (!hasTable() || !mayLeaveTable()) return OpenResult::Kept;
+    TableCodePage once = codePages_;
+    once.chosen = cp;
+    if (load(tablePath_, once)) return OpenResult::Opened;
+    return lastLoadDeclined_ ? OpenResult::Kept : OpenResult::Failed;
+}
+
+EditorDocument::OpenResult EditorDocument::openTable(const std::string &path) {
+    if (!mayLeaveTable()) return OpenResult::Kept;
+    if (loadTable(path)) return OpenResult::Opened;
+    return lastLoadDeclined_ ? OpenResult::Kept : OpenResult::Failed;
 }
 
 bool EditorDocument::openWithDialog()
@@ -97,14 +120,14 @@ bool EditorDocument::openWithDialog()
     request.initialPath = tablePath_;
     request.defaultSuffix = "dbf";
     const std::optional<std::string> path = ui_.openFileName(request);
-    return path && loadTable(*path);
+    return path && openTable(*path) == OpenResult::Opened;
 }
 
 bool EditorDocument::save()
 {
     if (!hasTable() || foreignLock_)
         return true;
-    lockPath_ = LockFile::pathFor(tablePath_);
+    lockPath_ = LockFile::pathForTable(tablePath_, cp_);
     const LockFile::Result lock = LockFile::create(lockPath_, cp_);
     if (lock == LockFile::Result::Created)
         ownsLockFile_ = true;
@@ -118,11 +141,11 @@ bool EditorDocument::save()
     return true;
 }
 
-bool EditorDocument::saveAs(const std::string &path)
-{
+bool EditorDocument::saveAs(const std::string &requestedPath) {
     if (!hasTable())
         return false;
-    const std::string lockPath = LockFile::pathFor(path);
+    const std::string path = TablePath::absolute(requestedPath, cp_);
+    const std::string lockPath = LockFile::pathForTable(path, cp_);
     if (lockPath == lockPath_ && !foreignLock_)
         return save();
 
@@ -169,8 +192,11 @@ bool EditorDocument::saveAsWithDialog()
     return path && saveAs(*path);
 }
 
-bool EditorDocument::canClose()
-{
+bool EditorDocument::canClose() {
+    return mayLeaveTable();
+}
+
+bool EditorDocument::mayLeaveTable() {
     if (!hasTable() || foreignLock_)
         return true;
     switch (ui_.askYesNoCancel(std::string(texts::kQuestionTitle), texts::text(texts::kSaveQuestion))) {

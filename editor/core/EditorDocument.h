@@ -3,6 +3,7 @@
 #include "BlockClipboard.h"
 #include "BlockCommands.h"
 #include "GridCommands.h"
+#include "TableCodePage.h"
 #include "TableModel.h"
 
 #include "platform/CodePage.h"
@@ -27,6 +28,10 @@ namespace editor {
 // created in one exclusive step; a lock file that this editor did not create
 // (a foreign lock) is never deleted, and while the open table has one
 // nothing is saved over it.
+//
+// Paths and messages are in the program's code page (`cp`); the texts of a
+// table are in the table's own code page (see TableCodePage), which the
+// model carries.
 class EditorDocument {
 public:
     // `systemFolder` is where the block clipboard file lives.
@@ -43,11 +48,31 @@ public:
     BlockCommands &blocks() { return blocks_; }
     BlockClipboard &clipboard() { return clipboard_; }
 
-    // Opens a table (the command line, Open, a recent file). False when the
-    // table could not be read or the user declined to open a locked table.
+    // How an attempt to open a table ended: the table is open; the user kept
+    // the current table (cancelled the closing question, declined a locked
+    // table); the table could not be opened or read (the message was shown).
+    enum class OpenResult { Opened, Kept, Failed };
+
+    // Loads a table without asking about the current one (the command line).
+    // False when the table could not be read or the user declined to open a
+    // locked table. The table path becomes absolute; the lock file lies
+    // beside the real file.
     bool loadTable(const std::string &path);
-    // Asks for a table with the file-open dialog and loads it; false on Cancel.
+    // Opens another table (Open, a recent file): when a table is open, the
+    // closing question comes first, so its edits are saved or given up
+    // knowingly.
+    OpenResult openTable(const std::string &path);
+    // Asks for a table with the file-open dialog and opens it; false on Cancel.
     bool openWithDialog();
+    // Reads the open table again from its file in another code page; the
+    // closing question comes first, as the edits are given up.
+    OpenResult reopenInCodePage(platform::CodePage cp);
+
+    // How the code page of each table loaded from now on is chosen.
+    void setCodePages(const TableCodePage &codePages) { codePages_ = codePages; }
+    const TableCodePage &codePages() const { return codePages_; }
+    // The open table's code page.
+    platform::CodePage tableCodePage() const { return model_.codePage(); }
     // Writes the table to its path. With a foreign lock, or before any table
     // was loaded, nothing is written and the result is true.
     bool save();
@@ -74,6 +99,9 @@ public:
     bool clipboardUsed() const { return clipboardUsed_; }
 
 private:
+    bool load(const std::string &path, const TableCodePage &codePages);
+    // Like canClose(): true when the current table may be given up.
+    bool mayLeaveTable();
     enum class LockClaim { Own, Foreign, Declined };
 
     LockClaim claimLock(const std::string &tablePath, const std::string &lockPath, bool &created);
@@ -92,6 +120,8 @@ private:
     bool foreignLock_ = false;
     bool ownsLockFile_ = false;   // this editor created the lock file at lockPath_
     bool clipboardUsed_ = false;
+    bool lastLoadDeclined_ = false;
+    TableCodePage codePages_;
 };
 
 } // namespace editor

@@ -28,6 +28,9 @@ inline constexpr std::string_view kNumberCell = "řádek %s, sloupec %s";
 inline constexpr std::string_view kMoreNumberCells = "... a dalších %s";
 inline constexpr std::string_view kFileDialogFilter = "Databázové soubory (*.dbf) |*.dbf|";
 inline constexpr std::string_view kSaveDialogFilter = "Databázové soubory (*.dbf) |*.dbf||";
+inline constexpr std::string_view kCancelButton = "Storno";
+inline constexpr std::string_view kCentralEuropeanCodePage = "%s (střední Evropa)";
+inline constexpr std::string_view kWesternEuropeanCodePage = "%s (západní Evropa)";
 
 // The text in the editor's code page, "%s" placeholders filled in order with
 // `args` (which are code-page bytes already: paths, field names, numbers).

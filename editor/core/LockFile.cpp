@@ -1,5 +1,7 @@
 #include "LockFile.h"
 
+#include "TablePath.h"
+
 #include "platform/Fs.h"
 
 #include <cerrno>
@@ -16,6 +18,10 @@ std::string LockFile::pathFor(const std::string &tablePath)
     const std::size_t dot = tablePath.rfind('.');
     const bool hasExtension = dot != std::string::npos && (nameStart == std::string::npos || dot > nameStart);
     return (hasExtension ? tablePath.substr(0, dot) : tablePath) + ".key";
+}
+
+std::string LockFile::pathForTable(const std::string &tablePath, platform::CodePage cp) {
+    return pathFor(TablePath::real(tablePath, cp));
 }
 
 LockFile::Result LockFile::create(const std::string &lockPath, platform::CodePage cp)

@@ -17,6 +17,9 @@ public:
 
     // "folder/name.dbf" -> "folder/name.key"; a name without extension gets ".key" added.
     static std::string pathFor(const std::string &tablePath);
+    // The lock file of a table, beside the real file the path names (see
+    // TablePath), so that every way of naming one table finds one lock.
+    static std::string pathForTable(const std::string &tablePath, platform::CodePage cp);
 
     // Creates the lock file only when no such file exists, in one step, so
     // two editors can never both believe they own it.

@@ -4,6 +4,7 @@
 #include "EditorTexts.h"
 #include "PickDialogs.h"
 #include "PickedFileName.h"
+#include "TableCodePage.h"
 #include "TableModel.h"
 
 #include "platform/Fs.h"
@@ -57,8 +58,9 @@ PickCommands::PickCommands(TableModel &model, platform::Ui &ui, PickDialogs &dia
 {
 }
 
-void PickCommands::setFiles(const std::string &menuPath, const std::string &databaseList)
-{
+void PickCommands::setFiles(const std::string &menuPath, const std::string &databaseList,
+                            platform::CodePage menuCodePage) {
+    menuCodePage_ = menuCodePage;
     menuPath_ = menuPath;
     databaseList_ = databaseList;
     menu_.read(menuPath_, ui_);
@@ -101,13 +103,15 @@ void PickCommands::copyPickedRow(const PickedRow &row)
     for (int column = 1; column <= model_.fieldCount(); ++column) {
         const std::string &name = model_.field(column).name;
         if (const std::optional<std::string> value = row.value(name))
-            model_.setCellText(model_.currentRow(), column, pickedValue(name, *value, referencePath_));
+            model_.setCellText(
+                model_.currentRow(), column,
+                pickedValue(name, convertText(*value, row.codePage, model_.codePage()), referencePath_));
     }
 }
 
 bool PickCommands::pickFromReference(PickedRow &row)
 {
-    std::optional<PickedRow> picked = dialogs_.pickRow(referencePath_);
+    std::optional<PickedRow> picked = dialogs_.pickRow(referencePath_, model_.codePage());
     if (!picked) {
         // Cancelling the row list makes the next F3 ask for the file again.
         referenceChosen_ = false;
@@ -153,11 +157,12 @@ void PickCommands::auxiliaryMenu()
     const std::vector<AuxiliaryMenu::Entry> entries = menu_.entries(model_.currentColumn());
     if (entries.empty())
         return;
-    const std::optional<std::size_t> chosen = dialogs_.chooseEntry(entries);
+    const std::optional<std::size_t> chosen = dialogs_.chooseEntry(entries, menuCodePage_);
     if (!chosen || *chosen >= entries.size())
         return;
     // The cell takes the code when the user leaves it, like typed text.
-    model_.typeText(entries[*chosen].code.substr(0, kMaxCode));
+    const std::string code = entries[*chosen].code.substr(0, kMaxCode);
+    model_.typeText(convertText(code, menuCodePage_, model_.codePage()));
     editorFilled_ = true;
 }
 
@@ -196,7 +201,7 @@ void PickCommands::databaseList()
         if (askForTable) {
             if (databaseList_.empty() || !fs.fileExists(databaseList_))
                 return;
-            const std::optional<PickedRow> list = dialogs_.pickRow(databaseList_);
+            const std::optional<PickedRow> list = dialogs_.pickRow(databaseList_, model_.codePage());
             if (!list) {
                 referenceChosen_ = false;
                 model_.showCell();
@@ -209,7 +214,7 @@ void PickCommands::databaseList()
             }
             referencePath_ = PickedFileName::join(folderOf(databaseList_), name + ".dbf");
         }
-        const std::optional<PickedRow> row = dialogs_.pickRow(referencePath_);
+        const std::optional<PickedRow> row = dialogs_.pickRow(referencePath_, model_.codePage());
         if (row) {
             databaseChosen_ = true;
             copyPickedRow(*row);

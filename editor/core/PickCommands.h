@@ -28,7 +28,10 @@ public:
 
     // Reads the auxiliary menu file and gives the model its help texts.
     // `databaseList` is the table of tables for F6. Either may be empty.
-    void setFiles(const std::string &menuPath, const std::string &databaseList);
+    // The menu file's texts are in `menuCodePage` (the installation's).
+    void setFiles(const std::string &menuPath, const std::string &databaseList,
+                  platform::CodePage menuCodePage = platform::CodePage::Windows1250);
+    platform::CodePage menuCodePage() const { return menuCodePage_; }
     const AuxiliaryMenu &menu() const { return menu_; }
 
     // When each command is enabled.
@@ -54,7 +57,8 @@ public:
     // their thousands.
     static std::string pickedValue(const std::string &fieldName, const std::string &picked,
                                    const std::string &referencePath);
-    // Fills the current row's fields from their namesakes in the picked row.
+    // Fills the current row's fields from their namesakes in the picked row,
+    // the values in the open table's code page.
     void copyPickedRow(const PickedRow &row);
 
     // The integer at the start of a text after leading blanks ("0042" -> 42).
@@ -71,6 +75,7 @@ private:
     AuxiliaryMenu menu_;
     std::string menuPath_;
     std::string databaseList_;
+    platform::CodePage menuCodePage_ = platform::CodePage::Windows1250;
     std::string referencePath_;
     bool referenceChosen_ = false;
     bool databaseChosen_ = false;

@@ -1,5 +1,6 @@
 #include "RowList.h"
 
+#include "TableCodePage.h"
 #include "TableFile.h"
 
 #include "platform/Ui.h"
@@ -41,16 +42,17 @@ std::optional<std::string> PickedRow::value(std::string_view fieldName) const
     return std::nullopt;
 }
 
-bool RowList::load(const std::string &path, platform::Ui &ui)
-{
+bool RowList::load(const std::string &path, platform::Ui &ui, platform::CodePage codePage) {
     const platform::WaitCursor wait(ui);
     layout_ = dbf::DbfTable();
     rows_ = RowStore();
     picked_ = 0;
+    codePage_ = codePage;
     dbf::DbfTable layout;
     RowStore rows;
     if (!TableFile(ui, platform::CodePage::Windows1250).read(path, layout, rows))
         return false;
+    codePage_ = TableCodePage::fromLanguageDriver(layout.languageDriver).value_or(codePage);
     layout_ = std::move(layout);
     rows_ = std::move(rows);
     return true;
@@ -92,7 +94,7 @@ std::optional<PickedRow> RowList::picked() const
 {
     if (picked_ < 1)
         return std::nullopt;
-    PickedRow row{layout_, {}};
+    PickedRow row{layout_, {}, codePage_};
     for (int column = 1; column <= columnCount(); ++column)
         row.values.emplace_back(cell(picked_, column));
     row.layout.values = row.values;

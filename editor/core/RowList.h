@@ -3,6 +3,7 @@
 #include "RowStore.h"
 
 #include "dbf/dbf_table.h"
+#include "platform/CodePage.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ namespace editor {
 struct PickedRow {
     dbf::DbfTable layout;
     std::vector<std::string> values;
+    // The code page of the values: the picked table's.
+    platform::CodePage codePage = platform::CodePage::Windows1250;
 
     // The value of the field with this name (A to Z without regard to
     // letter case); nullopt without such a field.
@@ -31,10 +34,14 @@ struct PickedRow {
 class RowList {
 public:
     // Reads the table. On failure the library's and the list's messages are
-    // shown and the list stays empty (the dialog still opens).
-    bool load(const std::string &path, platform::Ui &ui);
+    // shown and the list stays empty (the dialog still opens). Its texts are
+    // in the code page its header names, otherwise in `codePage` (the open
+    // table's: the tables of one office share theirs).
+    bool load(const std::string &path, platform::Ui &ui,
+              platform::CodePage codePage = platform::CodePage::Windows1250);
 
     const dbf::DbfTable &layout() const { return layout_; }
+    platform::CodePage codePage() const { return codePage_; }
     int columnCount() const { return layout_.fieldCount(); }
     int rowCount() const { return static_cast<int>(rows_.rowCount()); }
     std::string_view cell(int row, int column) const;
@@ -55,6 +62,7 @@ public:
 private:
     dbf::DbfTable layout_;
     RowStore rows_;
+    platform::CodePage codePage_ = platform::CodePage::Windows1250;
     int picked_ = 0;
 };
 

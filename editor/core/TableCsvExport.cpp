@@ -14,6 +14,19 @@ namespace {
 // The CSV text is handed on in pieces of about this size.
 constexpr std::size_t kChunkBytes = 1 << 20;
 
+// The numeric types: N, and F for floating point.
+bool isSpreadsheetNumber(const dbf::DbfField &field) {
+    return field.type == 'N' || field.type == 'F';
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace
 
 bool TableCsvExport::writeTo(const std::string &tablePath, const Sink &sink)
@@ -23,21 +36,27 @@ bool TableCsvExport::writeTo(const std::string &tablePath, const Sink &sink)
     if (!TableFile(ui_, cp_).read(tablePath, layout, rows))
         return false;
 
+    const platform::CodePage textCp = codePages_.resolve(layout.languageDriver);
     std::string chunk;
     chunk.reserve(kChunkBytes + 4096);
     CsvWriter csv(chunk);
     for (const dbf::DbfField &field : layout.fields)
-        csv.addField(platform::toUtf8(field.name, cp_));
+        csv.addField(platform::toUtf8(field.name, textCp));
     csv.endRecord();
 
     // Each value goes out as the grid shows it after loading: trailing blanks
-    // removed, leading blanks kept (a right-aligned number keeps its padding,
-    // so the export is exactly what the table holds).
+    // removed, leading blanks of a text kept. A number goes without the
+    // blanks that right-align it in its field, so that it is unquoted and a
+    // spreadsheet reads it as a number.
+    std::vector<bool> numeric;
+    for (const dbf::DbfField &field : layout.fields)
+        numeric.push_back(isSpreadsheetNumber(field));
     std::string utf8;
     for (std::size_t row = 0; row < rows.rowCount(); ++row) {
         for (int column = 0; column < layout.fieldCount(); ++column) {
-            const std::string_view cell = rows.cell(row, column);
-            utf8 = platform::toUtf8(cell, cp_);
+            std::string_view cell = rows.cell(row, column);
+            if (numeric[static_cast<std::size_t>(column)]) cell = trimBlanks(cell);
+            utf8 = platform::toUtf8(cell, textCp);
             csv.addField(utf8);
         }
         csv.endRecord();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TableCodePage.h"
+
 #include "platform/CodePage.h"
 
 #include <functional>
@@ -15,12 +17,18 @@ namespace editor {
 
 // Writes a table as CSV text in UTF-8: first a line of the field names, then
 // one line per record in file order. Each value is the cell text the grid
-// shows after loading (trailing blanks removed, leading blanks kept; a
-// number without the blanks that right-align it in its field), converted
-// from the code page. Lines end with CR LF.
+// shows after loading (trailing blanks removed, leading blanks kept),
+// converted from the code page; a number (types N and F) goes without the
+// blanks that right-align it in its field, unquoted, so that spreadsheets
+// read it as a number. Lines end with CR LF.
 class TableCsvExport {
 public:
+    // `cp` is the code page of paths and messages.
     TableCsvExport(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp) {}
+
+    // How the code page of the table's texts is chosen (windows-1250 unless
+    // its header names another).
+    void setCodePages(const TableCodePage &codePages) { codePages_ = codePages; }
 
     // False when the table cannot be read (told through the Ui) or the
     // stream fails.
@@ -35,6 +43,7 @@ private:
 
     platform::Ui &ui_;
     platform::CodePage cp_;
+    TableCodePage codePages_;
 };
 
 } // namespace editor

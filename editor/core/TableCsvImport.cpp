@@ -2,12 +2,14 @@
 
 #include "CsvReader.h"
 #include "DecimalText.h"
+#include "EditorTexts.h"
 #include "LockFile.h"
 #include "TableFile.h"
 #include "TableModel.h"
 #include "platform/UiDbfHost.h"
 
 #include "platform/Fs.h"
+#include "platform/Ui.h"
 
 #include <memory>
 
@@ -117,16 +119,16 @@ bool TableCsvImport::run(const std::string &csvPath, const std::string &tablePat
     fieldOfColumn_.clear();
     columnNames_.clear();
 
-    HeldLock lock(LockFile::pathFor(tablePath), cp_);
+    const std::string lockPath = LockFile::pathForTable(tablePath, cp_);
+    HeldLock lock(lockPath, cp_);
     switch (lock.take()) {
     case LockFile::Result::Created:
         break;
     case LockFile::Result::AlreadyExists:
-        return refuse("the table is open in an editor (its lock file " +
-                      platform::toUtf8(LockFile::pathFor(tablePath), cp_) + " exists)");
+        return refuse("the table is open in an editor (its lock file " + platform::toUtf8(lockPath, cp_) +
+                      " exists)");
     case LockFile::Result::Failed:
-        return refuse("the lock file " + platform::toUtf8(LockFile::pathFor(tablePath), cp_) +
-                      " cannot be created");
+        return refuse("the lock file " + platform::toUtf8(lockPath, cp_) + " cannot be created");
     }
     return importLocked(csvPath, tablePath);
 }
@@ -140,6 +142,7 @@ bool TableCsvImport::importLocked(const std::string &csvPath, const std::string 
     dbf::DbfTable layout;
     if (!readLayout(tablePath, layout))
         return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be read");
+    textCp_ = codePages_.resolve(layout.languageDriver);
 
     CsvReader reader(*text);
     CsvReader::Record header;
@@ -158,7 +161,7 @@ bool TableCsvImport::importLocked(const std::string &csvPath, const std::string 
     rowCount_ = rows.rowCount();
     TableModel model;
     model.replaceTable(layout, std::move(rows));
-    if (!TableFile(ui_, cp_).write(tablePath, model)) {
+    if (!TableFile(ui_, cp_).write(tablePath, model, TableFile::EmptyNumbers::Blank)) {
         rowCount_ = 0;
         return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be written");
     }
@@ -169,9 +172,16 @@ bool TableCsvImport::readLayout(const std::string &tablePath, dbf::DbfTable &lay
 {
     platform::UiDbfHost host(ui_, cp_);
     const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
+    // Refused as the grid refuses a table: the library's message, then the editor's.
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(tablePath, "rb"));
-    if (!file || !dbf.readHeader(tablePath, file.get(), layout))
+    if (!file) {
+        ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenTable, {tablePath}));
         return false;
+    }
+    if (!dbf.readHeader(tablePath, file.get(), layout)) {
+        ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotReadTable, {tablePath}));
+        return false;
+    }
     layout.updateOffsets();
     return true;
 }
@@ -183,8 +193,8 @@ bool TableCsvImport::mapColumns(const std::vector<std::string> &names, const std
     for (std::size_t column = 0; column < names.size(); ++column) {
         const std::string &name = names[column];
         const int columnNumber = static_cast<int>(column) + 1;
-        const int field = platform::isRepresentable(name, cp_)
-                              ? layout.fieldNumber(platform::toCodePage(name, cp_))
+        const int field = platform::isRepresentable(name, textCp_)
+                              ? layout.fieldNumber(platform::toCodePage(name, textCp_))
                               : 0;
         if (field == 0)
             return refuse(lines[column], columnNumber, "", "the column " + shown(name) + " names no field of the table");
@@ -234,15 +244,16 @@ bool TableCsvImport::readRows(CsvReader &reader, const dbf::DbfTable &layout, Ro
 bool TableCsvImport::convertValue(const std::string &utf8, const dbf::DbfField &field, std::string &cell,
                                   std::string &why) const
 {
-    if (!platform::isRepresentable(utf8, cp_)) {
-        why = "the value " + shown(utf8) + " has a character that " + platform::codePageName(cp_) + " cannot hold";
+    if (!platform::isRepresentable(utf8, textCp_)) {
+        why = "the value " + shown(utf8) + " has a character that " + platform::codePageName(textCp_) +
+              " cannot hold";
         return false;
     }
     if (utf8.find('\0') != std::string::npos) {
         why = "the value " + shown(utf8) + " holds a zero byte, which ends a value in a table";
         return false;
     }
-    const std::string bytes = platform::toCodePage(utf8, cp_);
+    const std::string bytes = platform::toCodePage(utf8, textCp_);
     const std::size_t length = static_cast<std::size_t>(std::max(field.length, 0));
 
     if (!TableModel::isNumeric(field)) {

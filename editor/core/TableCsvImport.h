@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RowStore.h"
+#include "TableCodePage.h"
 
 #include "dbf/dbf_table.h"
 #include "platform/CodePage.h"
@@ -34,7 +35,12 @@ class CsvReader;
 // an editor) is refused.
 class TableCsvImport {
 public:
+    // `cp` is the code page of paths and messages.
     TableCsvImport(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp) {}
+
+    // How the code page of the table's texts is chosen (windows-1250 unless
+    // its header names another): the CSV's letters are stored in it.
+    void setCodePages(const TableCodePage &codePages) { codePages_ = codePages; }
 
     // Paths are in the code page. False when refused or failed; the reason is
     // in message() (UTF-8), or was told through the Ui when the table itself
@@ -57,6 +63,8 @@ private:
 
     platform::Ui &ui_;
     platform::CodePage cp_;
+    TableCodePage codePages_;
+    platform::CodePage textCp_ = platform::CodePage::Windows1250; // the table's texts
     std::vector<int> fieldOfColumn_; // 0-based field index for each CSV column
     std::vector<std::string> columnNames_;
     std::string message_;

@@ -22,6 +22,17 @@ struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
 };
 
+// Blanks the slots of the numeric fields whose values are empty (the
+// library writes them as 0).
+void blankEmptyNumbers(const dbf::DbfTable &table, std::string &record) {
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        const dbf::DbfField &field = table.fields[i];
+        if (TableModel::isNumeric(field) && table.values[i].empty())
+            record.replace(1 + static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.length),
+                           static_cast<std::size_t>(field.length), ' ');
+    }
+}
+
 } // namespace
 
 TableFile::TableFile(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp) {}
@@ -71,8 +82,7 @@ bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &r
     return true;
 }
 
-bool TableFile::write(const std::string &path, const TableModel &model)
-{
+bool TableFile::write(const std::string &path, const TableModel &model, EmptyNumbers emptyNumbers) {
     overflows_.clear();
     platform::SafeFile out(path, cp_);
     if (!out.isOpen()) {
@@ -93,7 +103,8 @@ bool TableFile::write(const std::string &path, const TableModel &model)
         model.readRowValues(row, table);
         dbf::FormattedRecord record = dbf::Dbf::formatRecord(table);
         for (int column : record.overflowFields)
-            overflows_.push_back({row, column});
+            overflows_.add(row, column);
+        if (emptyNumbers == EmptyNumbers::Blank) blankEmptyNumbers(table, record.text);
         // A header from another program may give a record length that differs
         // from the sum of the field lengths: the file keeps its own.
         record.text.resize(recordLength, ' ');
@@ -109,8 +120,7 @@ bool TableFile::write(const std::string &path, const TableModel &model)
         reportOpenFailure(path, "wb");
         return false;
     }
-    if (!overflows_.empty())
-        reportOverflows(model);
+    if (!overflows_.empty()) overflows_.report(ui_, model);
     return true;
 }
 
@@ -118,19 +128,6 @@ void TableFile::reportOpenFailure(const std::string &path, const char *mode)
 {
     const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
     ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {path, mode}));
-}
-
-void TableFile::reportOverflows(const TableModel &model)
-{
-    std::string text = texts::text(texts::kNumbersDidNotFit);
-    const int listed = std::min(static_cast<int>(overflows_.size()), kListedOverflows);
-    for (int i = 0; i < listed; ++i) {
-        const Overflow &cell = overflows_[static_cast<std::size_t>(i)];
-        text += "\n" + texts::text(texts::kNumberCell, {std::to_string(cell.row), model.field(cell.column).name});
-    }
-    if (static_cast<int>(overflows_.size()) > listed)
-        text += "\n" + texts::text(texts::kMoreNumberCells, {std::to_string(overflows_.size() - listed)});
-    ui_.showMessage(std::string(texts::kErrorTitle), text, platform::MessageIcon::Exclamation);
 }
 
 } // namespace editor

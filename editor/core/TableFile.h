@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberOverflows.h"
 #include "RowStore.h"
 
 #include "dbf/dbf_table.h"
@@ -21,14 +22,7 @@ class TableModel;
 class TableFile {
 public:
     // A number that did not fit its field when the table was written.
-    struct Overflow {
-        int row;
-        int column;
-        bool operator==(const Overflow &) const = default;
-    };
-
-    // At most this many overflowing cells are listed in the message.
-    static constexpr int kListedOverflows = 20;
+    using Overflow = NumberOverflows::Cell;
 
     TableFile(platform::Ui &ui, platform::CodePage cp);
 
@@ -37,22 +31,27 @@ public:
     // is reached gives the records present (a cut last record included).
     bool read(const std::string &path, dbf::DbfTable &layout, RowStore &rows);
 
+    // How an empty cell of a numeric field is written: as the number 0 with
+    // the field's decimals (the editor's Save), or as blanks (the CSV import,
+    // so that a table with empty numbers comes back byte for byte).
+    enum class EmptyNumbers { Zero, Blank };
+
     // Writes every row through the safe-write helper: the table on disk is
     // replaced only when the new file is complete. Numbers too wide for their
     // field are written as asterisks and listed to the user in one message.
     // Each record keeps the layout's record length.
-    bool write(const std::string &path, const TableModel &model);
+    bool write(const std::string &path, const TableModel &model,
+               EmptyNumbers emptyNumbers = EmptyNumbers::Zero);
 
     // The overflowing cells of the last write.
-    const std::vector<Overflow> &overflows() const { return overflows_; }
+    const std::vector<Overflow> &overflows() const { return overflows_.cells(); }
 
 private:
     void reportOpenFailure(const std::string &path, const char *mode);
-    void reportOverflows(const TableModel &model);
 
     platform::Ui &ui_;
     platform::CodePage cp_;
-    std::vector<Overflow> overflows_;
+    NumberOverflows overflows_;
 };
 
 } // namespace editor

@@ -44,8 +44,8 @@ std::string formattedNumber(std::string_view text, int decimals)
 
 TableModel::TableModel() = default;
 
-void TableModel::replaceTable(dbf::DbfTable layout, RowStore rows)
-{
+void TableModel::replaceTable(dbf::DbfTable layout, RowStore rows, platform::CodePage cp) {
+    codePage_ = cp;
     table_ = std::move(layout);
     table_.updateOffsets();
     rows_ = std::move(rows);
@@ -231,6 +231,11 @@ std::string TableModel::messagePaneText() const
     if (currentColumn_ >= 1 && currentColumn_ <= kHelpColumns && !columnHelp_[static_cast<std::size_t>(currentColumn_)].empty())
         return columnHelp_[static_cast<std::size_t>(currentColumn_)];
     return texts::text(texts::kReady);
+}
+
+std::string_view TableModel::columnHelp(int column) const {
+    if (column < 1 || column > kHelpColumns) return {};
+    return columnHelp_[static_cast<std::size_t>(column)];
 }
 
 void TableModel::setColumnHelp(int column, std::string text)

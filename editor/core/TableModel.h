@@ -4,6 +4,7 @@
 #include "TableObserver.h"
 
 #include "dbf/dbf_table.h"
+#include "platform/CodePage.h"
 
 #include <array>
 #include <string>
@@ -34,11 +35,15 @@ public:
 
     void setObserver(TableObserver *observer) { observer_ = observer ? observer : &silentObserver_; }
 
-    // Replaces layout and rows (a newly loaded table). The current cell stays
-    // where it was, kept inside the new table; the block is hidden, its start
-    // and end stay.
-    void replaceTable(dbf::DbfTable layout, RowStore rows);
+    // Replaces layout and rows (a newly loaded table) and names the code page
+    // of its texts. The current cell stays where it was, kept inside the new
+    // table; the block is hidden, its start and end stay.
+    void replaceTable(dbf::DbfTable layout, RowStore rows,
+                      platform::CodePage cp = platform::CodePage::Windows1250);
     bool hasTable() const { return hasTable_; }
+    // The code page of the cell texts and field names: where they meet the
+    // screen, the keyboard and the printer, they are letters of this code page.
+    platform::CodePage codePage() const { return codePage_; }
 
     const dbf::DbfTable &table() const { return table_; }
     int fieldCount() const { return table_.fieldCount(); }
@@ -107,6 +112,9 @@ public:
     // Status bar.
     std::string rowPaneText() const;       // "row/count"
     std::string messagePaneText() const;   // help text of the current column, or the ready text
+    // The help text of a column (empty when it has none), in the code page of
+    // the auxiliary menu file it came from.
+    std::string_view columnHelp(int column) const;
     void setColumnHelp(int column, std::string text);
     void clearColumnHelp();
 
@@ -123,6 +131,7 @@ private:
     dbf::DbfTable table_;
     RowStore rows_;
     bool hasTable_ = false;
+    platform::CodePage codePage_ = platform::CodePage::Windows1250;
 
     int currentRow_ = 1;
     int currentColumn_ = 1;

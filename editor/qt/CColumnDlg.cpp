@@ -106,8 +106,10 @@ void CColumnDlg::accept()
         QDialog::accept();
         return;
     }
-    QMessageBox box(QMessageBox::Warning, platform::toQString(texts::text(texts::kErrorTitle), cp_),
-                    platform::toQString(*message, cp_), QMessageBox::Ok, this);
+    // Messages are the editor's texts, in its own code page, not the table's.
+    constexpr platform::CodePage textsCp = platform::CodePage::Windows1250;
+    QMessageBox box(QMessageBox::Warning, platform::toQString(texts::text(texts::kErrorTitle), textsCp),
+                    platform::toQString(*message, textsCp), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -22,7 +22,8 @@ CFindDlg::CFindDlg(FindTextModel &model, platform::CodePage cp, QWidget *parent)
 
     textBox_ = new QLineEdit(this);
     textBox_->setObjectName(QStringLiteral("findTextBox"));
-    textBox_->setValidator(new CodePageValidator(cp_, textBox_));
+    validator_ = new CodePageValidator(cp_, textBox_);
+    textBox_->setValidator(validator_);
     textBox_->setMinimumWidth(220);
     auto *label = new QLabel(QStringLiteral("&Najít co:"), this);
     label->setBuddy(textBox_);
@@ -59,6 +60,11 @@ void CFindDlg::findNext()
 {
     if (model_.findNext(platform::fromQString(textBox_->text(), cp_)))
         emit found();
+}
+
+void CFindDlg::setCodePage(platform::CodePage cp) {
+    cp_ = cp;
+    validator_->setCodePage(cp);
 }
 
 } // namespace editor

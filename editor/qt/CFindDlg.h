@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace editor {
 
+class CodePageValidator;
 class FindTextModel;
 
 // The modeless find dialog: searching down only, from the cell right of the
@@ -23,6 +24,8 @@ public:
     QPushButton *findNextButton() const { return findNextButton_; }
     // Shows the dialog with the last text searched, selected.
     void openWithLastText();
+    // The open table's code page, which the searched text is typed in.
+    void setCodePage(platform::CodePage cp);
 
 signals:
     // A match became the current cell.
@@ -34,6 +37,7 @@ private:
     FindTextModel &model_;
     platform::CodePage cp_;
     QLineEdit *textBox_ = nullptr;
+    CodePageValidator *validator_ = nullptr;
     QPushButton *findNextButton_ = nullptr;
 };
 

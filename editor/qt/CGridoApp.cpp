@@ -3,12 +3,19 @@
 #include "CGridoDoc.h"
 #include "CGridoView.h"
 #include "CMainFrame.h"
+#include "CzechQtTexts.h"
 #include "RecentFileList.h"
 
+#include "editor/core/CommandLine.h"
 #include "editor/core/EditorTexts.h"
 #include "platform/Fs.h"
 #include "platform/SystemFolders.h"
 #include "platform/qt/QtCodePage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace editor {
 
@@ -36,16 +43,45 @@ std::optional<QString> CGridoApp::tablePathArgument(const QStringList &arguments
     return std::nullopt;
 }
 
+TableCodePage CGridoApp::takeCodePageOptions(QStringList &arguments) {
+    std::vector<std::string> args;
+    for (const QString &argument : arguments)
+        args.push_back(argument.toStdString());
+    TableCodePage codePages;
+    std::string error;
+    // A wrong option ended the program before the window (see main).
+    if (!editor::takeCodePageOptions(args, codePages, error)) return codePages;
+    arguments.clear();
+    for (const std::string &argument : args)
+        arguments << QString::fromStdString(argument);
+    return codePages;
+}
+
+bool CGridoApp::installQtTranslation() {
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    // The one text where Czech programs differ from Qt's translation goes
+    // after it, so it is asked first.
+    return QCoreApplication::installTranslator(translator) &&
+           QCoreApplication::installTranslator(new CzechQtTexts(QCoreApplication::instance()));
+}
+
 bool CGridoApp::initInstance(const QStringList &arguments)
 {
     windowsFolder_ = platform::windowsFolder(cp_);
     recentFiles_ = std::make_unique<RecentFileList>(platform::Fs::join(windowsFolder_, EditorSettings::kFileName), cp_);
     recentFiles_->read();
     doc_ = std::make_unique<CGridoDoc>(platform::windowsSystemFolder(cp_), cp_);
+    QStringList rest = arguments;
+    doc_->document().setCodePages(takeCodePageOptions(rest));
     frame_ = std::make_unique<CMainFrame>(*doc_, *recentFiles_);
 
     // The table loads before the settings are read: they play no part in loading.
-    if (const std::optional<QString> path = tablePathArgument(arguments); path && !openCommandLineTable(*path))
+    if (const std::optional<QString> path = tablePathArgument(rest); path && !openCommandLineTable(*path))
         return false;
 
     doc_->document().model().clearColumnHelp();
@@ -66,7 +102,7 @@ bool CGridoApp::openCommandLineTable(const QString &path)
         doc_->ui().showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenTable, {bytes}));
         return false;
     }
-    return doc_->openTable(bytes);
+    return doc_->loadTable(bytes);
 }
 
 void CGridoApp::exitInstance()

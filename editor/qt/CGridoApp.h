@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/core/EditorSettings.h"
+#include "editor/core/TableCodePage.h"
 #include "platform/CodePage.h"
 
 #include <QString>
@@ -26,6 +27,11 @@ public:
     CGridoApp(const CGridoApp &) = delete;
     CGridoApp &operator=(const CGridoApp &) = delete;
 
+    // Qt's own texts in Czech ("Ano", "Ne", "Storno" in message boxes, the
+    // file and print dialogs), from Qt's translation "qtbase_cs" where it is
+    // installed. Call once, before the first window; false without it.
+    static bool installQtTranslation();
+
     // `arguments` without the program name. False when the program must end
     // (the table of the command line could not be opened).
     bool initInstance(const QStringList &arguments);
@@ -36,6 +42,9 @@ public:
     // switch. A path in double quotes may arrive whole or cut at its blanks;
     // both give the path without the quotes.
     static std::optional<QString> tablePathArgument(const QStringList &arguments);
+    // Takes "--code-page NAME" and "--default-code-page NAME" out of the
+    // arguments: how the tables' code pages are chosen.
+    static TableCodePage takeCodePageOptions(QStringList &arguments);
 
     CMainFrame *mainFrame() const { return frame_.get(); }
     CGridoDoc *document() const { return doc_.get(); }

@@ -26,9 +26,20 @@ bool CGridoDoc::reportPath(bool succeeded)
     return succeeded;
 }
 
-bool CGridoDoc::openTable(const std::string &path)
-{
+bool CGridoDoc::loadTable(const std::string &path) {
     return reportPath(document_->loadTable(path));
+}
+
+EditorDocument::OpenResult CGridoDoc::openTable(const std::string &path) {
+    const EditorDocument::OpenResult result = document_->openTable(path);
+    reportPath(result == EditorDocument::OpenResult::Opened);
+    return result;
+}
+
+EditorDocument::OpenResult CGridoDoc::reopenInCodePage(platform::CodePage cp) {
+    const EditorDocument::OpenResult result = document_->reopenInCodePage(cp);
+    reportPath(result == EditorDocument::OpenResult::Opened);
+    return result;
 }
 
 bool CGridoDoc::openWithDialog()

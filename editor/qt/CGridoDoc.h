@@ -27,10 +27,12 @@ public:
     // The table path as the window shows it.
     QString tablePath() const;
 
-    bool openTable(const std::string &path);   // command line, recent file
+    bool loadTable(const std::string &path);                       // command line
+    EditorDocument::OpenResult openTable(const std::string &path); // recent file
     bool openWithDialog();                     // Open
     bool save();                               // Save
     bool saveAsWithDialog();                   // Save As
+    EditorDocument::OpenResult reopenInCodePage(platform::CodePage cp);
     bool canClose();                           // the closing question
     void close();                              // releases the lock file
 

@@ -1,6 +1,7 @@
 #include "CGridoView.h"
 
 #include "CodePageValidator.h"
+#include "GridItemDelegate.h"
 #include "GridTableModel.h"
 
 #include "editor/core/EditorDocument.h"
@@ -19,12 +20,11 @@
 
 namespace editor {
 
-CGridoView::CGridoView(EditorDocument &document, platform::CodePage cp, QWidget *parent)
-    : QTableView(parent), document_(document), cp_(cp)
-{
-    gridModel_ = new GridTableModel(document_.model(), cp_, this);
+CGridoView::CGridoView(EditorDocument &document, QWidget *parent) : QTableView(parent), document_(document) {
+    gridModel_ = new GridTableModel(document_.model(), this);
     gridModel_->setSelectionColours(palette());
     setModel(gridModel_);
+    setItemDelegate(new GridItemDelegate(this));
 
     // The core keeps the block and the current cell; Qt's own selection and
     // item editors would be a second, conflicting copy of them.
@@ -32,7 +32,6 @@ CGridoView::CGridoView(EditorDocument &document, platform::CodePage cp, QWidget 
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideRight);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerItem);
@@ -46,8 +45,11 @@ CGridoView::CGridoView(EditorDocument &document, platform::CodePage cp, QWidget 
 
     cellEditor_ = new QLineEdit(viewport());
     cellEditor_->setObjectName(QStringLiteral("cellEditor"));
-    cellEditor_->setValidator(new CodePageValidator(cp_, cellEditor_));
+    cellValidator_ = new CodePageValidator(codePage(), cellEditor_);
+    cellEditor_->setValidator(cellValidator_);
     cellEditor_->setFont(font());
+    // Its menu would undo, cut and paste behind the table's back.
+    cellEditor_->setContextMenuPolicy(Qt::NoContextMenu);
     cellEditor_->hide();
     cellEditor_->installEventFilter(this);
     installEventFilter(this);
@@ -91,8 +93,14 @@ void CGridoView::focusCell()
         setFocus();
 }
 
+platform::CodePage CGridoView::codePage() const {
+    return document_.model().codePage();
+}
+
 void CGridoView::tableReset()
 {
+    // A table of another code page: what can be typed changes with it.
+    cellValidator_->setCodePage(codePage());
     gridModel_->tableReset();
     applyColumnWidths();
     placeCellEditor();
@@ -131,7 +139,7 @@ void CGridoView::cellShown(int row, int column)
     }
     if (!table.blockShown()) {
         cellEditor_->setMaxLength(std::max(table.editorLimit(), 0));
-        cellEditor_->setText(platform::toQString(table.editorText(), cp_));
+        cellEditor_->setText(platform::toQString(table.editorText(), codePage()));
         cellEditor_->selectAll();
     }
     placeCellEditor();
@@ -190,7 +198,7 @@ void CGridoView::placeCellEditor()
 
 void CGridoView::onTextEdited(const QString &text)
 {
-    document_.model().typeText(platform::fromQString(text, cp_));
+    document_.model().typeText(platform::fromQString(text, codePage()));
 }
 
 void CGridoView::resizeEvent(QResizeEvent *event)
@@ -207,13 +215,17 @@ bool CGridoView::eventFilter(QObject *watched, QEvent *event)
             auto *key = static_cast<QKeyEvent *>(event);
             // The frame's commands come before the edit box's own keys
             // (Ctrl+C copies the block, Ctrl+Y deletes the row).
-            if (isFrameShortcut(*key)) {
+            if (isFrameShortcut(*key) || isEditorOwnCommand(*key)) {
                 key->ignore();
                 return true;
             }
         } else if (event->type() == QEvent::KeyPress) {
-            if (runGridKey(*static_cast<QKeyEvent *>(event), fromCellEditor))
-                return true;
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (runGridKey(*key, fromCellEditor)) return true;
+            // A frame command that is disabled now (Cut and Copy without a
+            // block, Paste without a clipboard file) does nothing; the edit
+            // box must not take the key for its own cut, copy, paste, undo.
+            if (fromCellEditor && (isFrameShortcut(*key) || isEditorOwnCommand(*key))) return true;
         }
     } else if (watched == viewport() && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -223,12 +235,17 @@ bool CGridoView::eventFilter(QObject *watched, QEvent *event)
     return QTableView::eventFilter(watched, event);
 }
 
+bool CGridoView::isEditorOwnCommand(const QKeyEvent &key) {
+    for (const QKeySequence::StandardKey command :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste})
+        if (key.matches(command)) return true;
+    return false;
+}
+
 bool CGridoView::isFrameShortcut(const QKeyEvent &key) const
 {
     const QKeySequence pressed(key.keyCombination());
     for (const QAction *action : window()->findChildren<QAction *>()) {
-        if (!action->isEnabled())
-            continue;
         for (const QKeySequence &shortcut : action->shortcuts())
             if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
                 return true;
@@ -303,10 +320,13 @@ bool CGridoView::runGridKey(const QKeyEvent &key, bool fromCellEditor)
 
 bool CGridoView::clickCell(const QPoint &position)
 {
-    const QModelIndex cell = indexAt(position);
-    if (!cell.isValid())
-        return false;
-    document_.grid().goToCell(cell.row() + 1, cell.column() + 1);
+    const int row = rowAt(position.y());
+    if (row < 0) return false;
+    // A click on a row beside every column (right of the last one) changes
+    // the row and keeps the column: the cell editor always lies over the
+    // current cell, so typing never lands in a cell the user does not see.
+    const int column = columnAt(position.x());
+    document_.grid().goToCell(row + 1, column < 0 ? 0 : column + 1);
     return true;
 }
 

@@ -10,6 +10,7 @@ class QKeyEvent;
 
 namespace editor {
 
+class CodePageValidator;
 class EditorDocument;
 class GridTableModel;
 
@@ -21,7 +22,8 @@ class GridTableModel;
 class CGridoView : public QTableView, public TableObserver {
     Q_OBJECT
 public:
-    CGridoView(EditorDocument &document, platform::CodePage cp, QWidget *parent = nullptr);
+    // Cell texts are shown and typed in the open table's code page.
+    explicit CGridoView(EditorDocument &document, QWidget *parent = nullptr);
     ~CGridoView() override;
 
     QLineEdit *cellEditor() const { return cellEditor_; }
@@ -55,7 +57,11 @@ protected:
 
 private:
     bool runGridKey(const QKeyEvent &key, bool fromCellEditor);
+    // A key of a frame command, enabled or not.
     bool isFrameShortcut(const QKeyEvent &key) const;
+    // A key with which the edit box would cut, copy, paste, undo or redo
+    // on its own.
+    static bool isEditorOwnCommand(const QKeyEvent &key);
     bool clickCell(const QPoint &position);
     void applyColumnWidths();
     void placeCellEditor();
@@ -64,10 +70,12 @@ private:
     void onHorizontalAction(int action);
     void onThumbReleased(Qt::Orientation orientation);
 
+    platform::CodePage codePage() const;
+
     EditorDocument &document_;
-    platform::CodePage cp_;
     GridTableModel *gridModel_ = nullptr;
     QLineEdit *cellEditor_ = nullptr;
+    CodePageValidator *cellValidator_ = nullptr;
 };
 
 } // namespace editor

@@ -1,5 +1,6 @@
 #include "CMainFrame.h"
 
+#include "CCodePageDlg.h"
 #include "CGridoDoc.h"
 #include "CGridoView.h"
 #include "QtPickDialogs.h"
@@ -26,7 +27,7 @@ CMainFrame::CMainFrame(CGridoDoc &doc, RecentFileList &recentFiles, QWidget *par
     : QMainWindow(parent), doc_(doc), recentFiles_(recentFiles)
 {
     setObjectName(QStringLiteral("mainFrame"));
-    view_ = new CGridoView(doc_.document(), doc_.codePage(), this);
+    view_ = new CGridoView(doc_.document(), this);
     setCentralWidget(view_);
     doc_.ui().setParent(this);
 
@@ -78,6 +79,10 @@ void CMainFrame::createFileMenu()
     saveAction_ = addCommand(fileMenu_, "fileSave", QStringLiteral("&Ulož"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
                              &CMainFrame::fileSave);
     addCommand(fileMenu_, "fileSaveAs", QStringLiteral("Ulož &jako..."), {}, &CMainFrame::fileSaveAs);
+    fileMenu_->addSeparator();
+    addCommand(fileMenu_, "fileReopenInCodePage", QStringLiteral("&Znovu otevřít v kódové stránce..."), {},
+               &CMainFrame::reopenInCodePage)
+        ->setStatusTip(QStringLiteral("Načte tabulku znovu v jiné kódové stránce"));
     // Printing is a command of its own window; its place in the toolbar is kept.
     printAction_ = addCommand(nullptr, "filePrint", QStringLiteral("&Tisk..."), {}, nullptr);
     printAction_->setEnabled(false);
@@ -161,7 +166,13 @@ void CMainFrame::createStatusBar()
     rowPane_->setObjectName(QStringLiteral("rowPane"));
     rowPane_->setAlignment(Qt::AlignCenter);
     rowPane_->setMinimumWidth(rowPane_->fontMetrics().horizontalAdvance(QStringLiteral("řádek / celkem")) + 12);
+    // Which letters the table's bytes are: the code page it is read in.
+    codePagePane_ = new QLabel(this);
+    codePagePane_->setObjectName(QStringLiteral("codePagePane"));
+    codePagePane_->setAlignment(Qt::AlignCenter);
+    codePagePane_->setToolTip(QStringLiteral("Kódová stránka tabulky"));
     statusBar()->addWidget(messagePane_, 1);
+    statusBar()->addPermanentWidget(codePagePane_);
     statusBar()->addPermanentWidget(rowPane_);
 }
 
@@ -178,8 +189,14 @@ QString CMainFrame::messagePaneText() const
 void CMainFrame::updateStatus()
 {
     const TableModel &table = doc_.document().model();
-    messagePane_->setText(platform::toQString(table.messagePaneText(), doc_.codePage()));
+    // A column's help text comes from the auxiliary menu file, in the
+    // installation's code page; the ready text is the editor's own.
+    const std::string_view help = table.columnHelp(table.currentColumn());
+    messagePane_->setText(help.empty() ? platform::toQString(table.messagePaneText(), doc_.codePage())
+                                       : platform::toQString(help, doc_.document().codePages().fallback));
     rowPane_->setText(table.hasTable() ? platform::toQString(table.rowPaneText(), doc_.codePage()) : QString());
+    codePagePane_->setText(table.hasTable() ? QString::fromLatin1(platform::codePageName(table.codePage()))
+                                            : QString());
 }
 
 void CMainFrame::updateBlockCommands()
@@ -256,10 +273,20 @@ void CMainFrame::fileSaveAs()
     view_->focusCell();
 }
 
+void CMainFrame::reopenInCodePage() {
+    EditorDocument &document = doc_.document();
+    if (!document.hasTable()) return;
+    CCodePageDlg dialog(document.tableCodePage(), this);
+    if (dialog.exec() == QDialog::Accepted) doc_.reopenInCodePage(dialog.chosen());
+    updateStatus();
+    view_->focusCell();
+}
+
 void CMainFrame::openRecentFile(const std::string &path)
 {
-    // A table that cannot be opened any more leaves the list.
-    if (!doc_.openTable(path)) {
+    // A table that cannot be opened any more leaves the list; one the user
+    // only chose not to open now stays.
+    if (doc_.openTable(path) == EditorDocument::OpenResult::Failed) {
         recentFiles_.remove(path);
         updateRecentFiles();
     }

@@ -77,6 +77,7 @@ private:
     void fileOpen();
     void fileSave();
     void fileSaveAs();
+    void reopenInCodePage();
     void openRecentFile(const std::string &path);
     void editCut();
     void editCopy();
@@ -135,6 +136,7 @@ private:
     QAction *helpAction_ = nullptr;
     QLabel *messagePane_ = nullptr;
     QLabel *rowPane_ = nullptr;
+    QLabel *codePagePane_ = nullptr;
 };
 
 } // namespace editor

@@ -50,14 +50,14 @@ void CMainFrame::showEvent(QShowEvent *event)
 void CMainFrame::loadAuxiliaryFiles()
 {
     auxiliaryLoaded_ = true;
-    pickCommands_->setFiles(settings_->fileHelp, settings_->fileData);
+    pickCommands_->setFiles(settings_->fileHelp, settings_->fileData, doc_.document().codePages().fallback);
     updatePickCommands();
     updateStatus();
 }
 
 void CMainFrame::createAuxiliaryMenus()
 {
-    pickDialogs_ = std::make_unique<QtPickDialogs>(this, doc_.ui(), doc_.codePage());
+    pickDialogs_ = std::make_unique<QtPickDialogs>(this, doc_.ui());
     pickCommands_ = std::make_unique<PickCommands>(doc_.document().model(), doc_.ui(), *pickDialogs_);
 
     // F3 is offered in the edit menu too, as an update of the current row.
@@ -108,7 +108,7 @@ void CMainFrame::auxiliaryMenu()
     if (pickCommands_->editorFilled()) {
         // The cell takes the code when the user leaves the cell, as if typed.
         const TableModel &model = doc_.document().model();
-        view_->cellEditor()->setText(platform::toQString(model.editorText(), doc_.codePage()));
+        view_->cellEditor()->setText(platform::toQString(model.editorText(), model.codePage()));
     }
     view_->focusCell();
 }
@@ -127,7 +127,9 @@ void CMainFrame::databaseList()
 
 void CMainFrame::createPrintMenus()
 {
-    printAction_->setText(QStringLiteral("&Tisk...\tCtrl+P"));
+    // The menu shows the shortcut itself; a "\tCtrl+P" in the text would
+    // show in the toolbar button too.
+    printAction_->setText(QStringLiteral("&Tisk..."));
     printAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     printAction_->setEnabled(true);
     connect(printAction_, &QAction::triggered, this, &CMainFrame::filePrint);
@@ -156,14 +158,15 @@ QPrinter &CMainFrame::printer()
 
 bool CMainFrame::preparePrintJob(QPrinter &printer, TablePrinter &tablePrinter)
 {
-    const PageLayout layout = tablePrinter.layoutFor(printer);
+    const PageLayout layout = tablePrinter.beginJob(printer);
     if (!layout.isPrintable()) {
         doc_.ui().showMessage(std::string(texts::kErrorTitle), texts::text(texts::kPageTooSmall));
         return false;
     }
     // The dialog opens with every check off; closing it in any way prints the checked columns.
     PrintColumns columns(doc_.document().model(), layout.maximumWidth());
-    CPrintColumnsDlg dialog(columns, doc_.codePage(), [this] { pageSetup(); }, this);
+    CPrintColumnsDlg dialog(
+        columns, doc_.document().tableCodePage(), [this] { pageSetup(); }, this);
     dialog.exec();
     tablePrinter.setColumns(columns.checkedColumns());
     return true;
@@ -174,21 +177,21 @@ void CMainFrame::filePrint()
     view_->focusCell();
     doc_.document().model().commitCell();
     QPrinter &target = printer();
-    TablePrinter tablePrinter(doc_.document().model(), *settings_, doc_.codePage());
+    TablePrinter tablePrinter(doc_.document().model(), *settings_, doc_.document().tableCodePage());
     QPrintDialog dialog(&target, this);
     const PageLayout layout = tablePrinter.layoutFor(target);
     dialog.setMinMax(1, std::max(1, layout.pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (preparePrintJob(target, tablePrinter))
-        tablePrinter.print(target);
+    if (preparePrintJob(target, tablePrinter) && !tablePrinter.print(target))
+        doc_.ui().showMessage(std::string(texts::kErrorTitle), texts::text(texts::kPrintFailed));
 }
 
 void CMainFrame::filePrintPreview()
 {
     doc_.document().model().commitCell();
     QPrinter &target = printer();
-    TablePrinter tablePrinter(doc_.document().model(), *settings_, doc_.codePage());
+    TablePrinter tablePrinter(doc_.document().model(), *settings_, doc_.document().tableCodePage());
     if (!preparePrintJob(target, tablePrinter))
         return;
     QPrintPreviewDialog preview(&target, this);

@@ -35,10 +35,12 @@ CRowListDlg::CRowListDlg(const RowList &list, platform::CodePage cp, QWidget *pa
     fill();
     resize(660, 370);
 
-    connect(table_, &QTableWidget::currentCellChanged, this, [this] { rememberCurrentRow(); });
+    // The list's current row alone is no pick: the list gets one as soon as
+    // it has the focus, before the user chose anything.
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &CRowListDlg::rememberSelectedRow);
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this] {
-        rememberCurrentRow();
-        accept();
+        rememberSelectedRow();
+        if (picked_ > 0) accept();
     });
     auto *find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     connect(find, &QShortcut::activated, this, &CRowListDlg::openFind);
@@ -68,17 +70,18 @@ void CRowListDlg::fill()
     }
 }
 
-void CRowListDlg::rememberCurrentRow()
-{
-    if (table_->currentRow() >= 0)
-        picked_ = table_->currentRow() + 1;
+void CRowListDlg::rememberSelectedRow() {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    picked_ = rows.isEmpty() ? 0 : rows.first().row() + 1;
 }
 
 void CRowListDlg::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        rememberCurrentRow();
-        accept();
+        if (picked_ > 0)
+            accept();
+        else
+            reject();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -113,10 +116,12 @@ bool CRowListDlg::findNext(const QString &text)
 {
     const int row = list_.find(platform::fromQString(text, cp_), searchFrom_);
     if (row == 0) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(texts::kErrorTitle.data(), texts::kErrorTitle.size()),
-                        platform::toQString(texts::text(texts::kValueNotFound, {platform::fromQString(text, cp_)}),
-                                            platform::CodePage::Windows1250),
-                        QMessageBox::Ok, this);
+        QMessageBox box(
+            QMessageBox::Warning, QString::fromUtf8(texts::kErrorTitle.data(), texts::kErrorTitle.size()),
+            platform::toQString(texts::text(texts::kValueNotFound,
+                                            {platform::fromQString(text, platform::CodePage::Windows1250)}),
+                                platform::CodePage::Windows1250),
+            QMessageBox::Ok, this);
         box.exec();
         return false;
     }

@@ -11,8 +11,10 @@ class QTableWidget;
 namespace editor {
 
 // "Grido - Kopírování ze souboru": the rows of a table to pick one from.
-// Enter or a double-click takes the picked row, Esc cancels; Ctrl+F opens a
-// small find window that searches down from the row after the last hit.
+// A row is picked when the user selects it (click, arrow keys, a find hit).
+// Enter or a double-click takes the picked row; Enter with no row picked,
+// Esc and the close box cancel. Ctrl+F opens a small find window that
+// searches down from the row after the last hit.
 class CRowListDlg : public QDialog {
     Q_OBJECT
 public:
@@ -34,7 +36,7 @@ protected:
 
 private:
     void fill();
-    void rememberCurrentRow();
+    void rememberSelectedRow();
 
     const RowList &list_;
     platform::CodePage cp_;

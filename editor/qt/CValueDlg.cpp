@@ -11,10 +11,41 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 namespace editor {
+
+namespace {
+
+// The column box tells when its drop-down list closes: choosing in the
+// list leads on to the value. Arrow keys on the closed box step through
+// the columns and keep the focus there.
+class ColumnBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onListClosed;
+
+    void showPopup() override {
+        listOpen_ = true;
+        QComboBox::showPopup();
+    }
+    // Qt also hides the popup when the box itself is hidden, e.g. while the
+    // dialog is destroyed: only a list the user opened counts as closed.
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (std::exchange(listOpen_, false) && onListClosed) onListClosed();
+    }
+
+private:
+    bool listOpen_ = false;
+};
+
+} // namespace
 
 CValueDlg::CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *parent)
     : QDialog(parent), model_(model), cp_(cp)
@@ -22,7 +53,8 @@ CValueDlg::CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *pa
     setObjectName(QStringLiteral("valueDialog"));
     setWindowTitle(QString::fromUtf8(texts::kValueDialogTitle.data(), static_cast<qsizetype>(texts::kValueDialogTitle.size())));
 
-    columnBox_ = new QComboBox(this);
+    auto *columnBox = new ColumnBox(this);
+    columnBox_ = columnBox;
     columnBox_->setObjectName(QStringLiteral("columnBox"));
     for (const std::string &name : model_.columnNames())
         columnBox_->addItem(platform::toQString(name, cp_));
@@ -54,11 +86,12 @@ CValueDlg::CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *pa
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    // Choosing a column leads on to its value.
-    connect(columnBox_, &QComboBox::activated, this, [this] {
-        if (valueBox_->isEnabled())
-            valueBox_->setFocus();
-    });
+    // The value box, not the dialog, is captured: the list can close while
+    // the dialog is being destroyed and is no longer a CValueDlg.
+    columnBox->onListClosed = [valueBox = QPointer<QLineEdit>(valueBox_)] {
+        if (valueBox && valueBox->isEnabled())
+            valueBox->setFocus();
+    };
     if (model_.columnOnly())
         columnBox_->setFocus();
     else

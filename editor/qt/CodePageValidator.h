@@ -14,6 +14,9 @@ class CodePageValidator : public QValidator {
 public:
     explicit CodePageValidator(platform::CodePage cp, QObject *parent = nullptr);
 
+    // The widget now takes text for a table of another code page.
+    void setCodePage(platform::CodePage cp) { cp_ = cp; }
+
     State validate(QString &input, int &position) const override;
 
 private:

@@ -94,7 +94,7 @@ void ColumnMenu::create(QMenu *editMenu, QAction *before)
 bool ColumnMenu::askValue(bool columnOnly, int &column, std::string &value)
 {
     ValueDialogModel model(doc_.document().model(), columnOnly);
-    CValueDlg dialog(model, doc_.codePage(), &window_);
+    CValueDlg dialog(model, doc_.document().tableCodePage(), &window_);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     view_.focusCell();
     column = model.column();
@@ -185,7 +185,7 @@ void ColumnMenu::changeColumn()
     if (table.blockShown())
         table.hideBlock();
     ColumnDialogModel model(table, ColumnDialogModel::Purpose::Change);
-    CColumnDlg dialog(model, doc_.codePage(), &window_);
+    CColumnDlg dialog(model, doc_.document().tableCodePage(), &window_);
     if (dialog.exec() == QDialog::Accepted)
         ColumnStructure(table, doc_.ui()).changeCurrent(model.field());
     view_.focusCell();
@@ -202,7 +202,7 @@ void ColumnMenu::insertColumn()
     if (!structure.canInsert())
         return;
     ColumnDialogModel model(table, ColumnDialogModel::Purpose::Insert);
-    CColumnDlg dialog(model, doc_.codePage(), &window_);
+    CColumnDlg dialog(model, doc_.document().tableCodePage(), &window_);
     if (dialog.exec() == QDialog::Accepted)
         structure.insertBeforeCurrent(model.field());
     view_.focusCell();
@@ -223,9 +223,10 @@ void ColumnMenu::findText()
     if (!table.hasTable())
         return;
     if (!findDialog_) {
-        findDialog_ = new CFindDlg(*findModel_, doc_.codePage(), &window_);
+        findDialog_ = new CFindDlg(*findModel_, doc_.document().tableCodePage(), &window_);
         connect(findDialog_, &CFindDlg::found, &view_, &CGridoView::focusCell);
     }
+    findDialog_->setCodePage(doc_.document().tableCodePage());
     findDialog_->openWithLastText();
 }
 

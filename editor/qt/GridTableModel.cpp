@@ -7,9 +7,8 @@
 
 namespace editor {
 
-GridTableModel::GridTableModel(const TableModel &table, platform::CodePage cp, QObject *parent)
-    : QAbstractTableModel(parent), table_(table), cp_(cp)
-{
+GridTableModel::GridTableModel(const TableModel &table, QObject *parent)
+    : QAbstractTableModel(parent), table_(table) {
     rows_ = table_.hasTable() ? table_.rowCount() : 0;
     columns_ = table_.hasTable() ? table_.fieldCount() : 0;
 }
@@ -35,7 +34,7 @@ QVariant GridTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return platform::toQString(table_.cellText(row, column), cp_);
+        return platform::toQString(table_.cellText(row, column), table_.codePage());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (table_.isRightAligned(column) ? Qt::AlignRight : Qt::AlignLeft));
@@ -58,7 +57,7 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
         if (section < 0 || section >= columns_)
             return {};
         if (role == Qt::DisplayRole)
-            return platform::toQString(table_.field(section + 1).name, cp_);
+            return platform::toQString(table_.field(section + 1).name, table_.codePage());
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::AlignVCenter |
                                        (table_.isRightAligned(section + 1) ? Qt::AlignRight : Qt::AlignLeft));

@@ -25,7 +25,8 @@ class TableModel;
 class GridTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    GridTableModel(const TableModel &table, platform::CodePage cp, QObject *parent = nullptr);
+    // Texts are shown in the table's code page.
+    explicit GridTableModel(const TableModel &table, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -48,7 +49,6 @@ private:
     int tableRow(int qtRow) const;
 
     const TableModel &table_;
-    platform::CodePage cp_;
     int rows_ = 0;
     int columns_ = 0;
     // A change the table model made that Qt has not been told of yet: rows

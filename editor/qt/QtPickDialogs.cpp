@@ -5,21 +5,20 @@
 
 namespace editor {
 
-std::optional<PickedRow> QtPickDialogs::pickRow(const std::string &path)
-{
+std::optional<PickedRow> QtPickDialogs::pickRow(const std::string &path, platform::CodePage codePage) {
     // A table that cannot be read gives its message and an empty list.
     RowList list;
-    list.load(path, ui_);
-    CRowListDlg dialog(list, cp_, parent_);
+    list.load(path, ui_, codePage);
+    CRowListDlg dialog(list, list.codePage(), parent_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     list.pickRow(dialog.pickedRow());
     return list.picked();
 }
 
-std::optional<std::size_t> QtPickDialogs::chooseEntry(const std::vector<AuxiliaryMenu::Entry> &entries)
-{
-    CMenuChoiceDlg dialog(entries, cp_, parent_);
+std::optional<std::size_t> QtPickDialogs::chooseEntry(const std::vector<AuxiliaryMenu::Entry> &entries,
+                                                      platform::CodePage codePage) {
+    CMenuChoiceDlg dialog(entries, codePage, parent_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosen();

@@ -34,22 +34,17 @@ TablePrinter::TablePrinter(const TableModel &model, const EditorSettings &settin
 
 QFont TablePrinter::printFont()
 {
-    // Courier New where installed; otherwise the fixed-pitch family the
-    // system offers (DejaVu Sans Mono on Linux), which has the Czech letters.
-    QFont font(QStringLiteral("Courier New"));
+    // The size is not the program's to choose: like a font asked for without
+    // a height, it is the system's default for fixed-pitch text. Courier New
+    // where installed; otherwise the system's fixed-pitch family (DejaVu
+    // Sans Mono on Linux), which has the Czech letters.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontDatabase::families().contains(QStringLiteral("Courier New")))
+        font.setFamily(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
     font.setFixedPitch(true);
-    if (!QFontDatabase::families().contains(QStringLiteral("Courier New"))) {
-        const QStringList candidates{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")};
-        for (const QString &family : candidates) {
-            if (QFontDatabase::families().contains(family)) {
-                font.setFamily(family);
-                break;
-            }
-        }
-    }
-    font.setPointSize(10);
     font.setWeight(QFont::Normal);
+    font.setItalic(false);
     return font;
 }
 
@@ -61,11 +56,19 @@ PageLayout TablePrinter::layoutFor(QPrinter &printer) const
     return PageLayout(printer.width(), printer.height(), cell.width, cell.height, margins, model_.rowCount());
 }
 
+PageLayout TablePrinter::beginJob(QPrinter &printer) {
+    printer.setFullPage(true);
+    job_ = layoutFor(printer);
+    jobPaper_ = QSize(printer.width(), printer.height());
+    return *job_;
+}
+
 bool TablePrinter::print(QPrinter &printer) const
 {
     // The margins are the table's own: pixels from the paper's edge.
     printer.setFullPage(true);
-    const PageLayout layout = layoutFor(printer);
+    const bool samePaper = jobPaper_ == QSize(printer.width(), printer.height());
+    const PageLayout layout = job_ && samePaper ? *job_ : layoutFor(printer);
     if (!layout.isPrintable())
         return false;
     int first = 1;

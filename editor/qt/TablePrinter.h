@@ -5,7 +5,9 @@
 #include "platform/CodePage.h"
 
 #include <QFont>
+#include <QSize>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -17,22 +19,31 @@ class TableModel;
 
 // Prints the open table as a plain listing in a fixed-pitch font: a heading
 // line of the printed columns' names on every page, then one line per row.
-// The margins are read again for every page, so changing them while a job
-// is set up moves the text without changing the page count.
+//
+// A print job fixes its lines per page, maximum width and page range when
+// it begins (beginJob). The margins are read again for every page, so
+// changing them while the job is set up (the print column dialog offers
+// the margins dialog) moves the text without changing the pages.
 class TablePrinter {
 public:
     TablePrinter(const TableModel &model, const EditorSettings &settings, platform::CodePage cp);
 
-    // "Courier New" or the closest fixed-pitch font with Central European letters.
+    // "Courier New" or the system's fixed-pitch font, at the system's
+    // default size for fixed-pitch text.
     static QFont printFont();
-    // Measures the print font on the printer and lays the table out on its pages.
+    // Measures the print font on the printer and lays the table out on its
+    // pages with the margins as they are now.
     PageLayout layoutFor(QPrinter &printer) const;
+    // Begins a job on the printer: its layout holds until the printing.
+    PageLayout beginJob(QPrinter &printer);
 
     void setColumns(std::vector<int> columns) { columns_ = std::move(columns); }
     const std::vector<int> &columns() const { return columns_; }
 
-    // Prints the pages the printer asks for (all of them without a range).
-    // False when not even two lines fit on a page.
+    // Prints the pages the printer asks for (all of them without a range),
+    // laid out as the job began (as now when no job was begun, or when the
+    // paper changed since, as in the print preview). False when not even two
+    // lines fit on a page or the printer cannot be painted on.
     bool print(QPrinter &printer) const;
     void printPage(QPainter &painter, const PageLayout &layout, int page) const;
 
@@ -41,6 +52,9 @@ private:
     const EditorSettings &settings_;
     platform::CodePage cp_;
     std::vector<int> columns_;
+    // The layout of the begun job and the paper it was made for.
+    std::optional<PageLayout> job_;
+    QSize jobPaper_;
 };
 
 } // namespace editor

@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Grido"));
     QApplication::setApplicationVersion(QStringLiteral(GRIDO_VERSION));
+    editor::CGridoApp::installQtTranslation();
     editor::CGridoApp application;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -31,8 +31,11 @@ platform::LaunchRequest calculationRequest(const Settings &settings, const std::
     return requestFor(settings.pathCalc, documentPath);
 }
 
-platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::string &tablePath) {
-    return requestFor(settings.databaseEditor, tablePath);
+platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::string &tablePath,
+                                           platform::CodePage cp) {
+    platform::LaunchRequest request = requestFor(settings.databaseEditor, tablePath);
+    request.arguments.insert(request.arguments.begin(), {"--default-code-page", platform::codePageName(cp)});
+    return request;
 }
 
 std::string gridoIniPath(const std::string &windowsFolder) { return Fs::join(windowsFolder, "Grido.ini"); }
@@ -81,7 +84,7 @@ bool startDocumentProgram(const ManagerContext &context, std::string_view progra
 void startTableEditorForDataTable(const ManagerContext &context, const std::string &tablePath,
                                   DataTableRole role) {
     writeGridoSettings(context.fs(), context.settings(), context.windowsFolder(), role);
-    context.launcher().start(tableEditorRequest(context.settings(), tablePath));
+    context.launcher().start(tableEditorRequest(context.settings(), tablePath, context.codePage()));
 }
 
 } // namespace manager

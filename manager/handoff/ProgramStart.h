@@ -17,7 +17,10 @@ namespace manager {
 platform::LaunchRequest wordProcessorRequest(const Settings &settings, const std::string &documentPath);
 platform::LaunchRequest excelRequest(const Settings &settings, const std::string &documentPath);
 platform::LaunchRequest calculationRequest(const Settings &settings, const std::string &documentPath);
-platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::string &tablePath);
+// The table editor gets the build's code page, in which it reads tables whose
+// header names none: "--default-code-page windows-1252 TABLE".
+platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::string &tablePath,
+                                           platform::CodePage cp);
 
 // Which table of a project the table editor opens: the device legend has its
 // own auxiliary menu, all other data tables share one.

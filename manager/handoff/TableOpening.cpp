@@ -44,7 +44,7 @@ bool openSystemTableNode(Catalogue &catalogue, NodeId node) {
         context.showError(TextId::FileOpenFailed, {path});
         return false;
     }
-    context.launcher().start(tableEditorRequest(settings, path));
+    context.launcher().start(tableEditorRequest(settings, path, context.codePage()));
     return true;
 }
 
@@ -72,7 +72,7 @@ bool openPickedTable(Catalogue &catalogue) {
     request.initialPath = context.settings().pathData;
     const std::optional<std::string> picked = context.ui().openFileName(request);
     if (!picked) return false;
-    context.launcher().start(tableEditorRequest(context.settings(), *picked));
+    context.launcher().start(tableEditorRequest(context.settings(), *picked, context.codePage()));
     return true;
 }
 

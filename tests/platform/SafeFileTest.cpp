@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 
+#include "AsOtherUser.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -89,14 +90,20 @@ TEST_F(SafeFileTest, WriteFailingPartWayLeavesTheOldFileByteIdentical) {
     expectOldFileUntouched();
 }
 
-TEST_F(SafeFileTest, FolderWhereNothingCanBeCreatedFailsWithoutTouchingTheTarget) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    fs::permissions(temp.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    SafeFile file(targetPath, CodePage::Windows1250);
-    EXPECT_FALSE(file.isOpen());
-    EXPECT_FALSE(file.write("x"));
-    EXPECT_FALSE(file.commit());
+TEST_F(SafeFileTest, NewFileInAFolderWhereNothingCanBeCreatedFails) {
+    testuser::giveToCheckingUser(temp.path());
+    fs::permissions(temp.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+    const std::string newPath = (temp.path() / "new.dbf").string();
+    const std::string failures = testuser::runAsCheckingUser([&] {
+        SafeFile file(newPath, CodePage::Windows1250);
+        std::string errors;
+        if (file.isOpen()) errors += "a file opened in a folder where none can be created; ";
+        if (file.write("x") || file.commit()) errors += "writing reported success; ";
+        return errors;
+    });
     fs::permissions(temp.path(), fs::perms::owner_all);
+    EXPECT_EQ(failures, "");
     expectOldFileUntouched();
 }
 
@@ -129,6 +136,145 @@ TEST_F(SafeFileTest, NewFileAndSymbolicLinkTarget) {
         platform::writeFileSafely((temp.path() / "link.dbf").string(), "via link", CodePage::Windows1250));
     EXPECT_TRUE(fs::is_symlink(temp.path() / "link.dbf"));
     EXPECT_EQ(readBytes(target), "via link");
+}
+
+// Rewrites as the user would make them by hand, run as a user whom the
+// permission bits bind (see AsOtherUser.h). The table sits in the folder
+// "shared"; each case sets up who owns what and which bits are set.
+class SafeFilePermissionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        testuser::giveToCheckingUser(temp.path());
+        fs::create_directory(shared);
+        writeBytes(table, oldContent);
+    }
+    void TearDown() override {
+        fs::permissions(shared, fs::perms::owner_all);
+        fs::permissions(table, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    // Writes `content` as the checking user; the text of what went wrong.
+    std::string writeAsUser(const std::string &content, bool expectWritten,
+                            SafeFile::Method expectedMethod) const {
+        const std::string path = table.string();
+        return testuser::runAsCheckingUser([&] {
+            std::string errors;
+            SafeFile file(path, CodePage::Windows1250);
+            if (file.isOpen() != expectWritten) errors += expectWritten ? "refused; " : "opened; ";
+            if (expectWritten && file.method() != expectedMethod) errors += "wrong method; ";
+            const bool written = file.write(content) && file.commit();
+            if (written != expectWritten) errors += written ? "written; " : "not written; ";
+            return errors;
+        });
+    }
+
+    struct stat statOf(const fs::path &path) const {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st;
+    }
+
+    TempFolder temp;
+    fs::path shared = temp.path() / "shared";
+    fs::path table = shared / "table.dbf";
+};
+
+constexpr fs::perms kFolderOpen = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms kFolderClosed = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kReadWrite =
+    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+
+// A table its owner made read-only, and a table of another user that this
+// user may only read, in a folder where this user may create and rename
+// files: the rename would replace them, the user could not. Refused, the
+// table byte-identical, nothing left in the folder.
+TEST_F(SafeFilePermissionTest, ATargetTheUserMayNotWriteIsRefusedAndKeptByteIdentical) {
+    testuser::giveToCheckingUser(shared);
+    fs::permissions(shared, kFolderOpen);
+    testuser::giveToCheckingUser(table);
+    fs::permissions(table, kReadOnly);
+    EXPECT_EQ(writeAsUser("new content", false, SafeFile::Method::Replace), "");
+    EXPECT_EQ(readBytes(table), oldContent);
+    EXPECT_EQ(entryNames(shared), std::vector<std::string>{"table.dbf"});
+
+    if (!testuser::isSuperuser()) GTEST_SKIP() << "a file of another user needs the superuser to set up";
+    ::chown(table.c_str(), 0, 0);
+    fs::permissions(table, kReadWrite);
+    EXPECT_EQ(writeAsUser("new content", false, SafeFile::Method::Replace), "");
+    EXPECT_EQ(readBytes(table), oldContent);
+    EXPECT_EQ(statOf(table).st_uid, 0u);
+    EXPECT_EQ(entryNames(shared), std::vector<std::string>{"table.dbf"});
+}
+
+// A writable table in a folder the user may not write: no file can be
+// created beside it, so it is written in place; longer and shorter content
+// both come out exactly, the file stays the same file with its owner and
+// permissions.
+TEST_F(SafeFilePermissionTest, AWritableTargetInAClosedFolderIsWrittenInPlace) {
+    testuser::giveToCheckingUser(table);
+    fs::permissions(table, kReadWrite);
+    fs::permissions(shared, kFolderClosed);
+    const ino_t inode = statOf(table).st_ino;
+    for (const std::string &content : {oldContent + std::string(100000, 'x'), "short"s}) {
+        EXPECT_EQ(writeAsUser(content, true, SafeFile::Method::InPlace), "");
+        EXPECT_EQ(readBytes(table), content);
+        EXPECT_EQ(statOf(table).st_ino, inode);
+        EXPECT_EQ(statOf(table).st_uid, testuser::checkingUser());
+        EXPECT_EQ(fs::status(table).permissions(), kReadWrite);
+    }
+    EXPECT_EQ(entryNames(shared), std::vector<std::string>{"table.dbf"});
+}
+
+// The disk fills up (a file size limit) while a table in a closed folder is
+// rewritten with longer content: the space is reserved before any old byte
+// is overwritten, so the failure leaves the table byte-identical.
+TEST_F(SafeFilePermissionTest, AFullDiskInPlaceLeavesTheTargetByteIdentical) {
+    testuser::giveToCheckingUser(table);
+    fs::permissions(table, kReadWrite);
+    fs::permissions(shared, kFolderClosed);
+    const std::string path = table.string();
+    const std::string failures = testuser::runAsCheckingUser([&] {
+        SafeFile file(path, CodePage::Windows1250);
+        file.write(std::string(5000, 'n'));
+        std::fflush(file.file());
+        // The content is staged; from here on no file may grow past 1000 bytes.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return file.commit() ? "commit reported success; "s : ""s;
+    });
+    EXPECT_EQ(failures, "");
+    EXPECT_EQ(readBytes(table), oldContent);
+}
+
+// A table with a second hard link: a rename would leave the other name with
+// the old content. Both names show the new content and stay one file.
+TEST_F(SafeFilePermissionTest, AHardLinkedTargetKeepsItsLinks) {
+    testuser::giveToCheckingUser(shared);
+    fs::permissions(shared, kFolderOpen);
+    testuser::giveToCheckingUser(table);
+    fs::create_hard_link(table, shared / "other name.dbf");
+    EXPECT_EQ(writeAsUser("new content", true, SafeFile::Method::InPlace), "");
+    EXPECT_EQ(readBytes(table), "new content");
+    EXPECT_EQ(readBytes(shared / "other name.dbf"), "new content");
+    EXPECT_EQ(statOf(table).st_nlink, 2u);
+    EXPECT_EQ(entryNames(shared), (std::vector<std::string>{"other name.dbf", "table.dbf"}));
+}
+
+// Another user's table that this user may write (group or world writable):
+// a rename would make it this user's; written in place it stays theirs.
+TEST_F(SafeFilePermissionTest, AWritableTableOfAnotherUserStaysTheirs) {
+    if (!testuser::isSuperuser()) GTEST_SKIP() << "a file of another user needs the superuser to set up";
+    testuser::giveToCheckingUser(shared);
+    fs::permissions(shared, kFolderOpen);
+    fs::permissions(table, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+                               fs::perms::others_write);
+    EXPECT_EQ(writeAsUser("new content", true, SafeFile::Method::InPlace), "");
+    EXPECT_EQ(readBytes(table), "new content");
+    EXPECT_EQ(statOf(table).st_uid, 0u);
 }
 
 } // namespace

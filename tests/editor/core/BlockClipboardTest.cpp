@@ -208,3 +208,27 @@ TEST_F(BlockClipboardTest, CopyThenPasteGivesBackTheStoredCells)
     EXPECT_EQ(editortest::columnTexts(other, 2), (Texts{"  1.50", "  0.00"}));
     EXPECT_EQ(editortest::columnTexts(other, 3), (Texts{"20240101", ""}));
 }
+
+// A number kept wider than its field (123456 typed into N(5,2)) went into
+// the clipboard file as asterisks without a word, and Cut then dropped the
+// row. Copy and Cut now warn as Save does, and Cut keeps the rows.
+TEST_F(BlockClipboardTest, CopyAndCutWarnWhenANumberDoesNotFitAndCutKeepsTheRows) {
+    const std::string warning = platform::toCodePage("Tato čísla se nevešla do šířky sloupce a jsou v "
+                                                     "souboru zapsána jako hvězdičky:\nřádek 2, sloupec CENA",
+                                                     cp);
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "copy");
+        ui.clearRecords();
+        TableModel model;
+        load(model, {"KOD:C:3", "CENA:N:5:2"}, {{"a1", "1"}, {"a2", "123456"}, {"a3", "3"}});
+        markBlock(model, 1, 3);
+        EXPECT_FALSE(cut ? clipboard(model).cut() : clipboard(model).copy());
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].text, warning);
+        EXPECT_EQ(ui.messages()[0].icon, platform::MessageIcon::Exclamation);
+        EXPECT_EQ(model.rowCount(), 3);
+        EXPECT_EQ(model.cellText(2, 2), "123456");
+        EXPECT_TRUE(model.blockShown());
+        EXPECT_NE(editortest::readFile(clipFile()).find(" a2 *****\r\n"), std::string::npos);
+    }
+}

@@ -14,19 +14,12 @@ using editor::TableModel;
 
 namespace {
 
-class SilentHost : public dbf::DbfHost {
-public:
-    void showError(const std::string &, const std::string &) override {}
-};
-
 // The bubble sort the editor's sort must match, step for step: neighbours
-// out of order swap; the row moving up goes through a record image.
+// out of order swap, whole and unchanged.
 BlockSorter::Progress literalBubbleSort(TableModel &model, int column, bool descending)
 {
-    SilentHost host;
-    const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
-    dbf::DbfTable record = model.table();
-    record.updateOffsets();
+    dbf::DbfTable upper = model.table();
+    dbf::DbfTable lower = model.table();
     const char type = model.field(column).type;
     const auto [first, last] = model.blockRows();
     BlockSorter::Progress shown;
@@ -43,13 +36,10 @@ BlockSorter::Progress literalBubbleSort(TableModel &model, int column, bool desc
             const std::string b(model.cellText(r + 1, column));
             const int c = BlockSorter::compareKeys(a, b, type);
             if (descending ? c < 0 : c > 0) {
-                model.readRowValues(r + 1, record);
-                const std::string image = dbf::Dbf::formatRecord(record).text;
-                dbf::DbfTable upper = record;
                 model.readRowValues(r, upper);
+                model.readRowValues(r + 1, lower);
+                model.writeRowValues(r, lower);
                 model.writeRowValues(r + 1, upper);
-                dbf.splitRecord(image, record);
-                model.writeRowValues(r, record);
                 ++swaps;
             }
         }
@@ -127,10 +117,7 @@ TEST(BlockSorter, SortsTheBlockStably)
         platform::ScriptedUi ui;
         loadRows(model, {c.field, "I:C:2"}, rows, 1, static_cast<int>(rows.size()));
         const BlockSorter::Progress progress = BlockSorter(model, ui).sort(1, c.descending);
-        std::vector<std::string> keys = editortest::columnTexts(model, 1);
-        for (std::string &key : keys)
-            key.erase(0, key.find_first_not_of(' '));   // rows that moved up are right-aligned numbers
-        EXPECT_EQ(keys, c.want);
+        EXPECT_EQ(editortest::columnTexts(model, 1), c.want);
         EXPECT_EQ(progress, c.progress);
         EXPECT_FALSE(model.blockShown());
         EXPECT_TRUE(model.editorVisible());
@@ -149,10 +136,9 @@ TEST(BlockSorter, AOneRowBlockSortsNothingAndIsHidden)
 }
 
 // The sort gives exactly what the bubble sort gives: the same rows in the
-// same order, the same cells normalised, the same last progress. The keys
-// include cells whose normalising changes them (more decimals than the
-// field, texts longer than the field, numbers too wide), which the sort has
-// to follow through literal passes.
+// same order and the same last progress, also for cells that a saved record
+// would hold differently (more decimals than the field, texts longer than
+// the field, numbers too wide).
 TEST(BlockSorter, MatchesTheBubbleSortOnRandomBlocks)
 {
     const std::vector<std::string> numberKeys = {"1", "2", "10", "-3", "2.50", " 2.5", "abc", "", "1.005", "12,5", "99999", "0.1", "2.499"};
@@ -163,13 +149,11 @@ TEST(BlockSorter, MatchesTheBubbleSortOnRandomBlocks)
         {"K:N:3", "T:C:2"},
         {"K:C:3", "L:L:1"},
     };
-    int shortcutOnly = 0;
-    int withLiteralPasses = 0;
     for (unsigned seed = 1; seed <= 600; ++seed) {
         std::mt19937 random(seed);
         const std::vector<std::string> &fields = layouts[seed % layouts.size()];
         const bool numeric = fields[0][2] == 'N';
-        // Half the tables keep to keys that normalising leaves alone.
+        // Half the tables keep to plain keys.
         const bool plain = seed % 2 == 0;
         const std::vector<std::string> &pool = numeric ? numberKeys : textKeys;
         const std::size_t poolSize = plain ? 4 : pool.size();
@@ -194,19 +178,13 @@ TEST(BlockSorter, MatchesTheBubbleSortOnRandomBlocks)
         TableModel model;
         platform::ScriptedUi ui;
         loadRows(model, fields, rows, first, last);
-        BlockSorter sorter(model, ui);
-        EXPECT_EQ(sorter.sort(1, descending), wantProgress);
+        EXPECT_EQ(BlockSorter(model, ui).sort(1, descending), wantProgress);
         EXPECT_EQ(allCells(model), allCells(expected));
-        (sorter.literalPasses() == 0 ? shortcutOnly : withLiteralPasses) += 1;
     }
-    EXPECT_GT(shortcutOnly, 100);
-    EXPECT_GT(withLiteralPasses, 20);
 }
 
-TEST(BlockSorter, LargeBlocksNeedNoLiteralPass)
-{
-    // Rows as loaded from a file: the sort takes its shortcut, and matches
-    // the bubble sort on a block big enough to show a wrong pass count.
+TEST(BlockSorter, MatchesTheBubbleSortOnALargeBlock) {
+    // A block big enough to show a wrong pass count.
     std::mt19937 random(42);
     std::vector<std::vector<std::string>> rows;
     for (int r = 0; r < 400; ++r)
@@ -217,8 +195,25 @@ TEST(BlockSorter, LargeBlocksNeedNoLiteralPass)
     TableModel model;
     platform::ScriptedUi ui;
     loadRows(model, {"K:N:6:2", "R:C:4"}, rows, 3, 390);
-    BlockSorter sorter(model, ui);
-    EXPECT_EQ(sorter.sort(1, false), want);
-    EXPECT_EQ(sorter.literalPasses(), 0);
+    EXPECT_EQ(BlockSorter(model, ui).sort(1, false), want);
     EXPECT_EQ(allCells(model), allCells(expected));
+}
+
+// A number too wide for its field stays in the grid as typed, so the user
+// can correct it. The sort used to rebuild every row that moved up through
+// a record image: 123456 in N(5,2) became "*****" and then " 0.00" without
+// a word. Rows now move whole, and every cell keeps its text.
+TEST(BlockSorter, MovingRowsNeverChangesACell) {
+    const std::vector<std::vector<std::string>> rows = {{"3", "123456", "trailing   ", "1.005"},
+                                                        {"1", "   7.50", "  lead", "12345678"},
+                                                        {"2", "abc", "x", ""}};
+    TableModel model;
+    platform::ScriptedUi ui;
+    loadRows(model, {"K:N:3", "CENA:N:5:2", "T:C:4", "F:F:4:1"}, rows, 1, 3);
+    BlockSorter(model, ui).sort(1, false);
+    EXPECT_EQ(allCells(model), (std::vector<std::vector<std::string>>{{"1", "2", "3"},
+                                                                      {"   7.50", "abc", "123456"},
+                                                                      {"  lead", "x", "trailing   "},
+                                                                      {"12345678", "", "1.005"}}));
+    EXPECT_TRUE(ui.messages().empty());
 }

@@ -270,3 +270,114 @@ TEST_F(EditorDocumentTest, AFailedSaveAtClosingKeepsTheWindowOpen)
     EXPECT_EQ(ui.messages().back().text,
               cp1250("Nelze otevřít soubor " + folder + "/t.dbf v režimu wb !"));
 }
+
+namespace {
+
+// Runs with the working folder set to `folder`, as a table named on the
+// command line relative to where Grido was started.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string &folder) : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(previous_); }
+
+private:
+    std::filesystem::path previous_;
+};
+
+} // namespace
+
+// One table named relatively, absolutely and through a symbolic link is one
+// table with one lock beside the real file. Until now the second name's
+// lock text differed: the editor took its own lock for a foreign one,
+// deleted it on Yes and then silently saved nothing.
+TEST_F(EditorDocumentTest, OneTableNamedInSeveralWaysHasOneLockBesideTheRealFile) {
+    std::filesystem::create_directory(dir.file("links"));
+    std::filesystem::create_symlink("../first.dbf", dir.file("links/alias.dbf"));
+    auto doc = newDocument();
+    {
+        WorkingFolder here(dir.path());
+        ASSERT_TRUE(doc->loadTable("first.dbf"));
+    }
+    EXPECT_EQ(doc->tablePath(), dir.file("first.dbf")) << "recent files need the absolute path";
+    EXPECT_EQ(doc->lockPath(), dir.file("first.key"));
+
+    for (const std::string &name :
+         {dir.file("first.dbf"), dir.file("links/../first.dbf"), dir.file("links/alias.dbf")}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc->loadTable(name));
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_FALSE(doc->foreignLock());
+        EXPECT_EQ(doc->lockPath(), dir.file("first.key"));
+        EXPECT_TRUE(editortest::fileExists(dir.file("first.key")));
+        EXPECT_FALSE(editortest::fileExists(dir.file("links/alias.key")));
+        editortest::pressKeys(doc->model(), "=new");
+        ASSERT_TRUE(doc->save());
+        EXPECT_EQ(editortest::readFile(dir.file("first.dbf")),
+                  editortest::tableBytes(layout, {{"new"}, {"a2"}}));
+        editortest::writeTable(dir.file("first.dbf"), layout, {{"a1"}, {"a2"}});
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("links/alias.dbf")));
+    EXPECT_EQ(doc->tablePath(), dir.file("links/alias.dbf")) << "the window names the table as the user did";
+
+    // Another editor opening the real file sees the lock.
+    auto other = newDocument();
+    ui.queueAnswer(Answer::No);
+    EXPECT_EQ(other->openTable(dir.file("first.dbf")), EditorDocument::OpenResult::Kept);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, lockedQuestion(dir.file("first.dbf")));
+}
+
+// Opening another table (Open, a recent file) used to drop the edits of the
+// open one without a word. The closing question comes first now.
+TEST_F(EditorDocumentTest, OpeningAnotherTableAsksTheClosingQuestionFirst) {
+    struct Case {
+        Answer answer;
+        EditorDocument::OpenResult result;
+        std::vector<std::vector<std::string>> firstOnDisk;
+        std::string openTable;
+    };
+    const std::vector<Case> cases = {
+        {Answer::Yes, EditorDocument::OpenResult::Opened, {{"typ"}, {"a2"}}, "second.dbf"},
+        {Answer::No, EditorDocument::OpenResult::Opened, {{"a1"}, {"a2"}}, "second.dbf"},
+        {Answer::Cancel, EditorDocument::OpenResult::Kept, {{"a1"}, {"a2"}}, "first.dbf"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        editortest::writeTable(dir.file("first.dbf"), layout, {{"a1"}, {"a2"}});
+        ui.clearRecords();
+        auto doc = newDocument();
+        ASSERT_TRUE(doc->loadTable(dir.file("first.dbf")));
+        editortest::pressKeys(doc->model(), "=typed");
+        ui.queueAnswer(c.answer);
+        ui.queueOpenFileName(dir.file("second.dbf"));
+        EXPECT_EQ(doc->openWithDialog(), c.result == EditorDocument::OpenResult::Opened);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].text, cp1250("Uložit pracovní soubor ?"));
+        EXPECT_EQ(ui.messages()[0].buttons, platform::MessageButtons::YesNoCancel);
+        EXPECT_EQ(editortest::readFile(dir.file("first.dbf")), editortest::tableBytes(layout, c.firstOnDisk));
+        EXPECT_EQ(doc->tablePath(), dir.file(c.openTable));
+        if (c.answer == Answer::Cancel) {
+            EXPECT_EQ(doc->model().editorText(), "typ");
+        }
+        EXPECT_TRUE(ui.unansweredQuestions().empty());
+    }
+}
+
+// Only a table that cannot be read is a failure; declining the lock question
+// keeps the open table (a recent-file entry must not be dropped for it).
+TEST_F(EditorDocumentTest, OpenTellsAFailureFromAChoiceToKeepTheTable) {
+    auto doc = newDocument();
+    ASSERT_TRUE(doc->loadTable(dir.file("first.dbf")));
+    editortest::writeFile(dir.file("second.key"), "KOLBIN key");
+    ui.queueAnswer(Answer::No); // the closing question: do not save
+    ui.queueAnswer(Answer::No); // the lock question: do not open
+    EXPECT_EQ(doc->openTable(dir.file("second.dbf")), EditorDocument::OpenResult::Kept);
+    ui.queueAnswer(Answer::No);
+    EXPECT_EQ(doc->openTable(dir.file("broken.dbf")), EditorDocument::OpenResult::Failed);
+    ui.queueAnswer(Answer::No);
+    EXPECT_EQ(doc->openTable(dir.file("missing.dbf")), EditorDocument::OpenResult::Failed);
+    EXPECT_EQ(doc->tablePath(), dir.file("first.dbf"));
+    EXPECT_TRUE(ui.unansweredQuestions().empty());
+}

@@ -28,11 +28,10 @@ public:
     std::vector<std::string> shownTables;
     std::vector<std::vector<editor::AuxiliaryMenu::Entry>> shownMenus;
 
-    std::optional<PickedRow> pickRow(const std::string &path) override
-    {
+    std::optional<PickedRow> pickRow(const std::string &path, platform::CodePage codePage) override {
         shownTables.push_back(path);
         editor::RowList list;
-        list.load(path, ui_);
+        list.load(path, ui_, codePage);
         const int row = rows.empty() ? 0 : rows.front();
         if (!rows.empty())
             rows.pop_front();
@@ -40,8 +39,8 @@ public:
         return row > 0 ? list.picked() : std::nullopt;
     }
 
-    std::optional<std::size_t> chooseEntry(const std::vector<editor::AuxiliaryMenu::Entry> &entries) override
-    {
+    std::optional<std::size_t> chooseEntry(const std::vector<editor::AuxiliaryMenu::Entry> &entries,
+                                           platform::CodePage) override {
         shownMenus.push_back(entries);
         const std::optional<std::size_t> choice = choices.empty() ? std::nullopt : choices.front();
         if (!choices.empty())
@@ -132,6 +131,22 @@ TEST_F(PickCommandsTest, ReferenceFileFillsNamesakesAndIsAskedForOnce)
     commands.referenceFile();
     EXPECT_EQ(ui.openFileRequests().size(), 2u);
     EXPECT_EQ(dialogs.shownTables.size(), 2u);
+}
+
+// A reference table whose header names windows-1252 is read in it, and its
+// values reach the open windows-1250 table as the same letters where 1250
+// has them (ü), replaced visibly where it has not (ø, which has no base
+// letter either) instead of as the bytes of other letters (ř).
+TEST_F(PickCommandsTest, PickedValuesTakeTheOpenTablesCodePage) {
+    const std::string reference = dir.file("western.dbf");
+    std::string bytes = editortest::tableBytes(
+        layoutOf({"NAZEV:C:14"}), {{platform::toCodePage("Müller Søren", platform::CodePage::Windows1252)}});
+    bytes[29] = 0x03;
+    editortest::writeFile(reference, bytes);
+    ui.queueOpenFileName(reference);
+    dialogs.rows = {1};
+    commands.referenceFile();
+    EXPECT_EQ(model.cellText(2, 2), platform::toCodePage("Müller S?ren", platform::CodePage::Windows1250));
 }
 
 TEST_F(PickCommandsTest, AuxiliaryMenuPutsTheCodeIntoTheCellEditor)

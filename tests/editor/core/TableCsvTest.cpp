@@ -215,18 +215,24 @@ TEST_F(TableCsvTest, ExportShowsTheLoadedCellsAsUtf8Csv)
     const Outcome run = grido({"--to-csv", table});
     EXPECT_TRUE(run.handled);
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string expected =
-        "NAZEV,CENA,POCET,DATUM,OK\r\n"
-        // Numbers keep the blanks that right-align them in the table, as the
-        // grid shows them; a value with leading blanks is quoted so that
-        // readers which trim unquoted fields keep them.
-        "\"Řízek, 200 g\",\"   12.50\",\"   3\",20240131,T\r\n"
-        "\"  odsazený\",\"   -0.75\",\"   0\",,F\r\n"
-        "\"řekl \"\"ano\"\"\",\"    0.00\",\" -12\",19991231,\r\n"
-        "\"dva\r\nřádky\",\" 1234.56\",9999,,?\r\n"
-        "€ a ß,\"    0.00\",\"   0\",,\r\n"
-        ",\"    0.00\",\"   0\",,\r\n";
+    // Numbers go without the blanks that right-align them in the table, and
+    // so unquoted: a spreadsheet reads them as numbers (they used to be
+    // quoted with their blanks, and were read as texts). A text with leading
+    // blanks is quoted so that readers which trim unquoted fields keep them.
+    const std::string expected = "NAZEV,CENA,POCET,DATUM,OK\r\n"
+                                 "\"Řízek, 200 g\",12.50,3,20240131,T\r\n"
+                                 "\"  odsazený\",-0.75,0,,F\r\n"
+                                 "\"řekl \"\"ano\"\"\",0.00,-12,19991231,\r\n"
+                                 "\"dva\r\nřádky\",1234.56,9999,,?\r\n"
+                                 "€ a ß,0.00,0,,\r\n"
+                                 ",0.00,0,,\r\n";
     EXPECT_EQ(run.out, expected);
+
+    // "-" is standard output, not a file of that name.
+    const Outcome dash = grido({"--to-csv", table, "-"});
+    ASSERT_EQ(dash.status, 0) << dash.err;
+    EXPECT_EQ(dash.out, expected);
+    EXPECT_FALSE(editortest::fileExists("-"));
 
     // The same bytes into a file; the table is only read.
     const Outcome toFile = grido({"--to-csv", table, csv});
@@ -255,14 +261,42 @@ TEST_F(TableCsvTest, ColumnsMatchFieldsInAnyCaseAndMissingFieldsAreEmpty)
     editortest::writeFile(csv, "ok,cena,Nazev\r\nT,2.675,první\r\n,-1.005,\r\nF, 7 ,x\r\n");
     const Outcome run = grido({"--from-csv", csv, table});
     ASSERT_EQ(run.status, 0) << run.err;
+    // POCET has no column: its empty numbers are written blank.
     const std::vector<std::vector<std::string>> expected = {
-        {cp("první"), "    2.68", "   0", "", "T"},
-        {"", "   -1.01", "   0", "", ""},
-        {"x", "    7.00", "   0", "", "F"},
+        {cp("první"), "    2.68", "", "", "T"},
+        {"", "   -1.01", "", "", ""},
+        {"x", "    7.00", "", "", "F"},
     };
     EXPECT_EQ(loadedRows(table), expected);
-    // Exactly the bytes the editor's Save writes for those cells.
-    EXPECT_EQ(editortest::readFile(table), editortest::tableBytes(layout, expected));
+    // The bytes the editor's Save writes for those cells, the numbers of
+    // POCET blank instead of 0.
+    std::string bytes = editortest::tableBytes(layout, expected);
+    const std::size_t header = static_cast<std::size_t>(layout.computedHeaderLength());
+    for (std::size_t row = 0; row < expected.size(); ++row)
+        bytes.replace(header + row * 34 + 21, 4, "    ");
+    EXPECT_EQ(editortest::readFile(table), bytes);
+}
+
+// An empty number (blank in the table) is an empty CSV field, and came back
+// from the CSV as 0.00. It stays blank, so the table survives --to-csv then
+// --from-csv byte for byte.
+TEST_F(TableCsvTest, EmptyNumbersSurviveTheRoundTripBlank) {
+    const dbf::DbfTable numbers = editortest::layoutOf({"KOD:C:3", "CENA:N:8:2", "MNOZ:F:6:1"});
+    std::string bytes = editortest::tableBytes(numbers, {{"a", "1.5", ""}, {"b", "", "2"}, {"c", "", ""}});
+    const std::size_t header = static_cast<std::size_t>(numbers.computedHeaderLength());
+    const std::size_t record = 1 + 3 + 8 + 6;
+    bytes.replace(header + 12, 6, "      ");           // row 1, MNOZ
+    bytes.replace(header + record + 4, 8, "        "); // row 2, CENA
+    bytes.replace(header + 2 * record + 4, 14, std::string(14, ' '));
+    editortest::writeFile(table, bytes);
+
+    const Outcome out = grido({"--to-csv", table, csv});
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(editortest::readFile(csv), "KOD,CENA,MNOZ\r\na,1.50,\r\nb,,2.0\r\nc,,\r\n");
+    editortest::writeTable(table, numbers, {});
+    const Outcome in = grido({"--from-csv", csv, table});
+    ASSERT_EQ(in.status, 0) << in.err;
+    EXPECT_EQ(editortest::readFile(table), bytes);
 }
 
 TEST_F(TableCsvTest, AHeaderWithoutRowsEmptiesTheTable)
@@ -395,7 +429,8 @@ TEST_F(TableCsvTest, AnIndependentReaderReadsTheImportedTable)
         "''.join('|'.join(repr(v) for v in r.values())+'\\n' for r in t))\n";
     editortest::writeFile(dir.file("read.py"), script);
     ASSERT_EQ(std::system(("/usr/bin/python3 " + dir.file("read.py") + " " + table + " " + out).c_str()), 0);
-    EXPECT_EQ(editortest::readFile(out), "NAZEV|CENA|POCET\n'Řízek'|12.5|3\n'a,b'|-0.75|0\n");
+    // The empty number is blank in the table, which readers take for no value.
+    EXPECT_EQ(editortest::readFile(out), "NAZEV|CENA|POCET\n'Řízek'|12.5|3\n'a,b'|-0.75|None\n");
 }
 
 } // namespace

@@ -58,6 +58,7 @@ class ColumnDialogsTest : public QObject {
 private slots:
     void valueDialogTakesAColumnAndAValue();
     void valueDialogInColumnOnlyMode();
+    void valueDialogArrowKeysStepThroughTheColumns();
     void columnDialogKeepsItsBoxesInStep();
     void columnDialogStaysOpenOnAMessage();
     void findDialogFindsNextWithoutClosing();
@@ -99,6 +100,31 @@ void ColumnDialogsTest::valueDialogInColumnOnlyMode()
     dialog.columnBox()->setCurrentIndex(-1);
     dialog.accept();
     QVERIFY(dialog.isVisible());
+}
+
+// Each arrow key in the closed column box used to send the focus on to
+// "Hodnota", so a keyboard user could not step through the columns. The
+// focus moves on only when the drop-down list closes.
+void ColumnDialogsTest::valueDialogArrowKeysStepThroughTheColumns() {
+    editor::TableModel table;
+    loadTable(table);
+    editor::ValueDialogModel model(table);
+    editor::CValueDlg dialog(model, kCp);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.columnBox()->setFocus();
+    QTest::keyClick(dialog.columnBox(), Qt::Key_Down);
+    QTest::keyClick(dialog.columnBox(), Qt::Key_Down);
+    QCOMPARE(dialog.columnBox()->currentIndex(), 2);
+    QCOMPARE(QApplication::focusWidget(), dialog.columnBox());
+    QTest::keyClick(dialog.columnBox(), Qt::Key_Up);
+    QCOMPARE(dialog.columnBox()->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), dialog.columnBox());
+
+    dialog.columnBox()->showPopup();
+    dialog.columnBox()->hidePopup();
+    QTRY_COMPARE(QApplication::focusWidget(), dialog.valueBox());
+    QCOMPARE(dialog.columnBox()->currentIndex(), 1);
 }
 
 void ColumnDialogsTest::columnDialogKeepsItsBoxesInStep()

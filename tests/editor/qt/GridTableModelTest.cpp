@@ -74,7 +74,7 @@ private:
 void GridTableModelTest::init()
 {
     table_ = std::make_unique<TableModel>();
-    grid_ = std::make_unique<GridTableModel>(*table_, platform::CodePage::Windows1250);
+    grid_ = std::make_unique<GridTableModel>(*table_);
     forwarder_ = std::make_unique<Forwarder>(*grid_);
     table_->setObserver(forwarder_.get());
     tester_ = std::make_unique<QAbstractItemModelTester>(grid_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);

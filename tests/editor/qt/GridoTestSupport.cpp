@@ -107,7 +107,10 @@ MessageBoxAnswerer::MessageBoxAnswerer(QMessageBox::StandardButton button)
             return;
         box->setProperty("answered", true);
         texts->append(box->text());
-        QTest::mouseClick(box->button(button), Qt::LeftButton);
+        // A box without that button (a message with OK only) gets OK.
+        QAbstractButton *target = box->button(button);
+        if (!target && !box->buttons().isEmpty()) target = box->buttons().first();
+        QTest::mouseClick(target, Qt::LeftButton);
     });
     timer_->start(10);
 }

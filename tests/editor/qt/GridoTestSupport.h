@@ -39,7 +39,8 @@ void answerNextMessageBox(QMessageBox::StandardButton button, QString *seen = nu
 // takes letters beyond Latin-1 (č, ř, ...).
 void typeText(QWidget *widget, const QString &text);
 
-// Presses `button` in every modal message box shown while it lives.
+// Presses `button` in every modal message box shown while it lives (OK in a
+// box that has no such button).
 class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(QMessageBox::StandardButton button);

@@ -5,20 +5,31 @@
 #include "GridoTestSupport.h"
 
 #include "editor/core/EditorDocument.h"
+#include "editor/qt/CCodePageDlg.h"
 #include "editor/qt/CGridoApp.h"
 #include "editor/qt/CGridoDoc.h"
 #include "editor/qt/CGridoView.h"
 #include "editor/qt/CMainFrame.h"
+#include "editor/qt/GridItemDelegate.h"
 #include "editor/qt/GridTableModel.h"
+#include "editor/qt/RecentFileList.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 using editor::CGridoApp;
 
@@ -71,11 +82,18 @@ private slots:
     void keysRunTheGridAndBlockCommands_data();
     void keysRunTheGridAndBlockCommands();
     void cellEditorRefusesWhatTheTableCannotHold();
+    void clipboardKeysWithoutABlockDoNothing();
     void clickMovesTheCellEditor();
+    void clickRightOfTheLastColumnChangesTheRow();
+    void cutCellTextsEndInThreePoints();
+    void toolbarButtonsShowNoKeys();
     void closingQuestion_data();
     void closingQuestion();
+    void recentFileAsksFirstAndStaysListedWhenOnlyDeclined();
+    void aWesternTableShowsAndTakesItsOwnLetters();
     void rendersTheWindow();
     void millionRowsNavigateToTheEnd();
+    void qtsOwnTextsAreCzech(); // last: the translation stays installed
 
 private:
     bool start(const std::vector<std::vector<std::string>> &rows);
@@ -274,6 +292,32 @@ void GridoWindowTest::cellEditorRefusesWhatTheTableCannotHold()
     QCOMPARE(app_->document()->document().model().cellText(1, 1), std::string_view("abcdefgh"));
 }
 
+// Without a block Cut and Copy have no effect, and Paste none without a
+// clipboard file. The cell editor used to take those keys for its own:
+// Ctrl+X emptied the cell into the system clipboard, Ctrl+Z undid typing
+// behind the table's back.
+void GridoWindowTest::clipboardKeysWithoutABlockDoNothing() {
+    QFile::remove(QDir(windowsDir_.path()).filePath(QStringLiteral("gridoclip.tmp")));
+    QVERIFY(start(threeRows()));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    gridotest::typeText(cellEditor(), QStringLiteral("Nový"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
+                {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier},
+                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+                {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto &k : keys) {
+        cellEditor()->selectAll();
+        QTest::keyClick(cellEditor(), k.key, k.modifiers);
+        QCOMPARE(cellEditor()->text(), QStringLiteral("Nový"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("1/3"));
+    QCOMPARE(cellEditor()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
 void GridoWindowTest::clickMovesTheCellEditor()
 {
     QVERIFY(start(threeRows()));
@@ -285,6 +329,67 @@ void GridoWindowTest::clickMovesTheCellEditor()
     QCOMPARE(cellEditor()->text(), QStringLiteral("0.00"));
     // Leaving the cell by the mouse stored the typing.
     QCOMPARE(view()->gridModel()->index(0, 0).data().toString(), QStringLiteral("Nové    "));
+}
+
+// A click on a row beside every column used to leave the current row as
+// it was.
+void GridoWindowTest::clickRightOfTheLastColumnChangesTheRow() {
+    QVERIFY(start(threeRows()));
+    frame()->resize(900, 400);
+    pressKey(cellEditor(), "Tab");
+    gridotest::typeText(cellEditor(), QStringLiteral("7"));
+    const QRect lastCell = view()->visualRect(view()->gridModel()->index(2, 2));
+    const QPoint beside(lastCell.right() + 40, lastCell.center().y());
+    QVERIFY(beside.x() < view()->viewport()->width());
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, beside);
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("3/3"));
+    QCOMPARE(app_->document()->document().model().currentColumn(), 2);
+    QCOMPARE(cellEditor()->geometry(), view()->visualRect(view()->gridModel()->index(2, 1)));
+    QCOMPARE(view()->gridModel()->index(0, 1).data().toString(), QStringLiteral("  7.00"));
+}
+
+// A text wider than its cell ends with three points, not with the style's
+// ellipsis character.
+void GridoWindowTest::cutCellTextsEndInThreePoints() {
+    const QFontMetrics metrics(QApplication::font());
+    const QString text = QStringLiteral("Trubka ocelová");
+    QCOMPARE(editor::GridItemDelegate::elided(text, metrics, metrics.horizontalAdvance(text)), text);
+    for (const int width :
+         {metrics.horizontalAdvance(QStringLiteral("Trub...")), metrics.horizontalAdvance(text) - 1}) {
+        const QString cut = editor::GridItemDelegate::elided(text, metrics, width);
+        QVERIFY2(cut.endsWith(QStringLiteral("...")) && text.startsWith(cut.chopped(3)), qPrintable(cut));
+        QVERIFY(metrics.horizontalAdvance(cut) <= width);
+        QVERIFY(metrics.horizontalAdvance(text.left(cut.size() - 2) + QStringLiteral("...")) > width);
+    }
+    QCOMPARE(editor::GridItemDelegate::elided(text, metrics, 1), QStringLiteral("..."));
+
+    QVERIFY(start(threeRows()));
+    view()->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("Tru")) + 20);
+    auto *delegate = qobject_cast<editor::GridItemDelegate *>(view()->itemDelegate());
+    QVERIFY(delegate);
+    const QModelIndex cell = view()->gridModel()->index(0, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(view());
+    option.widget = view();
+    option.rect = view()->visualRect(cell);
+    delegate->initStyleOption(&option, cell);
+    QVERIFY2(option.text.endsWith(QStringLiteral("...")) && option.text.size() < 9, qPrintable(option.text));
+    QCOMPARE(option.textElideMode, Qt::ElideNone);
+}
+
+// The print button read "Tisk Ctrl+P": the menu's key text leaked into it.
+void GridoWindowTest::toolbarButtonsShowNoKeys() {
+    QVERIFY(start(threeRows()));
+    const auto *toolBar = frame()->findChild<QToolBar *>(QStringLiteral("toolBar"));
+    QVERIFY(toolBar);
+    for (QAction *action : toolBar->actions()) {
+        if (action->isSeparator()) continue;
+        QVERIFY2(!action->iconText().contains(u'\t') && !action->iconText().contains(QStringLiteral("Ctrl")),
+                 qPrintable(action->iconText()));
+    }
+    QAction *print = frame()->findChild<QAction *>(QStringLiteral("filePrint"));
+    QCOMPARE(print->iconText(), QStringLiteral("Tisk"));
+    QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 void GridoWindowTest::closingQuestion_data()
@@ -322,6 +427,92 @@ void GridoWindowTest::closingQuestion()
     const QString ini = iniText();
     for (const char *key : {"PointsLeft=50", "PointsUp=50", "PointsRight=50", "PointsBottom=50"})
         QVERIFY2(ini.contains(QLatin1String(key)), qPrintable(ini));
+}
+
+void GridoWindowTest::recentFileAsksFirstAndStaysListedWhenOnlyDeclined() {
+    QVERIFY(start(threeRows()));
+    const QString locked = dataDir_->filePath(QStringLiteral("Moje data/druhy.dbf"));
+    const QString missing = dataDir_->filePath(QStringLiteral("Moje data/chybi.dbf"));
+    gridotest::writeTable(locked, gridotest::layoutOf(kFields), threeRows());
+    QFile lock(dataDir_->filePath(QStringLiteral("Moje data/druhy.key")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    app_->recentFiles()->add(missing.toStdString());
+    app_->recentFiles()->add(locked.toStdString());
+    frame()->updateRecentFiles();
+    const std::string before = gridotest::readBytes(tablePath_);
+    gridotest::typeText(cellEditor(), QStringLiteral("Změna"));
+
+    // The closing question comes first; declining the lock keeps the table
+    // open and its entry listed.
+    QStringList seen;
+    {
+        gridotest::MessageBoxAnswerer answerer(QMessageBox::No);
+        frame()->findChild<QAction *>(QStringLiteral("recentFile1"))->trigger();
+        seen = answerer.texts();
+    }
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0], QStringLiteral("Uložit pracovní soubor ?"));
+    QVERIFY2(seen[1].contains(QStringLiteral("je již otevřen jinou aplikací")), qPrintable(seen[1]));
+    QCOMPARE(app_->document()->tablePath(), tablePath_);
+    QCOMPARE(gridotest::readBytes(tablePath_), before);
+    QCOMPARE(app_->recentFiles()->files().front(), locked.toStdString());
+
+    // A table that is gone leaves the list.
+    {
+        gridotest::MessageBoxAnswerer answerer(QMessageBox::No);
+        frame()->findChild<QAction *>(QStringLiteral("recentFile2"))->trigger();
+        seen = answerer.texts();
+    }
+    QVERIFY2(seen.size() >= 2 && seen.last().contains(QStringLiteral("chybi.dbf")),
+             qPrintable(seen.join('|')));
+    const std::vector<std::string> &files = app_->recentFiles()->files();
+    QVERIFY(std::find(files.begin(), files.end(), missing.toStdString()) == files.end());
+    QCOMPARE(files.size(), std::size_t(2));
+}
+
+// The English build starts Grido with its code page: its tables showed è,
+// à, ø as č, ŕ, ř and saved typed letters as windows-1250 bytes.
+void GridoWindowTest::aWesternTableShowsAndTakesItsOwnLetters() {
+    const auto western = [](const char *utf8) {
+        return platform::toCodePage(utf8, platform::CodePage::Windows1252);
+    };
+    gridotest::writeTable(tablePath_, gridotest::layoutOf(kFields),
+                          {{western("crèche"), "1", "a"}, {western("Søren"), "2", "b"}});
+    app_ = std::make_unique<CGridoApp>();
+    QVERIFY(app_->initInstance(
+        {QStringLiteral("--default-code-page"), QStringLiteral("windows-1252"), tablePath_}));
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    QCOMPARE(view()->gridModel()->index(0, 0).data().toString(), QStringLiteral("crèche"));
+    QCOMPARE(view()->gridModel()->index(1, 0).data().toString(), QStringLiteral("Søren"));
+    QCOMPARE(cellEditor()->text(), QStringLiteral("crèche"));
+    QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(),
+             QStringLiteral("windows-1252"));
+
+    // Typing takes the table's letters and refuses the ones it cannot hold.
+    gridotest::typeText(cellEditor(), QStringLiteral("àřø"));
+    QCOMPARE(cellEditor()->text(), QStringLiteral("àø"));
+    pressKey(cellEditor(), "C-S");
+    QCOMPARE(gridotest::readBytes(tablePath_),
+             gridotest::tableBytes(gridotest::layoutOf(kFields),
+                                   {{western("àø"), "1", "a"}, {western("Søren"), "2", "b"}}));
+
+    // "Reopen in code page...": the closing question, then the same bytes as windows-1250.
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = qobject_cast<editor::CCodePageDlg *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->list()->currentRow(), 1);
+        dialog->list()->setCurrentRow(0);
+        dialog->accept();
+    });
+    {
+        gridotest::MessageBoxAnswerer answerer(QMessageBox::No);
+        frame()->findChild<QAction *>(QStringLiteral("fileReopenInCodePage"))->trigger();
+        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Uložit pracovní soubor ?")});
+    }
+    QCOMPARE(view()->gridModel()->index(1, 0).data().toString(), QStringLiteral("Sřren"));
+    QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(),
+             QStringLiteral("windows-1250"));
 }
 
 void GridoWindowTest::rendersTheWindow()
@@ -383,6 +574,27 @@ void GridoWindowTest::millionRowsNavigateToTheEnd()
     QCOMPARE(cellEditor()->geometry(),
              view()->visualRect(view()->gridModel()->index(app_->document()->document().model().currentRow() - 1, 0)));
     QVERIFY(cellEditor()->geometry().intersects(view()->viewport()->rect()));
+}
+
+// Message boxes and Qt's file and print dialogs spoke English ("Yes", "No",
+// "Cancel") in a Czech program.
+void GridoWindowTest::qtsOwnTextsAreCzech() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm")))
+        QSKIP("Qt's Czech translation (qt6-translations-l10n) is not installed");
+    QVERIFY(CGridoApp::installQtTranslation());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("GRIDO dotaz !"),
+                    QStringLiteral("Uložit pracovní soubor ?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Ano"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Ne"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Storno"));
+
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    const auto *buttons = files.findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Storno"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Open)->text().remove(u'&'), QStringLiteral("Otevřít"));
 }
 
 QTEST_MAIN(GridoWindowTest)

@@ -18,6 +18,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -76,9 +78,12 @@ class PrintAndPickDialogsTest : public QObject {
 private slots:
     void printsTheTableToPdf();
     void tooLargeMarginsPrintNothing();
+    void marginsChangedDuringTheJobKeepItsPages();
+    void printFontHasTheSystemsDefaultSize();
     void printColumnsDialogInvertsAndSumsWidths();
     void marginsDialogTakesTypedNumbers();
     void rowListShowsTheTableAndFinds();
+    void rowListEnterWithoutAPickCancels();
     void menuChoiceDialogHandsBackTheChosenEntry();
     void functionKeysOfTheWindow();
 };
@@ -138,6 +143,47 @@ void PrintAndPickDialogsTest::tooLargeMarginsPrintNothing()
     pdf.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
     QVERIFY(!printer.print(pdf));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.pdf"))));
+}
+
+// The print column dialog offers the margins dialog. Margins changed there
+// move the text but keep the lines per page and the page range of the job;
+// they used to be recomputed, and margins that left fewer than two lines
+// made the job print nothing without a word.
+void PrintAndPickDialogsTest::marginsChangedDuringTheJobKeepItsPages() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    TableModel model;
+    fillTable(model, 150);
+    for (const int bottom : {4000, 100000}) {
+        EditorSettings settings;
+        TablePrinter printer(model, settings, platform::CodePage::Windows1250);
+        printer.setColumns({1});
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        const QString path = dir.filePath(QStringLiteral("job%1.pdf").arg(bottom));
+        pdf.setOutputFileName(path);
+        const PageLayout job = printer.beginJob(pdf);
+        QVERIFY(job.isPrintable());
+
+        settings.pointsBottom = bottom;
+        settings.pointsLeft = 400;
+        QVERIFY(printer.layoutFor(pdf).pageCount() != job.pageCount());
+        QVERIFY(printer.print(pdf));
+        const QStringList pages = pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), job.pageCount());
+        const QString secondPage = pages.at(1).trimmed();
+        QVERIFY2(secondPage.startsWith(QStringLiteral("NAZEV_DLOUHE\nr%1").arg(job.rowsPerPage() + 1)) ||
+                     secondPage.contains(QStringLiteral("\nr%1\n").arg(job.rowsPerPage() + 1)),
+                 qPrintable(secondPage.left(80)));
+    }
+}
+
+void PrintAndPickDialogsTest::printFontHasTheSystemsDefaultSize() {
+    const QFont font = TablePrinter::printFont();
+    QCOMPARE(font.pointSizeF(), QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF());
+    QVERIFY(QFontInfo(font).fixedPitch());
 }
 
 void PrintAndPickDialogsTest::printColumnsDialogInvertsAndSumsWidths()
@@ -220,6 +266,30 @@ void PrintAndPickDialogsTest::rowListShowsTheTableAndFinds()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     list.pickRow(dialog.pickedRow());
     QCOMPARE(list.picked()->values.at(1), std::string("ocel pozink"));
+}
+
+// The list gets a current row as soon as it has the focus; Enter then took
+// the first row although the user picked none. It cancels now; a row picked
+// by the arrow keys is taken.
+void PrintAndPickDialogsTest::rowListEnterWithoutAPickCancels() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pick.dbf"));
+    gridotest::writeTable(path, gridotest::layoutOf({"KOD:N:4:0"}), {{"10"}, {"20"}, {"30"}});
+    platform::ScriptedUi ui;
+    RowList list;
+    QVERIFY(list.load(path.toStdString(), ui));
+    for (const bool arrow : {false, true}) {
+        CRowListDlg dialog(list, platform::CodePage::Windows1250);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.table()->setFocus();
+        QTRY_VERIFY(dialog.table()->currentIndex().isValid());
+        const int current = dialog.table()->currentRow();
+        if (arrow) QTest::keyClick(dialog.table(), Qt::Key_Down);
+        QTest::keyClick(dialog.table(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(arrow ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(dialog.pickedRow(), arrow ? current + 2 : 0);
+    }
 }
 
 void PrintAndPickDialogsTest::menuChoiceDialogHandsBackTheChosenEntry()

@@ -31,6 +31,11 @@ struct NodeCase {
 TEST_F(DocumentOpeningTest, EveryKindOfNodeStartsItsProgramOrNothing) {
     const std::string working = settings_.pathWorking;
     const auto jobFile = [this](const std::string &name) { return path("Project/J01/" + name).string(); };
+    // The table editor reads tables without a code page mark in the build's.
+    const auto grido = [this](const std::string &table) {
+        return std::vector<std::string>{"--default-code-page", platform::codePageName(catalogue_->codePage()),
+                                        table};
+    };
     const std::vector<NodeCase> cases = {
         {"drawing",
          [&] { return document("101"); },
@@ -55,25 +60,25 @@ TEST_F(DocumentOpeningTest, EveryKindOfNodeStartsItsProgramOrNothing) {
         {"device legend",
          [&] { return dataTable(ItemCode::DeviceLegendTable); },
          "grido-test",
-         {jobFile("J01_a001.dbf")},
+         grido(jobFile("J01_a001.dbf")),
          "",
          {}},
         {"pipe legend",
          [&] { return dataTable(ItemCode::OtherDataTable); },
          "grido-test",
-         {jobFile("J01_p001.dbf")},
+         grido(jobFile("J01_p001.dbf")),
          "",
          {}},
         {"system table",
          [&] { return child(systemRoot(), "Iqn_1 "); },
          "grido-test",
-         {path("Data/Iqn_1.dbf").string()},
+         grido(path("Data/Iqn_1.dbf").string()),
          "",
          {}},
         {"legend template",
          [&] { return child(legendRoot(), "_zu_stru"); },
          "grido-test",
-         {path("Stru/_zu_stru.Cz.dbf").string()},
+         grido(path("Stru/_zu_stru.Cz.dbf").string()),
          "",
          {}},
         {"jobs root", [&] { return tree().root(manager::RootKind::Jobs); }, "", {}, "", {}},
@@ -372,7 +377,9 @@ TEST_F(DocumentOpeningTest, DatabaseEditorOpensThePickedTable) {
     EXPECT_EQ(ui_.openFileRequests()[1].initialPath, settings_.pathData);
     ASSERT_EQ(launcher_.requests().size(), 1u);
     EXPECT_EQ(launcher_.requests()[0].program, "grido-test");
-    EXPECT_EQ(launcher_.requests()[0].arguments, std::vector<std::string>{picked});
+    EXPECT_EQ(launcher_.requests()[0].arguments,
+              (std::vector<std::string>{"--default-code-page", platform::codePageName(catalogue_->codePage()),
+                                        picked}));
 }
 
 } // namespace

@@ -88,7 +88,10 @@ TEST_F(ProgramStartTest, TableEditorSettingsChooseTheAuxiliaryMenu) {
                                                  "\r\n");
     ASSERT_EQ(launcher_.requests().size(), 1u);
     EXPECT_EQ(launcher_.requests()[0].program, path("Suite/All/Grido.exe"));
-    EXPECT_EQ(launcher_.requests()[0].arguments, std::vector<std::string>{table});
+    // The table editor reads tables without a code page mark in the build's.
+    EXPECT_EQ(
+        launcher_.requests()[0].arguments,
+        (std::vector<std::string>{"--default-code-page", platform::codePageName(fs_.codePage()), table}));
 
     ASSERT_TRUE(manager::writeGridoSettings(fs_, settings_, path("Windows"), manager::DataTableRole::DeviceLegend));
     EXPECT_EQ(platform::IniFile::readValue(fs_, path("Windows/Grido.ini"), "grido", "FileHelp"),
