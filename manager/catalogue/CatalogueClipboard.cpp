@@ -133,7 +133,7 @@ bool CatalogueClipboard::pasteDataTable(Catalogue &catalogue, NodeId projectNode
     const std::string name = formatText("%3.3s%2.2s%03d%s", {jobCode, fileName_.substr(3, 2), number, ".dbf"});
     if (!catalogue.checkNamePart(jobCode) || !catalogue.checkNamePart(name)) return false;
     const std::string target = platform::Fs::join(catalogue.jobFolder(jobCode), name);
-    if (!catalogue.context().fs().copyFile(clipFilePath_, target)) return false;
+    if (replaceDataTable(catalogue, clipFilePath_, target) != DataTableCopy::Copied) return false;
     // The project's node of that table, when it has one, now shows a file.
     if (const NodeId existing = dataTableNode(catalogue, projectNode, name); existing != kNoNode)
         tree.setImage(existing, dataTableImage(jobCode, number, name));

@@ -10,8 +10,15 @@ namespace {
 
 // Positions of the entries (0-based) that the levels change.
 enum Position : std::size_t {
-    CopyItem = 0, CutItem = 1, PasteItem = 2, NewItem = 4, PropertiesItem = 5,
-    ArchiveItem = 7, MoveItem = 8, RestoreItem = 9
+    CopyItem = 0,
+    CutItem = 1,
+    PasteItem = 2,
+    NewItem = 4,
+    PropertiesItem = 5,
+    ArchiveItem = 7,
+    MoveItem = 8,
+    RestoreItem = 9,
+    RefreshItem = 11
 };
 
 std::vector<ContextMenuEntry> plainEntries(const Catalogue &catalogue) {
@@ -28,7 +35,9 @@ std::vector<ContextMenuEntry> plainEntries(const Catalogue &catalogue) {
             ContextMenuEntry{},
             item(CommandId::Archive, TextId::ContextArchive),
             item(CommandId::MoveToArchive, TextId::ContextMoveToArchive),
-            item(CommandId::RestoreFromArchive, TextId::ContextRestoreFromArchive)};
+            item(CommandId::RestoreFromArchive, TextId::ContextRestoreFromArchive),
+            ContextMenuEntry{},
+            item(CommandId::Refresh, TextId::ContextRefresh)};
 }
 
 void grey(std::vector<ContextMenuEntry> &entries, std::initializer_list<Position> positions) {
@@ -103,8 +112,9 @@ std::optional<std::vector<ContextMenuEntry>> buildContextMenu(const Catalogue &c
         entries[PasteItem].enabled = true;
         break;
     default:
-        // A node no command acts on: nothing to offer.
+        // A node no command acts on: nothing to offer but a refresh.
         for (ContextMenuEntry &entry : entries) entry.enabled = false;
+        entries[RefreshItem].enabled = true;
         break;
     }
     for (ContextMenuEntry &entry : entries)

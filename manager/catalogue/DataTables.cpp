@@ -1,5 +1,6 @@
 #include "DataTables.h"
 
+#include "manager/catalogue/TableLock.h"
 #include "manager/lang/TextFormat.h"
 
 #include <array>
@@ -53,7 +54,29 @@ bool ensureDataTable(Catalogue &catalogue, std::string_view keyword,
                      const std::string &templatePath, std::string_view jobCode, int projectNumber) {
     const auto name = dataTableFileName(keyword, jobCode, projectNumber);
     if (!name || !isSafeFileNamePart(jobCode)) return false;
-    return catalogue.context().fs().copyFile(templatePath, tablePath(catalogue, jobCode, *name));
+    const std::string path = tablePath(catalogue, jobCode, *name);
+    TableLock lock(catalogue, path);
+    if (!lock.acquire()) return false;
+    // Another workstation may have made it (and begun to fill it) meanwhile.
+    if (catalogue.context().fs().exists(path)) return true;
+    return catalogue.context().fs().copyFile(templatePath, path);
+}
+
+std::string editorLockPath(const std::string &tablePath) {
+    return platform::siblingWithExtension(tablePath, ".key");
+}
+
+DataTableCopy replaceDataTable(Catalogue &catalogue, const std::string &source, const std::string &target) {
+    const platform::Fs &fs = catalogue.context().fs();
+    const std::string editorLock = editorLockPath(target);
+    TableLock lock(catalogue, target);
+    if (!lock.acquire()) return DataTableCopy::Refused;
+    if (fs.exists(editorLock)) {
+        lock.release();
+        catalogue.context().showError(TextId::TableOpenInEditor, {target, editorLock});
+        return DataTableCopy::Refused;
+    }
+    return fs.copyFile(source, target) ? DataTableCopy::Copied : DataTableCopy::CopyFailed;
 }
 
 void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber,

@@ -1,0 +1,348 @@
+#include "CatalogueIndex.h"
+
+#include "manager/catalogue/Catalogue.h"
+#include "manager/catalogue/CatalogueNames.h"
+#include "manager/catalogue/FileNameCheck.h"
+#include "manager/lang/TextFormat.h"
+
+#include "dbf/dbf_table.h"
+#include "platform/Fs.h"
+#include "platform/TextCase.h"
+#include "platform/TextTrim.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unordered_map>
+
+namespace manager {
+
+namespace {
+
+// The DBF library reading files by their native paths, without messages:
+// a search reports nothing about the tables it reads.
+class QuietHost : public dbf::DbfHost {
+public:
+    void showError(const std::string &, const std::string &) override {}
+};
+
+// A table read whole: its own header and its records.
+struct RawTable {
+    dbf::DbfTable header;
+    std::string records;
+    std::size_t count = 0;
+
+    std::string_view record(std::size_t i) const {
+        const auto length = static_cast<std::size_t>(header.recordLength);
+        return std::string_view(records).substr(i * length, length);
+    }
+};
+
+bool readRaw(const std::string &nativePath, const dbf::DbfDialect &dialect, RawTable &table) {
+    QuietHost host;
+    const dbf::Dbf dbf(dialect, host);
+    platform::Fs::UniqueFile file(std::fopen(nativePath.c_str(), "rb"));
+    if (!file || !dbf.readHeader(nativePath, file.get(), table.header)) return false;
+    const auto length = static_cast<std::size_t>(table.header.recordLength);
+    if (length == 0) return true;
+    const std::size_t read =
+        dbf::Dbf::readBlock(table.records, length * table.header.recordCount, file.get());
+    table.count = read / length;
+    return true;
+}
+
+// A field's value in a raw record as the library's splitting gives it: cut
+// at a zero byte, without trailing blanks and line ends. Empty for field 0.
+std::string_view valueOf(const RawTable &table, std::string_view record, int field) {
+    if (field <= 0) return {};
+    const dbf::DbfField &f = table.header.fields[static_cast<std::size_t>(field - 1)];
+    const std::size_t begin = 1 + static_cast<std::size_t>(f.offset);
+    if (begin >= record.size()) return {};
+    std::string_view value = record.substr(begin, static_cast<std::size_t>(std::max(f.length, 0)));
+    value = value.substr(0, value.find('\0'));
+    return platform::trimRight(value, " \n");
+}
+
+// " - " and the note when it is longer than one character, as labels show it.
+std::string noteSuffix(std::string_view note) {
+    return note.size() > 1 ? " - " + std::string(note) : std::string();
+}
+
+std::string nativePathOf(const platform::Fs &fs, const std::string &path) {
+    return fs.nativePath(path).string();
+}
+
+} // namespace
+
+CatalogueIndexSetup CatalogueIndexSetup::of(const Catalogue &catalogue) {
+    CatalogueIndexSetup setup;
+    const ManagerContext &context = catalogue.context();
+    setup.codePage = context.codePage();
+    setup.dialect = context.dbf().dialect();
+    setup.jobList = catalogue.jobListPath();
+    setup.projectFolder = context.settings().pathProject;
+    setup.professionLetter = context.settings().professionLetter();
+    const DocumentKinds &kinds = catalogue.kinds();
+    for (const auto &values : kinds.records()) {
+        const int numberField = kinds.layout().field(CatalogueField::Cislo);
+        const int extField = kinds.layout().field(CatalogueField::Ext);
+        if (numberField == 0) break;
+        const int number = leadingInteger(values[static_cast<std::size_t>(numberField - 1)]);
+        // The first record of a number names the kind, as the tree finds it.
+        if (!setup.kindExtensions.count(number))
+            setup.kindExtensions[number] =
+                extField ? values[static_cast<std::size_t>(extField - 1)] : std::string();
+    }
+    return setup;
+}
+
+bool CatalogueIndexSetup::sameCatalogue(const CatalogueIndexSetup &other) const {
+    return codePage == other.codePage && jobList == other.jobList && projectFolder == other.projectFolder &&
+           professionLetter == other.professionLetter && kindExtensions == other.kindExtensions;
+}
+
+CatalogueIndex::Signature CatalogueIndex::signatureOf(const std::string &nativePath) {
+    struct stat info {};
+    if (::stat(nativePath.c_str(), &info) != 0) return {};
+    Signature signature;
+    signature.exists = true;
+    signature.size = static_cast<std::uint64_t>(info.st_size);
+    signature.identity = static_cast<std::uint64_t>(info.st_ino);
+    signature.time = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return signature;
+}
+
+void CatalogueIndex::update(const CatalogueIndexSetup &setup) {
+    std::lock_guard lock(mutex_);
+    if (!setup_.sameCatalogue(setup) || foldTable_.empty()) {
+        setup_ = setup;
+        jobs_.clear();
+        jobListSignature_ = {};
+        foldTable_.resize(256);
+        for (int b = 0; b < 256; ++b)
+            foldTable_[static_cast<std::size_t>(b)] =
+                platform::foldCase(static_cast<char>(b), setup.codePage);
+    }
+    const platform::Fs fs(setup_.codePage);
+    const std::string jobList = nativePathOf(fs, setup_.jobList);
+    const Signature signature = signatureOf(jobList);
+    if (!(signature == jobListSignature_)) {
+        jobListSignature_ = signature;
+        readJobList(jobList);
+    }
+    for (Job &job : jobs_) {
+        if (!isSafeFileNamePart(job.code)) continue;
+        const std::string folder = platform::Fs::join(setup_.projectFolder, job.code);
+        readJobTables(job, nativePathOf(fs, platform::Fs::join(folder, job.code + "_proj.dbf")),
+                      nativePathOf(fs, platform::Fs::join(folder, job.code + "_doc.dbf")));
+    }
+}
+
+void CatalogueIndex::readJobList(const std::string &path) {
+    RawTable table;
+    std::vector<Job> jobs;
+    if (readRaw(path, setup_.dialect, table)) {
+        const int kod = table.header.fieldNumber("KOD");
+        const int name1 = table.header.fieldNumber("NAZEV_1");
+        const int name2 = table.header.fieldNumber("NAZEV_2");
+        for (std::size_t i = 0; i < table.count; ++i) {
+            const std::string_view record = table.record(i);
+            const std::string word = firstWord(valueOf(table, record, kod));
+            if (word.empty()) continue;
+            Job job;
+            job.code = normalizeJobCode(word);
+            job.label = formatText("%s  %s %s",
+                                   {job.code, valueOf(table, record, name1), valueOf(table, record, name2)});
+            jobs.push_back(std::move(job));
+        }
+    }
+    // Jobs read before keep what was read of their tables.
+    std::unordered_map<std::string, Job *> known;
+    for (Job &job : jobs_)
+        known.emplace(job.code, &job);
+    for (Job &job : jobs) {
+        const auto found = known.find(job.code);
+        if (found == known.end()) continue;
+        Job &old = *found->second;
+        job.projects = old.projects;
+        job.documents = old.documents;
+        job.texts = std::move(old.texts);
+        job.items = std::move(old.items);
+        known.erase(found);
+    }
+    jobs_ = std::move(jobs);
+}
+
+void CatalogueIndex::readJobTables(Job &job, const std::string &projectList,
+                                   const std::string &documentList) {
+    const Signature projects = signatureOf(projectList);
+    const Signature documents = signatureOf(documentList);
+    if (projects == job.projects && documents == job.documents) return;
+    job.projects = projects;
+    job.documents = documents;
+    job.texts.clear();
+    job.items.clear();
+    if (projects.exists) addProjects(job, projectList);
+    if (documents.exists) addDocuments(job, documentList);
+    job.texts.shrink_to_fit();
+    job.items.shrink_to_fit();
+}
+
+void CatalogueIndex::addProjects(Job &job, const std::string &path) {
+    RawTable table;
+    if (!readRaw(path, setup_.dialect, table)) return;
+    const int number = table.header.fieldNumber("CISLO");
+    const int name1 = table.header.fieldNumber("NAZEV_1");
+    const int name2 = table.header.fieldNumber("NAZEV_2");
+    const int note = table.header.fieldNumber("POZNAMKA");
+    for (std::size_t i = 0; i < table.count; ++i) {
+        const std::string_view record = table.record(i);
+        const int project = leadingInteger(valueOf(table, record, number));
+        if (project == 0) continue;
+        const std::string label = formatText("%2d) %s %s", {project, valueOf(table, record, name1),
+                                                            valueOf(table, record, name2)}) +
+                                  noteSuffix(valueOf(table, record, note));
+        job.items.push_back({static_cast<std::uint32_t>(job.texts.size()),
+                             static_cast<std::uint32_t>(label.size()), project, false, 0});
+        job.texts += label;
+        job.texts += '\n';
+    }
+}
+
+void CatalogueIndex::addDocuments(Job &job, const std::string &path) {
+    RawTable table;
+    if (!readRaw(path, setup_.dialect, table)) return;
+    const int project = table.header.fieldNumber("PROJEKT");
+    const int drawing = table.header.fieldNumber("VYKRES_C");
+    const int floor = table.header.fieldNumber("CISLO");
+    const int kind = table.header.fieldNumber("DRUH_VYKR");
+    const int title = table.header.fieldNumber("NAZEV");
+    const int note = table.header.fieldNumber("POZNAMKA");
+    std::string label;
+    for (std::size_t i = 0; i < table.count; ++i) {
+        const std::string_view record = table.record(i);
+        std::string number(valueOf(table, record, drawing));
+        const int floorNumber = leadingInteger(valueOf(table, record, floor));
+        if (number.empty() && floorNumber > 0) number = "_" + std::to_string(floorNumber);
+        label = documentName(job.code, setup_.professionLetter, number);
+        const auto extension = setup_.kindExtensions.find(leadingInteger(valueOf(table, record, kind)));
+        if (extension != setup_.kindExtensions.end()) label += "." + extension->second;
+        label += "  ";
+        label += valueOf(table, record, title);
+        label += noteSuffix(valueOf(table, record, note));
+        job.items.push_back({static_cast<std::uint32_t>(job.texts.size()),
+                             static_cast<std::uint32_t>(label.size()),
+                             leadingInteger(valueOf(table, record, project)), true,
+                             static_cast<std::uint16_t>(std::min<std::size_t>(number.size(), 0xFFFF))});
+        job.texts += label;
+        job.texts += '\n';
+    }
+}
+
+bool CatalogueIndex::matches(std::string_view text, const std::vector<std::string> &terms) const {
+    for (const std::string &term : terms) {
+        if (term.size() > text.size()) return false;
+        bool found = false;
+        for (std::size_t at = 0; !found && at + term.size() <= text.size(); ++at) {
+            std::size_t i = 0;
+            while (i < term.size() && foldTable_[static_cast<unsigned char>(text[at + i])] == term[i])
+                ++i;
+            found = i == term.size();
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+std::vector<SearchHit> CatalogueIndex::search(std::string_view query, std::size_t limit,
+                                              std::size_t *total) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> terms;
+    for (std::size_t at = 0; at < query.size();) {
+        const std::string word = firstWord(query.substr(at));
+        if (word.empty()) break;
+        std::string folded;
+        for (char c : word)
+            folded += foldTable_.empty() ? c : foldTable_[static_cast<unsigned char>(c)];
+        terms.push_back(folded);
+        at = query.find(word, at) + word.size();
+    }
+    std::vector<SearchHit> hits;
+    std::size_t count = 0;
+    const auto hit = [&](const Job &job, const Item *item) {
+        if (hits.size() < limit) hits.push_back(hitOf(job, item));
+        ++count;
+    };
+    if (!terms.empty() && !foldTable_.empty()) {
+        // The first word is looked for through the whole text of a job; the
+        // others only in the items where it was found.
+        const std::string &first = terms.front();
+        const auto firstByte = static_cast<unsigned char>(first.front());
+        for (const Job &job : jobs_) {
+            if (matches(job.label, terms)) hit(job, nullptr);
+            const std::string &texts = job.texts;
+            std::size_t itemAt = 0;
+            for (std::size_t at = 0; at + first.size() <= texts.size(); ++at) {
+                if (static_cast<unsigned char>(foldTable_[static_cast<unsigned char>(texts[at])]) !=
+                    firstByte)
+                    continue;
+                if (!matches(std::string_view(texts).substr(at, first.size()), {first})) continue;
+                while (itemAt + 1 < job.items.size() && job.items[itemAt + 1].begin <= at)
+                    ++itemAt;
+                const Item &item = job.items[itemAt];
+                if (terms.size() == 1 || matches(item.text(texts), terms)) hit(job, &item);
+                at = item.begin + item.length; // one hit an item
+            }
+        }
+    }
+    if (total) *total = count;
+    return hits;
+}
+
+SearchHit CatalogueIndex::hitOf(const Job &job, const Item *item) const {
+    SearchHit hit;
+    hit.jobCode = job.code;
+    if (!item) {
+        hit.kind = SearchHit::Kind::Job;
+        hit.text = job.label;
+        return hit;
+    }
+    hit.project = item->project;
+    const std::string_view text = item->text(job.texts);
+    if (!item->document) {
+        hit.kind = SearchHit::Kind::Project;
+        hit.text = job.code + "  /  " + std::string(platform::trimLeft(text));
+        return hit;
+    }
+    hit.kind = SearchHit::Kind::Document;
+    // The drawing number follows the job code and the profession letter.
+    const std::size_t prefix = job.code.size() + (setup_.professionLetter != '\0' ? 1 : 0);
+    const std::string_view number = text.substr(std::min(prefix, text.size()), item->numberLength);
+    std::string folded;
+    for (char c : number)
+        folded += foldTable_[static_cast<unsigned char>(c)];
+    hit.documentKey = std::to_string(item->project) + "|" + folded;
+    std::string projectLabel = std::to_string(item->project) + ")";
+    for (const Item &other : job.items)
+        if (!other.document && other.project == item->project) {
+            projectLabel = std::string(platform::trimLeft(other.text(job.texts)));
+            break;
+        }
+    hit.text = job.code + "  /  " + projectLabel + "  /  " + std::string(text);
+    return hit;
+}
+
+std::size_t CatalogueIndex::jobCount() const {
+    std::lock_guard lock(mutex_);
+    return jobs_.size();
+}
+
+std::size_t CatalogueIndex::documentCount() const {
+    std::lock_guard lock(mutex_);
+    std::size_t count = 0;
+    for (const Job &job : jobs_)
+        for (const Item &item : job.items)
+            count += item.document ? 1 : 0;
+    return count;
+}
+
+} // namespace manager
