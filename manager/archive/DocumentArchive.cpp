@@ -20,9 +20,7 @@ using platform::Fs;
 constexpr std::array<std::string_view, 2> kCompanionExtensions = {".had", ".out"};
 
 void showCopyFailure(Catalogue &catalogue, const std::string &from, const std::string &to) {
-    catalogue.ui().showMessage(catalogue.language().errorTitle(),
-                               formatText(catalogue.language().text(TextId::CannotCopyFromTo), {from, to}),
-                               platform::MessageIcon::Stop);
+    catalogue.context().showError(TextId::CannotCopyFromTo, {from, to}, platform::MessageIcon::Stop);
 }
 
 std::string companionIn(const std::string &folder, const DocumentPlace &place, std::string_view extension) {
@@ -33,8 +31,8 @@ std::string companionIn(const std::string &folder, const DocumentPlace &place, s
 // first attempt fails. Returns whether it worked and, for each companion,
 // whether it was copied completely (a missing or failed companion is no error).
 bool copyToArchive(Catalogue &catalogue, const DocumentPlace &place, std::array<bool, 2> &companionsCopied) {
-    const FileTransfer transfer(catalogue.fs(), nullProgress());
-    const std::string archive = archiveJobFolder(catalogue.settings(), place.jobCode);
+    const FileTransfer transfer(catalogue.context().fs(), nullProgress());
+    const std::string archive = archiveJobFolder(catalogue.context().settings(), place.jobCode);
     const std::string target = Fs::join(archive, place.fileName);
     if (!transfer.copyFile(place.path(), target)) {
         createArchiveJobFolder(catalogue, place.jobCode);
@@ -64,10 +62,8 @@ bool moveDocumentToArchive(Catalogue &catalogue, NodeId node) {
     if (!place) return false;
     std::array<bool, 2> companions{};
     if (!copyToArchive(catalogue, *place, companions)) return false;
-    if (!catalogue.ui().askYesNo(catalogue.language().questionTitle(),
-                                 catalogue.language().text(TextId::ReallyDeleteFromWorkingFolder)))
-        return false;
-    const platform::Fs &fs = catalogue.fs();
+    if (!catalogue.context().askYesNo(TextId::ReallyDeleteFromWorkingFolder)) return false;
+    const platform::Fs &fs = catalogue.context().fs();
     if (!fs.removeFile(place->path())) return false;
     // A companion goes only when its archive copy is complete; one that could
     // not be archived stays in the working folder.
@@ -81,9 +77,9 @@ bool moveDocumentToArchive(Catalogue &catalogue, NodeId node) {
 bool restoreDocumentFromArchive(Catalogue &catalogue, NodeId node) {
     const auto place = documentPlace(catalogue, node);
     if (!place) return false;
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     const FileTransfer transfer(fs, nullProgress());
-    const std::string archive = archiveJobFolder(catalogue.settings(), place->jobCode);
+    const std::string archive = archiveJobFolder(catalogue.context().settings(), place->jobCode);
     const std::string source = Fs::join(archive, place->fileName);
     // A job moved to the archive has lost its folders; the document's own
     // folder is made again so that it can come back.
@@ -96,7 +92,7 @@ bool restoreDocumentFromArchive(Catalogue &catalogue, NodeId node) {
     for (std::string_view extension : kCompanionExtensions)
         transfer.copyFile(companionIn(archive, *place, extension), companionIn(working, *place, extension));
     if (!place->dataTable)
-        catalogue.tree().setImage(node, imageOfExtension(place->extension(), catalogue.codePage()));
+        catalogue.tree().setImage(node, imageOfExtension(place->extension(), catalogue.context().codePage()));
     return true;
 }
 

@@ -41,28 +41,26 @@ bool runSteps(Catalogue &catalogue, FileTransfer &transfer, const std::vector<Pl
         if (result.complete()) continue;
         complete = false;
         if (result.failed())
-            catalogue.showError(formatText(catalogue.language().text(TextId::CannotCopyFromTo),
-                                           {p.step.sourcePattern, p.step.targetFolder}));
+            catalogue.context().showError(TextId::CannotCopyFromTo,
+                                          {p.step.sourcePattern, p.step.targetFolder});
     }
     progress.end();
-    if (!collided.empty())
-        catalogue.showError(
-            formatText(catalogue.language().text(TextId::FilesNotTransferredSameName), {collided}));
+    if (!collided.empty()) catalogue.context().showError(TextId::FilesNotTransferredSameName, {collided});
     return complete;
 }
 
 bool askQuestion(Catalogue &catalogue, TextId question) {
-    return catalogue.ui().askYesNo(catalogue.language().questionTitle(), catalogue.language().text(question));
+    return catalogue.context().askYesNo(question);
 }
 
 // Gives a job without children the placeholder (folded) when both of its
 // tables exist, so that its next expansion reads its projects.
 void showPlaceholderWhenTablesExist(Catalogue &catalogue, NodeId jobNode, const std::string &code) {
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     if (!fs.fileExists(catalogue.projectListPath(code)) || !fs.fileExists(catalogue.documentListPath(code)))
         return;
     CatalogueTree &tree = catalogue.tree();
-    tree.insert(jobNode, catalogue.language().text(TextId::PlaceholderProjectList), Image::Job,
+    tree.insert(jobNode, catalogue.context().text(TextId::PlaceholderProjectList), Image::Job,
                 CatalogueTree::Position::Sorted);
     tree.setExpanded(jobNode, false);
 }
@@ -76,10 +74,10 @@ std::string everyFileIn(const std::string &folder) {
 bool copyJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progress) {
     const auto code = jobCodeOfNode(catalogue, jobNode);
     if (!code) return false;
-    platform::WaitCursor wait(catalogue.ui());
+    platform::WaitCursor wait(catalogue.context().ui());
     createArchiveJobFolder(catalogue, *code);
-    const std::string archive = archiveJobFolder(catalogue.settings(), *code);
-    FileTransfer transfer(catalogue.fs(), progress);
+    const std::string archive = archiveJobFolder(catalogue.context().settings(), *code);
+    FileTransfer transfer(catalogue.context().fs(), progress);
     return runSteps(
         catalogue, transfer,
         {{transfer.plan(everyFileIn(catalogue.workingJobFolder(*code)), everyFileIn(archive)), Action::Copy},
@@ -92,12 +90,12 @@ bool moveJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progre
     if (!askQuestion(catalogue, TextId::ReallyMoveJobToArchive)) return false;
     const auto code = jobCodeOfNode(catalogue, jobNode);
     if (!code) return false;
-    platform::WaitCursor wait(catalogue.ui());
+    platform::WaitCursor wait(catalogue.context().ui());
     createArchiveJobFolder(catalogue, *code);
-    const std::string archive = archiveJobFolder(catalogue.settings(), *code);
+    const std::string archive = archiveJobFolder(catalogue.context().settings(), *code);
     const std::string working = catalogue.workingJobFolder(*code);
     const std::string project = catalogue.jobFolder(*code);
-    FileTransfer transfer(catalogue.fs(), progress);
+    FileTransfer transfer(catalogue.context().fs(), progress);
     // The job list stays in the project folder (the job keeps its record);
     // the archive gets a copy of it.
     const bool complete = runSteps(catalogue, transfer,
@@ -107,8 +105,8 @@ bool moveJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progre
                                    progress);
     // Only empty folders go; one that still holds a file that could not be
     // moved stays with it.
-    catalogue.fs().removeFolder(working);
-    catalogue.fs().removeFolder(project);
+    catalogue.context().fs().removeFolder(working);
+    catalogue.context().fs().removeFolder(project);
 
     CatalogueTree &tree = catalogue.tree();
     tree.setExpanded(jobNode, true);
@@ -124,17 +122,18 @@ bool restoreJobFromArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &p
     if (!askQuestion(catalogue, TextId::ReallyRestoreJobFromArchive)) return false;
     const auto code = jobCodeOfNode(catalogue, jobNode);
     if (!code) return false;
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     const std::string working = catalogue.workingJobFolder(*code);
     const std::string project = catalogue.jobFolder(*code);
     catalogue.createFolder(working);
     catalogue.createFolder(project);
-    platform::WaitCursor wait(catalogue.ui());
-    const std::string archive = archiveJobFolder(catalogue.settings(), *code);
-    FileTransfer transfer(catalogue.fs(), progress);
+    platform::WaitCursor wait(catalogue.context().ui());
+    const std::string archive = archiveJobFolder(catalogue.context().settings(), *code);
+    FileTransfer transfer(fs, progress);
     // Only the drawings of the current profession come back: their names carry
     // its letter after the job code.
-    const std::string drawings = "???" + std::string(1, catalogue.professionLetter()) + "*.*";
+    const std::string drawings =
+        "???" + std::string(1, catalogue.context().settings().professionLetter()) + "*.*";
     const bool complete =
         runSteps(catalogue, transfer,
                  {{transfer.plan(Fs::join(archive, "???_*.dbf"), everyFileIn(project)), Action::Copy},

@@ -14,7 +14,7 @@ namespace {
 using Kind = platform::Fs::EntryKind;
 
 bool ask(Catalogue &catalogue, TextId question) {
-    return catalogue.ui().askYesNo(catalogue.language().questionTitle(), catalogue.language().text(question));
+    return catalogue.context().askYesNo(question);
 }
 
 void removeFiles(const platform::Fs &fs, const std::string &folder, const std::vector<std::string> &names) {
@@ -34,12 +34,12 @@ void emptyAndRemoveFolder(const platform::Fs &fs, const std::string &folder) {
 std::vector<std::string> filesOfBaseName(const Catalogue &catalogue, const std::string &folder,
                                          std::string_view base) {
     std::vector<std::string> found;
-    for (const std::string &name : catalogue.fs().list(folder, "*.*", Kind::Files)) {
+    for (const std::string &name : catalogue.context().fs().list(folder, "*.*", Kind::Files)) {
         const std::string_view view(name);
-        const bool same = platform::equalsIgnoringCase(view, base, catalogue.codePage());
-        const bool withExtension = view.size() > base.size() && view[base.size()] == '.' &&
-                                   platform::equalsIgnoringCase(view.substr(0, base.size()), base,
-                                                                catalogue.codePage());
+        const bool same = platform::equalsIgnoringCase(view, base, catalogue.context().codePage());
+        const bool withExtension =
+            view.size() > base.size() && view[base.size()] == '.' &&
+            platform::equalsIgnoringCase(view.substr(0, base.size()), base, catalogue.context().codePage());
         if (same || withExtension) found.push_back(name);
     }
     return found;
@@ -52,15 +52,16 @@ std::vector<std::string> dataTableFiles(const Catalogue &catalogue, std::string_
     // The job code is compared as text, not put into the pattern.
     const std::string pattern = formatText("???_?%03d.*", {number});
     std::vector<std::string> found;
-    for (const std::string &name : catalogue.fs().list(folder, pattern, Kind::Files))
-        if (platform::equalsIgnoringCase(std::string_view(name).substr(0, 3), jobCode, catalogue.codePage()))
+    for (const std::string &name : catalogue.context().fs().list(folder, pattern, Kind::Files))
+        if (platform::equalsIgnoringCase(std::string_view(name).substr(0, 3), jobCode,
+                                         catalogue.context().codePage()))
             found.push_back(name);
     return found;
 }
 
 void deleteJobFiles(Catalogue &catalogue, const std::string &jobCode) {
-    const platform::Fs &fs = catalogue.fs();
-    const std::string &projectFolder = catalogue.settings().pathProject;
+    const platform::Fs &fs = catalogue.context().fs();
+    const std::string &projectFolder = catalogue.context().settings().pathProject;
     fs.removeFile(platform::Fs::join(projectFolder, "_" + jobCode + "_proj.dbf"));
     fs.removeFile(platform::Fs::join(projectFolder, "_" + jobCode + "_doc.dbf"));
     emptyAndRemoveFolder(fs, catalogue.workingJobFolder(jobCode));
@@ -87,7 +88,7 @@ std::vector<std::string> projectDocumentNames(Catalogue &catalogue, const std::s
         !readLayout(catalogue, catalogue.templatePath("_do_stru"), true, layout))
         return {};
     const std::string path = catalogue.documentListPath(jobCode);
-    const dbf::Dbf &dbf = catalogue.dbf();
+    const dbf::Dbf &dbf = catalogue.context().dbf();
     platform::Fs::UniqueFile file(dbf.openFile(path, "rb"));
     dbf::DbfTable header;
     if (!file || !dbf.readHeader(path, file.get(), header)) return {};
@@ -101,17 +102,19 @@ std::vector<std::string> projectDocumentNames(Catalogue &catalogue, const std::s
         dbf.splitRecord(record, header);
         moveValuesOntoLayout(header, mapping, layout);
         if (leadingInteger(layout.value(CatalogueField::Projekt)) != number) continue;
-        names.push_back(documentName(jobCode, catalogue.professionLetter(), drawingNumberOf(layout)));
+        names.push_back(documentName(jobCode, catalogue.context().settings().professionLetter(),
+                                     drawingNumberOf(layout)));
     }
     return names;
 }
 
 void deleteProjectFiles(Catalogue &catalogue, const std::string &jobCode, int number) {
-    removeFiles(catalogue.fs(), catalogue.jobFolder(jobCode), dataTableFiles(catalogue, jobCode, number));
+    removeFiles(catalogue.context().fs(), catalogue.jobFolder(jobCode),
+                dataTableFiles(catalogue, jobCode, number));
     const std::string workingFolder = catalogue.workingJobFolder(jobCode);
     for (const std::string &name : projectDocumentNames(catalogue, jobCode, number)) {
         if (!catalogue.checkNamePart(name)) continue;
-        removeFiles(catalogue.fs(), workingFolder, filesOfBaseName(catalogue, workingFolder, name));
+        removeFiles(catalogue.context().fs(), workingFolder, filesOfBaseName(catalogue, workingFolder, name));
     }
 }
 
@@ -133,7 +136,7 @@ bool deleteProject(Catalogue &catalogue, NodeId node) {
 
 // The document's file with its calculation companions ".had" and ".out".
 void deleteDocumentFile(Catalogue &catalogue, const std::string &folder, const std::string &fileName) {
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     if (!fs.removeFile(platform::Fs::join(folder, fileName))) return;
     const std::string base(baseNameOf(fileName));
     fs.removeFile(platform::Fs::join(folder, base + ".had"));
@@ -155,7 +158,7 @@ bool deleteDocument(Catalogue &catalogue, NodeId node) {
     tree.remove(node);
     if (catalogue.checkNamePart(jobCode) && catalogue.checkNamePart(fileName)) {
         const std::string folder = catalogue.workingJobFolder(jobCode);
-        if (catalogue.fs().fileExists(platform::Fs::join(folder, fileName)) &&
+        if (catalogue.context().fs().fileExists(platform::Fs::join(folder, fileName)) &&
             ask(catalogue, TextId::DeleteFileToo))
             deleteDocumentFile(catalogue, folder, fileName);
     }
@@ -167,9 +170,12 @@ bool deleteDocument(Catalogue &catalogue, NodeId node) {
 
 bool deleteNode(Catalogue &catalogue, NodeId node) {
     switch (nodeLevel(catalogue.tree(), node)) {
-    case 2: return deleteJob(catalogue, node);
-    case 3: return deleteProject(catalogue, node);
-    case 4: return deleteDocument(catalogue, node);
+    case NodeLevel::Job:
+        return deleteJob(catalogue, node);
+    case NodeLevel::Project:
+        return deleteProject(catalogue, node);
+    case NodeLevel::Document:
+        return deleteDocument(catalogue, node);
     default: return false;
     }
 }

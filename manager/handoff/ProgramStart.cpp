@@ -46,6 +46,8 @@ std::string gridoIniPath(const std::string &windowsFolder) {
 
 bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const std::string &windowsFolder,
                         DataTableRole role) {
+    // The folder is made at start-up; it is made again should it have gone since.
+    fs.createFolder(windowsFolder);
     const std::string path = gridoIniPath(windowsFolder);
     const char *menu = role == DataTableRole::DeviceLegend ? "_ap_stru.mnu" : "_bo_stru.mnu";
     const bool data = platform::IniFile::writeValue(fs, path, GridoIni::kSection, GridoIni::kFileData,
@@ -55,37 +57,38 @@ bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const 
     return data && help;
 }
 
-bool startReportingFailure(const HandoffEnvironment &env, platform::Launcher &launcher,
-                           const platform::LaunchRequest &request, bool blankAfterCommandLine) {
-    if (launcher.start(request)) return true;
+bool startReportingFailure(const ManagerContext &context, const platform::LaunchRequest &request,
+                           bool blankAfterCommandLine) {
+    if (context.launcher().start(request)) return true;
     // Only shown, never run: the program itself is started without a shell.
     std::string commandLine = request.program;
     for (const std::string &argument : request.arguments)
         commandLine += " \"" + argument + "\"";
     if (blankAfterCommandLine) commandLine += ' ';
-    env.showError(commandLine);
+    context.showError(commandLine);
     return false;
 }
 
-bool startDocumentProgram(const HandoffEnvironment &env, platform::Launcher &launcher, std::string_view program,
+bool startDocumentProgram(const ManagerContext &context, std::string_view program,
                           const std::string &documentPath, const RecordLayouts &layouts,
-                          const DocumentContext &context) {
-    const std::string name = platform::foldCase(program, env.fs.codePage());
-    if (name == "docedit") return startReportingFailure(env, launcher, wordProcessorRequest(env.settings, documentPath));
-    if (name == "palko") return startReportingFailure(env, launcher, calculationRequest(env.settings, documentPath));
+                          const DocumentContext &document) {
+    const std::string name = platform::foldCase(program, context.fs().codePage());
+    if (name == "docedit")
+        return startReportingFailure(context, wordProcessorRequest(context.settings(), documentPath));
+    if (name == "palko")
+        return startReportingFailure(context, calculationRequest(context.settings(), documentPath));
     if (name == "excel") {
         // The add-on in the workbook reads the records; they go first.
-        writeRecordHandoffs(env.dbf, env.fs, env.settings.pathTmp, layouts, context);
-        return startReportingFailure(env, launcher, excelRequest(env.settings, documentPath), true);
+        writeRecordHandoffs(context.dbf(), context.fs(), context.settings().pathTmp, layouts, document);
+        return startReportingFailure(context, excelRequest(context.settings(), documentPath), true);
     }
     return false;
 }
 
-void startTableEditorForDataTable(const HandoffEnvironment &env, platform::Launcher &launcher,
-                                  const std::string &windowsFolder, const std::string &tablePath,
+void startTableEditorForDataTable(const ManagerContext &context, const std::string &tablePath,
                                   DataTableRole role) {
-    writeGridoSettings(env.fs, env.settings, windowsFolder, role);
-    launcher.start(tableEditorRequest(env.settings, tablePath, env.fs.codePage()));
+    writeGridoSettings(context.fs(), context.settings(), context.windowsFolder(), role);
+    context.launcher().start(tableEditorRequest(context.settings(), tablePath, context.codePage()));
 }
 
 } // namespace manager
