@@ -194,7 +194,6 @@ inline constexpr std::string_view kMarginRightLabel = "Odsazení zp&rava";
 inline constexpr std::string_view kRowListTitle = "Grido - Kopírování ze souboru";
 inline constexpr std::string_view kRowNumberHeading = "Řádek";
 inline constexpr std::string_view kRowListFindLabel = "&Najít:";
-inline constexpr std::string_view kRowListFindNext = "&Najít další";
 
 inline constexpr std::string_view kMenuChoiceTitle = "Grido - Vyberte ze seznamu";
 

@@ -99,11 +99,14 @@ void CRowListDlg::openFind()
         findDialog_->setWindowTitle(qtText(texts::kFindTitle));
         findText_ = new QLineEdit(findDialog_);
         findText_->setObjectName(QStringLiteral("findText"));
-        auto *next = new QPushButton(qtText(texts::kRowListFindNext), findDialog_);
+        auto *next = new QPushButton(qtText(texts::kFindNextButton), findDialog_);
         next->setDefault(true);
         auto *close = new QPushButton(qtText(texts::kCancelButton), findDialog_);
         auto *layout = new QHBoxLayout(findDialog_);
-        layout->addWidget(new QLabel(qtText(texts::kRowListFindLabel), findDialog_));
+        // The label's letter (Alt+N) goes to the text box.
+        auto *label = new QLabel(qtText(texts::kRowListFindLabel), findDialog_);
+        label->setBuddy(findText_);
+        layout->addWidget(label);
         layout->addWidget(findText_);
         layout->addWidget(next);
         layout->addWidget(close);

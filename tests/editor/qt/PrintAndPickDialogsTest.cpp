@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -258,6 +259,13 @@ void PrintAndPickDialogsTest::rowListShowsTheTableAndFinds()
     QVERIFY(dialog.table()->item(0, 1)->textAlignment() & Qt::AlignRight);
 
     dialog.openFind();
+    // The label's Alt+N leads to the text box (a label without one showed
+    // its '&'); the button has a letter of its own.
+    const auto *label = dialog.findDialog()->findChild<QLabel *>();
+    QVERIFY(label);
+    QCOMPARE(label->buddy(), dialog.findDialog()->findChild<QLineEdit *>(QStringLiteral("findText")));
+    for (const QPushButton *button : dialog.findDialog()->findChildren<QPushButton *>())
+        QVERIFY2(!button->text().contains(QStringLiteral("&N")), qPrintable(button->text()));
     QVERIFY(dialog.findNext(QStringLiteral("OCEL")));
     QCOMPARE(dialog.table()->currentRow(), 0);
     QVERIFY(dialog.findNext(QStringLiteral("OCEL")));
