@@ -6,6 +6,7 @@
 // the time this run takes merely to list and read the files concerned.
 //
 //   catalogue_bench [--jobs 20000] [--projects 5] [--documents 40] [--folder DIR]
+//                   [--only expand,rewrite,refresh,search]
 //
 // The catalogue is made once in DIR (kept, so later runs start at once);
 // without --folder a temporary folder is made and removed.
@@ -18,7 +19,9 @@
 #include "manager/catalogue/CatalogueFilling.h"
 #include "manager/catalogue/CatalogueIndex.h"
 #include "manager/catalogue/CatalogueNames.h"
+#include "manager/catalogue/CatalogueRecords.h"
 #include "manager/catalogue/CatalogueSync.h"
+#include "manager/catalogue/JobListSnapshot.h"
 #include "manager/catalogue/TableUpdate.h"
 #include "manager/lang/TextFormat.h"
 
@@ -184,6 +187,7 @@ struct Series {
     std::vector<double> values;
     void add(double v) { values.push_back(v); }
     std::string text() const {
+        if (values.empty()) return "none";
         std::vector<double> sorted = values;
         std::sort(sorted.begin(), sorted.end());
         char line[96];
@@ -213,7 +217,7 @@ public:
 
 int main(int argc, char **argv) {
     Sizes sizes;
-    std::string folderArg;
+    std::string folderArg, only = "expand,rewrite,refresh,search";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         if (arg == "--jobs")
@@ -224,6 +228,8 @@ int main(int argc, char **argv) {
             sizes.documents = std::stoi(argv[i + 1]);
         else if (arg == "--folder")
             folderArg = argv[i + 1];
+        else if (arg == "--only")
+            only = argv[i + 1];
     }
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -279,36 +285,53 @@ int main(int argc, char **argv) {
            startFloor, "read job list + stat its tables");
     std::printf("%-44s %s\n", "  the window meanwhile", paintText.c_str());
     std::printf("%-44s %zu jobs\n", "  jobs in the tree", tree.children(root).size());
+    {
+        // The part of it that reads: the job list and whether each job's tables exist.
+        platform::ScriptedUi quiet;
+        const auto start = Clock::now();
+        const auto snapshot = manager::readJobList(catalogue, quiet);
+        std::printf("%-44s %.1f ms (%zu jobs)\n", "  of which reading the job list again", msSince(start),
+                    snapshot ? snapshot->jobs.size() : 0);
+    }
 
+    const auto wanted = [&](const char *part) { return only.find(part) != std::string::npos; };
     // Expanding jobs whose data tables must be made, through the view.
     manager::CWVqn14View *view = program.mainFrame()->view();
     Series expansions, expansionFloor;
-    for (int k = 0; k < 15; ++k) {
+    for (int k = 0; k < 15 && wanted("expand"); ++k) {
         const int j = sizes.jobs - 100 + k * 6;
         const manager::NodeId job = tree.children(root)[static_cast<std::size_t>(j)];
         const std::string code = jobCode(j);
+        // An earlier run made them: they go again, so this expansion makes them.
+        for (int p = 1; p <= sizes.projects; ++p)
+            for (const char *kind : {"_a", "_p"})
+                fs::remove(folder / "Project" / code /
+                           (code + kind + manager::formatText("%03d", {p}) + ".dbf"));
         expansionFloor.add(readWhole(
             {tables[static_cast<std::size_t>(2 * j)], tables[static_cast<std::size_t>(2 * j + 1)]}));
         const auto start = Clock::now();
         view->expand(view->catalogueModel()->indexOf(job));
         expansions.add(msSince(start));
     }
-    report("expanding a job (data tables made)", expansions.text(), expansionFloor.values.front(),
-           "read its two tables");
+    if (wanted("expand"))
+        report("expanding a job (data tables made)", expansions.text(), expansionFloor.values.front(),
+               "read its two tables");
     Series loaded;
-    for (int k = 0; k < 15; ++k) {
+    for (int k = 0; k < 15 && wanted("expand"); ++k) {
         const manager::NodeId job = tree.children(root)[static_cast<std::size_t>(100 + k * 7)];
         const auto start = Clock::now();
         view->expand(view->catalogueModel()->indexOf(job));
         loaded.add(msSince(start));
     }
-    report("expanding a job (data tables there)", loaded.text(), expansionFloor.values.front(),
-           "read its two tables");
+    if (wanted("expand"))
+        report("expanding a job (data tables there)", loaded.text(), expansionFloor.values.front(),
+               "read its two tables");
 
     // A new job's rewrite of the job list, under its lock.
     Series rewrites;
+    std::vector<std::string> added;
     manager::CatalogueLayout &layout = catalogue.jobLayout();
-    for (int k = 0; k < 15; ++k) {
+    for (int k = 0; k < 15 && wanted("rewrite"); ++k) {
         layout.clearValues();
         layout.setValue(manager::CatalogueField::Kod, "~" + std::to_string(10 + k));
         layout.setValue(manager::CatalogueField::Nazev1, "Nova akce");
@@ -321,17 +344,47 @@ int main(int argc, char **argv) {
                 return true;
             });
         rewrites.add(msSince(start));
+        added.push_back(record);
     }
-    report("a new job: job list read, merged, rewritten", rewrites.text(), readWhole(jobList),
-           "read the job list");
+    if (wanted("rewrite"))
+        report("a new job: job list read, merged, rewritten", rewrites.text(), readWhole(jobList),
+               "read the job list");
+
+    // The catalogue stays as it was made for the next run.
+    for (const std::string &record : added)
+        manager::updateJobList(
+            catalogue, manager::RecordChange::remove(manager::jobKey(catalogue, record), record), [&] {
+                for (manager::NodeId node : tree.children(root))
+                    if (const std::string *text = tree.record(node); text && *text == record) {
+                        tree.remove(node);
+                        break;
+                    }
+                return true;
+            });
 
     Series refreshes;
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < 5 && wanted("refresh"); ++k) {
         const auto start = Clock::now();
         manager::refreshCatalogue(catalogue);
         refreshes.add(msSince(start));
     }
-    report("refresh with nothing changed", refreshes.text(), readWhole(jobList), "read the job list");
+    if (wanted("refresh")) {
+        // Its parts: the job list read and matched with the job nodes, then each loaded job.
+        auto start = Clock::now();
+        const auto records = manager::readCatalogueRecords(catalogue, catalogue.context().dbf(),
+                                                           catalogue.jobListPath(), catalogue.jobLayout());
+        const double read = msSince(start);
+        start = Clock::now();
+        manager::syncJobNodes(catalogue, *records);
+        const double synced = msSince(start);
+        start = Clock::now();
+        for (manager::NodeId job : std::vector<manager::NodeId>(tree.children(root))) manager::refreshJob(catalogue, job);
+        std::printf("%-44s read %.1f ms, matched %.1f ms, loaded jobs %.1f ms\n", "  of which", read, synced,
+                    msSince(start));
+    }
+    if (wanted("refresh"))
+        report("refresh with nothing changed", refreshes.text(), readWhole(jobList), "read the job list");
+    if (!wanted("search")) return 0;
 
     // Searching everything: the first search reads every table, the next
     // ones look at each file and scan the text.

@@ -167,8 +167,11 @@ std::int64_t currentTime() {
 
 LockOwner thisProcessLockOwner() {
     LockOwner owner;
-    owner.workstation = hostName();
-    owner.user = userName();
+    // Looked up once: the password database is read each time it is asked.
+    static const std::string host = hostName();
+    static const std::string user = userName();
+    owner.workstation = host;
+    owner.user = user;
     owner.process = static_cast<long>(::getpid());
     owner.time = currentTime();
     owner.token = freshToken(owner.workstation, owner.process);

@@ -11,7 +11,11 @@
 #include "platform/TextTrim.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace manager {
@@ -28,12 +32,12 @@ public:
 // A table read whole: its own header and its records.
 struct RawTable {
     dbf::DbfTable header;
-    std::string records;
+    std::string_view records; // in a buffer of the reading thread
     std::size_t count = 0;
 
     std::string_view record(std::size_t i) const {
         const auto length = static_cast<std::size_t>(header.recordLength);
-        return std::string_view(records).substr(i * length, length);
+        return records.substr(i * length, length);
     }
 };
 
@@ -44,10 +48,24 @@ bool readRaw(const std::string &nativePath, const dbf::DbfDialect &dialect, RawT
     if (!file || !dbf.readHeader(nativePath, file.get(), table.header)) return false;
     const auto length = static_cast<std::size_t>(table.header.recordLength);
     if (length == 0) return true;
-    const std::size_t read =
-        dbf::Dbf::readBlock(table.records, length * table.header.recordCount, file.get());
+    // One buffer a thread, kept from table to table: thousands of tables
+    // are read one after the other.
+    static thread_local std::vector<char> buffer;
+    const std::size_t wanted = length * table.header.recordCount;
+    if (buffer.size() < wanted) buffer.resize(wanted);
+    const std::size_t read = std::fread(buffer.data(), 1, wanted, file.get());
+    table.records = std::string_view(buffer.data(), read);
     table.count = read / length;
     return true;
+}
+
+// The leading integer of a field, read from the record as it is.
+int integerOf(const RawTable &table, std::string_view record, int field) {
+    if (field <= 0) return 0;
+    const dbf::DbfField &f = table.header.fields[static_cast<std::size_t>(field - 1)];
+    const std::size_t begin = 1 + static_cast<std::size_t>(f.offset);
+    if (begin >= record.size()) return 0;
+    return leadingInteger(record.substr(begin, static_cast<std::size_t>(std::max(f.length, 0))));
 }
 
 // A field's value in a raw record as the library's splitting gives it: cut
@@ -59,7 +77,15 @@ std::string_view valueOf(const RawTable &table, std::string_view record, int fie
     if (begin >= record.size()) return {};
     std::string_view value = record.substr(begin, static_cast<std::size_t>(std::max(f.length, 0)));
     value = value.substr(0, value.find('\0'));
-    return platform::trimRight(value, " \n");
+    std::size_t size = value.size();
+    while (size > 0 && (value[size - 1] == ' ' || value[size - 1] == '\n'))
+        --size;
+    return value.substr(0, size);
+}
+
+// Whether `term` (folded) is in `text` (folded).
+bool holds(std::string_view text, std::string_view term) {
+    return ::memmem(text.data(), text.size(), term.data(), term.size()) != nullptr;
 }
 
 // " - " and the note when it is longer than one character, as labels show it.
@@ -100,6 +126,25 @@ bool CatalogueIndexSetup::sameCatalogue(const CatalogueIndexSetup &other) const 
            professionLetter == other.professionLetter && kindExtensions == other.kindExtensions;
 }
 
+CatalogueIndex::~CatalogueIndex() {
+    if (projectFolder_ >= 0) ::close(projectFolder_);
+}
+
+CatalogueIndex::Signature CatalogueIndex::signatureInProject(const std::string &nativePath) const {
+    const std::size_t prefix = projectFolderNative_.size() + 1;
+    if (projectFolder_ < 0 || nativePath.size() <= prefix ||
+        nativePath.compare(0, prefix - 1, projectFolderNative_) != 0 || nativePath[prefix - 1] != '/')
+        return signatureOf(nativePath);
+    struct stat info {};
+    if (::fstatat(projectFolder_, nativePath.c_str() + prefix, &info, 0) != 0) return {};
+    Signature signature;
+    signature.exists = true;
+    signature.size = static_cast<std::uint64_t>(info.st_size);
+    signature.identity = static_cast<std::uint64_t>(info.st_ino);
+    signature.time = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return signature;
+}
+
 CatalogueIndex::Signature CatalogueIndex::signatureOf(const std::string &nativePath) {
     struct stat info {};
     if (::stat(nativePath.c_str(), &info) != 0) return {};
@@ -121,6 +166,13 @@ void CatalogueIndex::update(const CatalogueIndexSetup &setup) {
         for (int b = 0; b < 256; ++b)
             foldTable_[static_cast<std::size_t>(b)] =
                 platform::foldCase(static_cast<char>(b), setup.codePage);
+        kindExtensions_.assign(100, std::string());
+        for (const auto &[number, extension] : setup.kindExtensions)
+            if (number >= 0 && number < 100)
+                kindExtensions_[static_cast<std::size_t>(number)] = "." + extension;
+        projectFolderNative_ = platform::toUtf8(setup.projectFolder, setup.codePage);
+        if (projectFolder_ >= 0) ::close(projectFolder_);
+        projectFolder_ = ::open(projectFolderNative_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     const platform::Fs fs(setup_.codePage);
     const std::string jobList = nativePathOf(fs, setup_.jobList);
@@ -128,12 +180,37 @@ void CatalogueIndex::update(const CatalogueIndexSetup &setup) {
     if (!(signature == jobListSignature_)) {
         jobListSignature_ = signature;
         readJobList(jobList);
+        for (Job &job : jobs_)
+            if (job.projectsPath.empty()) findTables(job, fs);
     }
-    for (Job &job : jobs_) {
-        if (!isSafeFileNamePart(job.code)) continue;
-        const std::string folder = platform::Fs::join(setup_.projectFolder, job.code);
-        readJobTables(job, nativePathOf(fs, platform::Fs::join(folder, job.code + "_proj.dbf")),
-                      nativePathOf(fs, platform::Fs::join(folder, job.code + "_doc.dbf")));
+    // The jobs' tables are looked at (and read where they changed) on every
+    // core: each job is a piece of work of its own.
+    const std::size_t workers =
+        jobs_.size() < 1000 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const auto part = [this, workers](std::size_t which) {
+        for (std::size_t i = which; i < jobs_.size(); i += workers)
+            readJobTables(jobs_[i]);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t w = 1; w < workers; ++w)
+        helpers.emplace_back(part, w);
+    part(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
+void CatalogueIndex::findTables(Job &job, const platform::Fs &fs) const {
+    if (!isSafeFileNamePart(job.code)) return;
+    const std::string code = platform::toUtf8(job.code, setup_.codePage);
+    const std::string folder = projectFolderNative_ + "/" + code + "/";
+    job.projectsPath = folder + code + "_proj.dbf";
+    job.documentsPath = folder + code + "_doc.dbf";
+    // Tables copied from Windows may spell their names otherwise.
+    struct stat info {};
+    if (::stat(job.projectsPath.c_str(), &info) != 0) {
+        const std::string codeFolder = platform::Fs::join(setup_.projectFolder, job.code);
+        job.projectsPath = nativePathOf(fs, platform::Fs::join(codeFolder, job.code + "_proj.dbf"));
+        job.documentsPath = nativePathOf(fs, platform::Fs::join(codeFolder, job.code + "_doc.dbf"));
     }
 }
 
@@ -163,31 +240,36 @@ void CatalogueIndex::readJobList(const std::string &path) {
         const auto found = known.find(job.code);
         if (found == known.end()) continue;
         Job &old = *found->second;
+        job.projectsPath = std::move(old.projectsPath);
+        job.documentsPath = std::move(old.documentsPath);
         job.projects = old.projects;
         job.documents = old.documents;
         job.texts = std::move(old.texts);
         job.items = std::move(old.items);
         known.erase(found);
     }
+    for (Job &job : jobs)
+        fold(job); // a label may have changed
     jobs_ = std::move(jobs);
 }
 
-void CatalogueIndex::readJobTables(Job &job, const std::string &projectList,
-                                   const std::string &documentList) {
-    const Signature projects = signatureOf(projectList);
-    const Signature documents = signatureOf(documentList);
+void CatalogueIndex::readJobTables(Job &job) const {
+    if (job.projectsPath.empty()) return;
+    const Signature projects = signatureInProject(job.projectsPath);
+    const Signature documents = signatureInProject(job.documentsPath);
     if (projects == job.projects && documents == job.documents) return;
     job.projects = projects;
     job.documents = documents;
     job.texts.clear();
     job.items.clear();
-    if (projects.exists) addProjects(job, projectList);
-    if (documents.exists) addDocuments(job, documentList);
+    if (projects.exists) addProjects(job, job.projectsPath);
+    if (documents.exists) addDocuments(job, job.documentsPath);
     job.texts.shrink_to_fit();
     job.items.shrink_to_fit();
+    fold(job);
 }
 
-void CatalogueIndex::addProjects(Job &job, const std::string &path) {
+void CatalogueIndex::addProjects(Job &job, const std::string &path) const {
     RawTable table;
     if (!readRaw(path, setup_.dialect, table)) return;
     const int number = table.header.fieldNumber("CISLO");
@@ -208,7 +290,7 @@ void CatalogueIndex::addProjects(Job &job, const std::string &path) {
     }
 }
 
-void CatalogueIndex::addDocuments(Job &job, const std::string &path) {
+void CatalogueIndex::addDocuments(Job &job, const std::string &path) const {
     RawTable table;
     if (!readRaw(path, setup_.dialect, table)) return;
     const int project = table.header.fieldNumber("PROJEKT");
@@ -217,40 +299,57 @@ void CatalogueIndex::addDocuments(Job &job, const std::string &path) {
     const int kind = table.header.fieldNumber("DRUH_VYKR");
     const int title = table.header.fieldNumber("NAZEV");
     const int note = table.header.fieldNumber("POZNAMKA");
-    std::string label;
+    std::string &texts = job.texts;
+    texts.reserve(texts.size() + table.count * 32);
+    job.items.reserve(job.items.size() + table.count);
     for (std::size_t i = 0; i < table.count; ++i) {
         const std::string_view record = table.record(i);
-        std::string number(valueOf(table, record, drawing));
-        const int floorNumber = leadingInteger(valueOf(table, record, floor));
-        if (number.empty() && floorNumber > 0) number = "_" + std::to_string(floorNumber);
-        label = documentName(job.code, setup_.professionLetter, number);
-        const auto extension = setup_.kindExtensions.find(leadingInteger(valueOf(table, record, kind)));
-        if (extension != setup_.kindExtensions.end()) label += "." + extension->second;
-        label += "  ";
-        label += valueOf(table, record, title);
-        label += noteSuffix(valueOf(table, record, note));
-        job.items.push_back({static_cast<std::uint32_t>(job.texts.size()),
-                             static_cast<std::uint32_t>(label.size()),
-                             leadingInteger(valueOf(table, record, project)), true,
-                             static_cast<std::uint16_t>(std::min<std::size_t>(number.size(), 0xFFFF))});
-        job.texts += label;
-        job.texts += '\n';
+        // The label the tree gives it: job code, profession letter and
+        // drawing number, the kind's extension, two blanks, the title and the note.
+        const std::size_t begin = texts.size();
+        texts += job.code;
+        if (setup_.professionLetter != '\0') texts += setup_.professionLetter;
+        const std::size_t numberAt = texts.size();
+        const std::string_view number = valueOf(table, record, drawing);
+        const int floorNumber = number.empty() ? integerOf(table, record, floor) : 0;
+        if (number.empty() && floorNumber > 0) {
+            texts += '_';
+            texts += std::to_string(floorNumber);
+        } else {
+            texts += number;
+        }
+        const std::size_t numberLength = texts.size() - numberAt;
+        const int kindNumber = integerOf(table, record, kind);
+        if (kindNumber >= 0 && kindNumber < 100) {
+            texts += kindExtensions_[static_cast<std::size_t>(kindNumber)];
+        } else if (const auto found = setup_.kindExtensions.find(kindNumber);
+                   found != setup_.kindExtensions.end()) {
+            texts += '.';
+            texts += found->second;
+        }
+        texts += "  ";
+        texts += valueOf(table, record, title);
+        const std::string_view noteText = valueOf(table, record, note);
+        if (noteText.size() > 1) {
+            texts += " - ";
+            texts += noteText;
+        }
+        job.items.push_back({static_cast<std::uint32_t>(begin),
+                             static_cast<std::uint32_t>(texts.size() - begin),
+                             integerOf(table, record, project), true,
+                             static_cast<std::uint16_t>(std::min<std::size_t>(numberLength, 0xFFFF))});
+        texts += '\n';
     }
 }
 
-bool CatalogueIndex::matches(std::string_view text, const std::vector<std::string> &terms) const {
-    for (const std::string &term : terms) {
-        if (term.size() > text.size()) return false;
-        bool found = false;
-        for (std::size_t at = 0; !found && at + term.size() <= text.size(); ++at) {
-            std::size_t i = 0;
-            while (i < term.size() && foldTable_[static_cast<unsigned char>(text[at + i])] == term[i])
-                ++i;
-            found = i == term.size();
-        }
-        if (!found) return false;
+void CatalogueIndex::fold(Job &job) const {
+    job.folded.resize(job.label.size() + 1 + job.texts.size());
+    std::size_t at = 0;
+    for (const std::string *text : {&job.label, &job.texts}) {
+        for (char c : *text)
+            job.folded[at++] = foldTable_[static_cast<unsigned char>(c)];
+        if (text == &job.label) job.folded[at++] = '\n';
     }
-    return true;
 }
 
 std::vector<SearchHit> CatalogueIndex::search(std::string_view query, std::size_t limit,
@@ -276,21 +375,29 @@ std::vector<SearchHit> CatalogueIndex::search(std::string_view query, std::size_
         // The first word is looked for through the whole text of a job; the
         // others only in the items where it was found.
         const std::string &first = terms.front();
-        const auto firstByte = static_cast<unsigned char>(first.front());
         for (const Job &job : jobs_) {
-            if (matches(job.label, terms)) hit(job, nullptr);
-            const std::string &texts = job.texts;
+            // The folded text holds the label first, then the items' texts.
+            const std::string_view folded = job.folded;
+            const std::size_t labelEnd = job.label.size() + 1;
+            const auto allIn = [&](std::string_view text) {
+                for (const std::string &term : terms)
+                    if (!holds(text, term)) return false;
+                return true;
+            };
+            if (allIn(folded.substr(0, labelEnd))) hit(job, nullptr);
             std::size_t itemAt = 0;
-            for (std::size_t at = 0; at + first.size() <= texts.size(); ++at) {
-                if (static_cast<unsigned char>(foldTable_[static_cast<unsigned char>(texts[at])]) !=
-                    firstByte)
-                    continue;
-                if (!matches(std::string_view(texts).substr(at, first.size()), {first})) continue;
-                while (itemAt + 1 < job.items.size() && job.items[itemAt + 1].begin <= at)
+            for (std::size_t at = labelEnd; at < folded.size();) {
+                const void *found =
+                    ::memmem(folded.data() + at, folded.size() - at, first.data(), first.size());
+                if (!found) break;
+                const std::size_t position =
+                    static_cast<std::size_t>(static_cast<const char *>(found) - folded.data()) - labelEnd;
+                while (itemAt + 1 < job.items.size() && job.items[itemAt + 1].begin <= position)
                     ++itemAt;
                 const Item &item = job.items[itemAt];
-                if (terms.size() == 1 || matches(item.text(texts), terms)) hit(job, &item);
-                at = item.begin + item.length; // one hit an item
+                if (terms.size() == 1 || allIn(folded.substr(labelEnd + item.begin, item.length)))
+                    hit(job, &item);
+                at = labelEnd + item.begin + item.length; // one hit an item
             }
         }
     }

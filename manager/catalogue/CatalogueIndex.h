@@ -5,10 +5,15 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform {
+class Fs;
+}
 
 namespace manager {
 
@@ -50,6 +55,11 @@ struct CatalogueIndexSetup {
 // title, letter case ignored. One thread at a time: the calls hold a lock.
 class CatalogueIndex {
 public:
+    CatalogueIndex() = default;
+    ~CatalogueIndex();
+    CatalogueIndex(const CatalogueIndex &) = delete;
+    CatalogueIndex &operator=(const CatalogueIndex &) = delete;
+
     // Brings the index up to the files' present state.
     void update(const CatalogueIndexSetup &setup);
     // The hits in catalogue order, at most `limit` of them; `total` receives
@@ -82,20 +92,30 @@ private:
     struct Job {
         std::string code;  // normalized
         std::string label; // as the tree shows it
+        // The native paths of its two tables, found once (letter case resolved).
+        std::string projectsPath, documentsPath;
         Signature projects, documents;
-        std::string texts; // the items' texts as the tree labels them, each ending in '\n'
+        std::string texts;  // the items' texts as the tree labels them, each ending in '\n'
+        std::string folded; // the label, then the texts, letter case folded: what is searched
         std::vector<Item> items;
     };
 
     static Signature signatureOf(const std::string &nativePath);
+    // Looked at relative to the project folder where it lies there (a
+    // shorter way for the system to walk).
+    Signature signatureInProject(const std::string &nativePath) const;
+    void fold(Job &job) const;
     void readJobList(const std::string &path);
-    void readJobTables(Job &job, const std::string &projectList, const std::string &documentList);
-    void addProjects(Job &job, const std::string &path);
-    void addDocuments(Job &job, const std::string &path);
+    void findTables(Job &job, const platform::Fs &fs) const;
+    void readJobTables(Job &job) const;
+    void addProjects(Job &job, const std::string &path) const;
+    void addDocuments(Job &job, const std::string &path) const;
     SearchHit hitOf(const Job &job, const Item *item) const;
-    bool matches(std::string_view text, const std::vector<std::string> &terms) const;
 
-    std::string foldTable_; // byte -> its lower-case form in the code page
+    std::string foldTable_;                   // byte -> its lower-case form in the code page
+    std::vector<std::string> kindExtensions_; // by kind number (0 to 99), "" for an unknown kind
+    std::string projectFolderNative_;
+    int projectFolder_ = -1; // the project folder, open for looking at files in it
     mutable std::mutex mutex_;
     CatalogueIndexSetup setup_;
     Signature jobListSignature_;

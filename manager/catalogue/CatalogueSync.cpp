@@ -120,13 +120,13 @@ struct DocumentLook {
     Image image;
 };
 
-DocumentLook documentLook(Catalogue &catalogue, const std::string &jobCode, const CatalogueLayout &layout) {
+DocumentLook documentLook(Catalogue &catalogue, const std::string &jobCode, const CatalogueLayout &layout,
+                          DocumentImages &images) {
     const std::string name = documentName(jobCode, catalogue.context().settings().professionLetter(),
                                           layout.value(CatalogueField::VykresC));
-    const auto kind = catalogue.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
-    const std::string extension = kind ? kind->ext : std::string();
-    const Image image = kind ? documentFileImage(catalogue, jobCode, name, extension) : Image::MissingFile;
-    return {documentLabel(name, extension, layout), image};
+    const auto &extension = images.kindExtension(catalogue, leadingInteger(layout.value(CatalogueField::DruhVykr)));
+    const Image image = extension ? images.image(name, *extension) : Image::MissingFile;
+    return {documentLabel(name, extension ? *extension : std::string(), layout), image};
 }
 
 // The image a data-table node shows now: its form's picture when the file exists.
@@ -165,9 +165,10 @@ void insertDocumentNodes(Catalogue &catalogue, NodeId projectNode, const std::ve
     if (!layout) return;
     CatalogueLayout scratch = *layout;
     const std::string code = jobCodeOfLabel(catalogue.tree().label(catalogue.tree().parent(projectNode)));
+    DocumentImages images(catalogue, code);
     for (const std::string &text : texts) {
         split(catalogue, text, scratch);
-        const DocumentLook look = documentLook(catalogue, code, scratch);
+        const DocumentLook look = documentLook(catalogue, code, scratch, images);
         catalogue.tree().insert(projectNode, look.label, look.image, CatalogueTree::Position::Sorted,
                                 ItemData::ofRecord(text));
     }
@@ -236,6 +237,7 @@ void syncDocumentNodes(Catalogue &catalogue, NodeId projectNode, const std::vect
     const std::vector<std::string> keys = keysOf(catalogue, CatalogueTable::DocumentList, *layout, records);
     const Matching matching = matchNodes(nodes.keys, nodes.texts, keys, records);
     CatalogueLayout scratch = *layout;
+    DocumentImages images(catalogue, code);
     for (std::size_t n = 0; n < nodes.nodes.size(); ++n) {
         const NodeId document = nodes.nodes[n];
         const int record = matching.recordOfNode[n];
@@ -247,7 +249,7 @@ void syncDocumentNodes(Catalogue &catalogue, NodeId projectNode, const std::vect
         const bool changed = text != *nodes.texts[n];
         if (!changed && !refreshImages) continue;
         split(catalogue, text, scratch);
-        const DocumentLook look = documentLook(catalogue, code, scratch);
+        const DocumentLook look = documentLook(catalogue, code, scratch, images);
         if (changed) {
             tree.setRecord(document, text);
             tree.setLabel(document, look.label);
@@ -314,17 +316,13 @@ void syncProjectNodes(Catalogue &catalogue, NodeId jobNode, const std::vector<st
 void refreshJob(Catalogue &catalogue, NodeId jobNode) {
     CatalogueTree &tree = catalogue.tree();
     if (!tree.contains(jobNode) || nodeLevel(tree, jobNode) != NodeLevel::Job) return;
-    const std::string code = jobCodeOfLabel(tree.label(jobNode));
-    if (!isSafeFileNamePart(code)) return;
-    // A loaded job without projects has no children but was expanded.
+    // A loaded job without projects has no children but was expanded. An
+    // unloaded job stays as it is: its placeholder loads it when expanded.
     const bool loaded =
         isJobLoaded(tree, jobNode) || (tree.children(jobNode).empty() && tree.isExpanded(jobNode));
-    if (!loaded) {
-        // An unloaded job keeps its placeholder; one whose tables appeared gets it.
-        if (tree.children(jobNode).empty() && jobTablesThere(catalogue, code))
-            addPlaceholder(catalogue, jobNode);
-        return;
-    }
+    if (!loaded) return;
+    const std::string code = jobCodeOfLabel(tree.label(jobNode));
+    if (!isSafeFileNamePart(code)) return;
     const CatalogueLayout *layout = readyLayout(catalogue, CatalogueTable::ProjectList);
     const CatalogueLayout *documentLayout = readyLayout(catalogue, CatalogueTable::DocumentList);
     if (!layout || !documentLayout) return;

@@ -59,14 +59,15 @@ std::string moveOntoLayout(const SourceTable &source, CatalogueLayout &layout) {
     return formatCatalogueRecord(layout);
 }
 
-void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId projectNode) {
+void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId projectNode, DocumentImages &images) {
     CatalogueLayout &layout = catalogue.documentLayout();
     layout.setValue(CatalogueField::VykresC, drawingNumberOf(layout));
     const std::string name = documentName(jobCode, catalogue.context().settings().professionLetter(),
                                           layout.value(CatalogueField::VykresC));
-    const auto kind = catalogue.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
-    const std::string label = documentLabel(name, kind ? kind->ext : std::string(), layout);
-    const Image image = kind ? documentFileImage(catalogue, jobCode, name, kind->ext) : Image::MissingFile;
+    const auto &extension =
+        images.kindExtension(catalogue, leadingInteger(layout.value(CatalogueField::DruhVykr)));
+    const std::string label = documentLabel(name, extension ? *extension : std::string(), layout);
+    const Image image = extension ? images.image(name, *extension) : Image::MissingFile;
     catalogue.tree().insert(projectNode, label, image, CatalogueTree::Position::Sorted,
                             ItemData::ofRecord(formatCatalogueRecord(layout)));
 }
@@ -153,10 +154,24 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
     std::vector<std::vector<std::string>> documentValues;
     forEachRecord(catalogue, documents, [&] { documentValues.push_back(documents.header.values); });
 
+    // The projects' missing data tables are made first, all at once.
+    std::vector<std::vector<std::string>> projectValues;
+    std::vector<std::pair<int, int>> numbersAndProfessions;
     forEachRecord(catalogue, projects, [&] {
+        projectValues.push_back(projects.header.values);
+        moveValuesOntoLayout(projects.header, projects.mapping, projectLayout);
+        const int number = leadingInteger(projectLayout.value(CatalogueField::Cislo));
+        if (number != 0)
+            numbersAndProfessions.emplace_back(number, leadingInteger(projectLayout.value(CatalogueField::Druh)));
+    });
+    prepareDataTables(catalogue, code, numbersAndProfessions);
+    DocumentImages images(catalogue, code);
+
+    for (const auto &values : projectValues) {
+        projects.header.values = values;
         std::string record = moveOntoLayout(projects, projectLayout);
         const int number = leadingInteger(projectLayout.value(CatalogueField::Cislo));
-        if (number == 0) return;
+        if (number == 0) continue;
         const NodeId project = tree.insert(jobNode, projectLabel(projectLayout), Image::Project,
                                            CatalogueTree::Position::Sorted,
                                            ItemData::ofRecord(std::move(record)));
@@ -166,9 +181,9 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
             documents.header.values = values;
             moveValuesOntoLayout(documents.header, documents.mapping, documentLayout);
             if (leadingInteger(documentLayout.value(CatalogueField::Projekt)) != number) continue;
-            insertDocument(catalogue, code, project);
+            insertDocument(catalogue, code, project, images);
         }
-    });
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "manager/catalogue/TableLock.h"
 #include "manager/lang/TextFormat.h"
 
+#include "platform/NewFiles.h"
+
 #include <array>
 
 namespace manager {
@@ -77,6 +79,21 @@ DataTableCopy replaceDataTable(Catalogue &catalogue, const std::string &source, 
         return DataTableCopy::Refused;
     }
     return fs.copyFile(source, target) ? DataTableCopy::Copied : DataTableCopy::CopyFailed;
+}
+
+void prepareDataTables(Catalogue &catalogue, std::string_view jobCode,
+                       const std::vector<std::pair<int, int>> &projects) {
+    if (!isSafeFileNamePart(jobCode)) return;
+    const platform::Fs &fs = catalogue.context().fs();
+    std::vector<platform::NewFileCopy> copies;
+    for (const auto &[number, profession] : projects) {
+        for (const DataTableForm &form : kForms) {
+            if (form.heatingOnly && profession != kHeatingProfession) continue;
+            const std::string path = tablePath(catalogue, jobCode, *dataTableFileName(form.keyword, jobCode, number));
+            if (!fs.fileExists(path)) copies.push_back({dataTableTemplatePath(catalogue, form), path});
+        }
+    }
+    if (!copies.empty()) platform::makeNewFilesAsCopies(copies, catalogue.context().codePage());
 }
 
 void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber,

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace manager {
 
@@ -52,6 +54,14 @@ std::string editorLockPath(const std::string &tablePath);
 // workstation keeps the table locked. A failed copy is not reported here.
 enum class DataTableCopy { Copied, Refused, CopyFailed };
 DataTableCopy replaceDataTable(Catalogue &catalogue, const std::string &source, const std::string &target);
+
+// Makes the missing data tables of a job's projects (number and profession
+// of each) at once, for the cost of about one: loading a job's contents
+// calls it before the projects' nodes are made. A table another
+// workstation made meanwhile is kept; a table that could not be made here
+// is made (and a failure reported) by addDataTableNodes.
+void prepareDataTables(Catalogue &catalogue, std::string_view jobCode,
+                       const std::vector<std::pair<int, int>> &projects);
 
 // Creates the missing data tables of a project from their templates and
 // appends their nodes under the project node: the device and pipe legends,

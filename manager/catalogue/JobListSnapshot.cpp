@@ -3,9 +3,72 @@
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/CatalogueRecords.h"
 
+#include "platform/TextCase.h"
 #include "platform/UiDbfHost.h"
 
+#include <fcntl.h>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+#include <unordered_set>
+
 namespace manager {
+
+namespace {
+
+// Whether each job's two tables exist, asked for every job at start-up.
+// Each table is looked for as written, by one question to the system
+// relative to the project folder (the cost of a job is then about that of
+// listing its tables). Only a table not found so may be spelled in another
+// letter case: then the project folder is listed, once, for the job's
+// folder, so a job whose folder went (moved to the archive) does not cost a
+// search of a folder of twenty thousand jobs each time.
+class JobTables {
+public:
+    explicit JobTables(const Catalogue &catalogue)
+        : catalogue_(catalogue), cp_(catalogue.context().codePage()),
+          folder_(::open(platform::toUtf8(catalogue.context().settings().pathProject, cp_).c_str(),
+                         O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    ~JobTables() {
+        if (folder_ >= 0) ::close(folder_);
+    }
+    JobTables(const JobTables &) = delete;
+    JobTables &operator=(const JobTables &) = delete;
+
+    bool exist(const std::string &code) {
+        const std::string name = platform::toUtf8(code, cp_);
+        if (readable(name + "/" + name + "_proj.dbf") && readable(name + "/" + name + "_doc.dbf"))
+            return true;
+        const platform::Fs &fs = catalogue_.context().fs();
+        return hasFolderInAnotherCase(code) && fs.fileExists(catalogue_.projectListPath(code)) &&
+               fs.fileExists(catalogue_.documentListPath(code));
+    }
+
+private:
+    bool readable(const std::string &relative) const {
+        return folder_ >= 0 && ::faccessat(folder_, relative.c_str(), R_OK, AT_EACCESS) == 0;
+    }
+
+    bool hasFolderInAnotherCase(const std::string &code) {
+        const std::lock_guard lock(listing_);
+        if (!listed_) {
+            listed_ = true;
+            for (const std::string &name : catalogue_.context().fs().list(
+                     catalogue_.context().settings().pathProject, "*.*", platform::Fs::EntryKind::Folders))
+                names_.insert(platform::foldCase(name, cp_));
+        }
+        return names_.count(platform::foldCase(code, cp_)) > 0;
+    }
+
+    const Catalogue &catalogue_;
+    platform::CodePage cp_;
+    int folder_;
+    std::mutex listing_;
+    bool listed_ = false;
+    std::unordered_set<std::string> names_;
+};
+
+} // namespace
 
 std::optional<JobListSnapshot> readJobList(const Catalogue &catalogue, platform::Ui &ui) {
     const ManagerContext &context = catalogue.context();
@@ -35,18 +98,30 @@ std::optional<JobListSnapshot> readJobList(const Catalogue &catalogue, platform:
     const auto records = readCatalogueRecords(catalogue, dbf, path, snapshot.layout);
     if (!records) return std::nullopt;
 
-    const platform::Fs &fs = context.fs();
     CatalogueLayout values = snapshot.layout;
+    std::vector<std::string> codes;
     snapshot.jobs.reserve(records->size());
     for (const std::string &record : *records) {
         const std::string word = firstWord(fieldOf(snapshot.layout, CatalogueField::Kod, record));
         if (word.empty()) continue;
-        const std::string code = normalizeJobCode(word);
+        codes.push_back(normalizeJobCode(word));
         dbf.splitRecord(record, values.table());
-        // A code that cannot be a file name gets no placeholder: its tables are never looked for.
-        const bool hasTables = isSafeFileNamePart(code) && fs.fileExists(catalogue.projectListPath(code)) &&
-                               fs.fileExists(catalogue.documentListPath(code));
-        snapshot.jobs.push_back({record, jobLabel(values), hasTables});
+        snapshot.jobs.push_back({record, jobLabel(values), false});
+    }
+    // The tables are looked for on two threads: the questions to the file
+    // system are most of the work.
+    JobTables tables(catalogue);
+    const auto lookFor = [&](std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < codes.size(); i += step)
+            // A code that cannot be a file name gets no placeholder: its tables are never looked for.
+            snapshot.jobs[i].hasTables = isSafeFileNamePart(codes[i]) && tables.exist(codes[i]);
+    };
+    if (codes.size() < 1000) {
+        lookFor(0, 1);
+    } else {
+        std::thread helper(lookFor, 1, 2);
+        lookFor(0, 2);
+        helper.join();
     }
     return snapshot;
 }
