@@ -7,6 +7,8 @@
 #include <random>
 #include <set>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -20,12 +22,14 @@ std::string stagingName(const std::string &target) {
     return folder + "." + name + "." + std::to_string(generator() % 100000000ULL) + ".new";
 }
 
-// Copies `from` into a new file `to`; false (and nothing left) when it fails.
-bool copyInto(const std::string &from, const std::string &to) {
+// Copies `from` into a new file `to` and gives the new file, still open;
+// -1 (and nothing left) when it fails.
+int copyInto(const std::string &from, const std::string &to) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
+    if (in < 0) return -1;
     struct stat info {};
-    const int out = ::fstat(in, &info) == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
+    const int out =
+        ::fstat(in, &info) == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
     bool copied = out >= 0;
     char buffer[1 << 16];
     while (copied) {
@@ -47,10 +51,40 @@ bool copyInto(const std::string &from, const std::string &to) {
         const timespec times[2] = {info.st_atim, info.st_mtim};
         ::futimens(out, times);
     }
-    if (out >= 0 && ::close(out) != 0) copied = false;
     ::close(in);
-    if (!copied && out >= 0) ::unlink(to.c_str());
-    return copied;
+    if (copied) return out;
+    if (out >= 0) {
+        ::close(out);
+        ::unlink(to.c_str());
+    }
+    return -1;
+}
+
+// Puts the files on the disk, all at once: flushes asked for together are
+// served together (about twice as fast as one after the other here), and
+// each file is flushed on its own, since flushing the whole file system
+// (syncfs) also waits for every other program's unwritten data, seconds on
+// a busy machine. Closes every file; true for each one that is on the disk.
+std::vector<bool> flushAndClose(const std::vector<int> &files) {
+    std::vector<char> flushed(files.size(), 0);
+    std::vector<std::thread> flushers;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i] < 0) continue;
+        const auto flush = [&flushed, &files, i] { flushed[i] = ::fsync(files[i]) == 0; };
+        try {
+            flushers.emplace_back(flush);
+        } catch (const std::system_error &) {
+            flush(); // no thread to be had: here, in turn
+        }
+    }
+    for (std::thread &flusher : flushers)
+        flusher.join();
+    std::vector<bool> done(files.size(), false);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i] < 0) continue;
+        done[i] = ::close(files[i]) == 0 && flushed[i];
+    }
+    return done;
 }
 
 void syncFolderOf(const std::string &path) {
@@ -68,7 +102,7 @@ std::vector<bool> makeNewFilesAsCopies(const std::vector<NewFileCopy> &copies, C
     const Fs fs(cp);
     std::vector<bool> exists(copies.size(), false);
     std::vector<std::string> targets(copies.size()), staged(copies.size());
-    int anyFile = -1;
+    std::vector<int> files(copies.size(), -1);
     for (std::size_t i = 0; i < copies.size(); ++i) {
         targets[i] = fs.nativePath(copies[i].to).string();
         struct stat info {};
@@ -77,14 +111,16 @@ std::vector<bool> makeNewFilesAsCopies(const std::vector<NewFileCopy> &copies, C
             continue;
         }
         const std::string staging = stagingName(targets[i]);
-        if (!copyInto(fs.nativePath(copies[i].from).string(), staging)) continue;
-        staged[i] = staging;
-        if (anyFile < 0) anyFile = ::open(staging.c_str(), O_RDONLY | O_CLOEXEC);
+        files[i] = copyInto(fs.nativePath(copies[i].from).string(), staging);
+        if (files[i] >= 0) staged[i] = staging;
     }
-    if (anyFile < 0) return exists;
-    // One flush for every copy before any of them gets its name.
-    ::syncfs(anyFile);
-    ::close(anyFile);
+    // Every copy is on the disk before any of them gets its name.
+    const std::vector<bool> onDisk = flushAndClose(files);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (staged[i].empty() || onDisk[i]) continue;
+        ::unlink(staged[i].c_str());
+        staged[i].clear();
+    }
     std::set<std::string> named; // the targets whose folders got a new name
     for (std::size_t i = 0; i < copies.size(); ++i) {
         if (staged[i].empty()) continue;
@@ -94,7 +130,8 @@ std::vector<bool> makeNewFilesAsCopies(const std::vector<NewFileCopy> &copies, C
         }
         ::unlink(staged[i].c_str());
     }
-    for (const std::string &folder : named) syncFolderOf(folder + ".");
+    for (const std::string &folder : named)
+        syncFolderOf(folder + ".");
     return exists;
 }
 

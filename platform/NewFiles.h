@@ -12,12 +12,12 @@ struct NewFileCopy {
     std::string from, to; // paths in the program's code page
 };
 
-// Makes files that do not exist yet as copies, safely and as a group, so
-// that making many costs about as much as making one: each copy is written
-// beside its target under a name of its own, all are put on the disk with
-// one flush, and each is then linked to its name only where no file of that
-// name exists by then (a file another program or workstation made meanwhile
-// is kept as it is). A crash leaves each target either missing or complete.
+// Makes files that do not exist yet as copies, safely and as a group: each
+// copy is written beside its target under a name of its own and put on the
+// disk, then linked to its name only where no file of that name exists by
+// then (a file another program or workstation made meanwhile is kept as it
+// is), and each folder is synced once. A crash leaves each target either
+// missing or complete.
 //
 // The answer says, for each copy in order, whether its target exists now.
 // On a file system without hard links nothing is made (every answer false
