@@ -194,8 +194,21 @@ std::string lockFilePath(const std::string &tablePath) {
     return siblingWithExtension(tablePath, ".lck");
 }
 
-TableLockFile::TableLockFile(const std::string &path, CodePage cp)
-    : nativePath_(Fs(cp).nativePath(path).string()) {}
+namespace {
+
+// Only the folder is looked up without regard to letter case: the lock's own
+// name is always the one the program makes, and resolving a name that does
+// not exist reads the whole folder (20,000 entries in a large project folder).
+std::string nativeLockPath(const std::string &path, CodePage cp) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return toUtf8(path, cp);
+    const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+    return Fs::join(Fs(cp).nativePath(folder).string(), toUtf8(path.substr(slash + 1), cp));
+}
+
+} // namespace
+
+TableLockFile::TableLockFile(const std::string &path, CodePage cp) : nativePath_(nativeLockPath(path, cp)) {}
 
 TableLockFile::~TableLockFile() {
     release();

@@ -48,6 +48,17 @@ TEST(TableLockFile, OneTakerAtATimeAndTheHolderIsNamed) {
     EXPECT_EQ(second.tryAcquire(ownerNamed("ws2", 22, "t2")), TableLockFile::Result::Acquired);
 }
 
+TEST(TableLockFile, TheFolderIsFoundWithoutRegardToLetterCaseAndTheNameIsKept) {
+    // A job folder copied from Windows in capitals: every workstation takes
+    // one and the same lock, named as the program names it.
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "A12");
+    TableLockFile upper(folder / "A12/A12_doc.lck", kCp), lower(folder / "a12/A12_doc.lck", kCp);
+    ASSERT_EQ(upper.tryAcquire(ownerNamed("ws1", 11, "t1")), TableLockFile::Result::Acquired);
+    EXPECT_EQ(lower.tryAcquire(ownerNamed("ws2", 22, "t2")), TableLockFile::Result::Busy);
+    EXPECT_EQ(entryNames(folder.path() / "A12"), (std::vector<std::string>{"A12_doc.lck"}));
+}
+
 TEST(TableLockFile, ALockBrokenAsStaleIsNotRemovedByItsFormerHolder) {
     TempFolder folder;
     const std::string path = folder / "table.lck";
