@@ -21,8 +21,7 @@ struct SourceTable {
     std::vector<int> mapping;
 };
 
-bool openSource(Catalogue &catalogue, const std::string &path, bool reportOpenFailure,
-                SourceTable &source) {
+bool openSource(Catalogue &catalogue, const std::string &path, bool reportOpenFailure, SourceTable &source) {
     std::FILE *file = reportOpenFailure ? catalogue.context().dbf().openFile(path, "rb")
                                         : catalogue.context().dbfHost().open(path, "rb");
     source.file.reset(file);
@@ -41,8 +40,7 @@ bool openSourceOnLayout(Catalogue &catalogue, const std::string &path, const Cat
 // handed to `use`. A record another program marked as deleted is read like
 // any other (the catalogue never deletes by flag), and a last record cut
 // short by the end of the file gives empty values for the missing fields.
-template <typename Use>
-void forEachRecord(Catalogue &catalogue, SourceTable &source, Use use) {
+template <typename Use> void forEachRecord(Catalogue &catalogue, SourceTable &source, Use use) {
     std::string record;
     const auto length = static_cast<std::size_t>(source.header.recordLength);
     if (length == 0) return;
@@ -59,7 +57,8 @@ std::string moveOntoLayout(const SourceTable &source, CatalogueLayout &layout) {
     return formatCatalogueRecord(layout);
 }
 
-void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId projectNode, DocumentImages &images) {
+void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId projectNode,
+                    DocumentImages &images) {
     CatalogueLayout &layout = catalogue.documentLayout();
     layout.setValue(CatalogueField::VykresC, drawingNumberOf(layout));
     const std::string name = documentName(jobCode, catalogue.context().settings().professionLetter(),
@@ -162,7 +161,8 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
         moveValuesOntoLayout(projects.header, projects.mapping, projectLayout);
         const int number = leadingInteger(projectLayout.value(CatalogueField::Cislo));
         if (number != 0)
-            numbersAndProfessions.emplace_back(number, leadingInteger(projectLayout.value(CatalogueField::Druh)));
+            numbersAndProfessions.emplace_back(number,
+                                               leadingInteger(projectLayout.value(CatalogueField::Druh)));
     });
     prepareDataTables(catalogue, code, numbersAndProfessions);
     DocumentImages images(catalogue, code);
@@ -172,9 +172,9 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
         std::string record = moveOntoLayout(projects, projectLayout);
         const int number = leadingInteger(projectLayout.value(CatalogueField::Cislo));
         if (number == 0) continue;
-        const NodeId project = tree.insert(jobNode, projectLabel(projectLayout), Image::Project,
-                                           CatalogueTree::Position::Sorted,
-                                           ItemData::ofRecord(std::move(record)));
+        const NodeId project =
+            tree.insert(jobNode, projectLabel(projectLayout), Image::Project, CatalogueTree::Position::Sorted,
+                        ItemData::ofRecord(std::move(record)));
         addDataTableNodes(catalogue, code, number, project,
                           leadingInteger(projectLayout.value(CatalogueField::Druh)));
         for (const auto &values : documentValues) {
@@ -206,6 +206,10 @@ bool writeCatalogueTable(Catalogue &catalogue, const std::string &path, const Ca
         if (!written) break;
         // Texts are kept in the layout; one of another length is fitted so the
         // table's records never shift.
+        if (record->size() == length) {
+            written = file.write(*record);
+            continue;
+        }
         std::string fitted = record->substr(0, length);
         fitted.resize(length, ' ');
         written = file.write(fitted);

@@ -36,17 +36,36 @@ std::vector<std::string> keysOf(const Catalogue &catalogue, CatalogueTable table
     return keys;
 }
 
+// Whether the children of `parent` carry exactly `records`, in order: the
+// tree then shows the table as it is on disk and needs no bringing in line.
+bool childrenCarry(const CatalogueTree &tree, NodeId parent, const std::vector<std::string> &records) {
+    if (parent == kNoNode) return records.empty();
+    std::size_t at = 0;
+    for (NodeId child : tree.children(parent)) {
+        const std::string *record = tree.record(child);
+        if (!record) continue;
+        if (at == records.size() || *record != records[at]) return false;
+        ++at;
+    }
+    return at == records.size();
+}
+
 // The part every table shares: lock, read, check and apply, then hand over
 // to `finish` (sync and write) with the records the table should hold, or
 // to `showDisk` with the records on disk when the change does not fit.
-template <typename Finish, typename ShowDisk>
+// `finish` is told when the tree already shows the table (`treeShows`, asked
+// before the change when `applyToTree` makes it, after it otherwise): a
+// single user's rewrite then skips matching every node with a record.
+template <typename TreeShows, typename Finish, typename ShowDisk>
 UpdateResult readModifyWrite(Catalogue &catalogue, CatalogueTable table, const std::string &path,
                              const CatalogueLayout &layout, const RecordChange &change,
-                             const TreeChange &applyToTree, Finish finish, ShowDisk showDisk) {
+                             const TreeChange &applyToTree, TreeShows treeShows, Finish finish,
+                             ShowDisk showDisk) {
     TableLock lock(catalogue, path);
     if (!lock.acquire()) return UpdateResult::Failed;
     auto records = readCatalogueRecords(catalogue, catalogue.context().dbf(), path, layout);
     if (!records) return UpdateResult::Failed;
+    const bool shownBefore = applyToTree && treeShows(*records);
     std::vector<std::string> keys = keysOf(catalogue, table, layout, *records);
     const ChangeFit fit = applyChange(table, layout, change, keys, *records, catalogue.context().codePage());
     if (fit != ChangeFit::Fits && fit != ChangeFit::AlreadyGone) {
@@ -55,7 +74,8 @@ UpdateResult readModifyWrite(Catalogue &catalogue, CatalogueTable table, const s
         return conflictOf(fit);
     }
     if (applyToTree && !applyToTree()) return UpdateResult::Refused;
-    return finish(*records) ? UpdateResult::Written : UpdateResult::Failed;
+    const bool inLine = applyToTree ? shownBefore : treeShows(*records);
+    return finish(*records, inLine) ? UpdateResult::Written : UpdateResult::Failed;
 }
 
 } // namespace
@@ -79,11 +99,14 @@ UpdateResult updateJobList(Catalogue &catalogue, const RecordChange &change, con
     if (!ensureLayout(catalogue, layout, catalogue.jobListTemplatePath())) return UpdateResult::Failed;
     const std::string path = catalogue.jobListPath();
     const CatalogueLayout reading = layout; // the operation's values stay in the layout
+    const CatalogueTree &tree = catalogue.tree();
     return readModifyWrite(
         catalogue, CatalogueTable::JobList, path, reading, change, applyToTree,
         [&](const std::vector<std::string> &records) {
-            syncJobNodes(catalogue, records);
-            const CatalogueTree &tree = catalogue.tree();
+            return childrenCarry(tree, tree.root(RootKind::Jobs), records);
+        },
+        [&](const std::vector<std::string> &records, bool inLine) {
+            if (!inLine) syncJobNodes(catalogue, records);
             const NodeId root = tree.root(RootKind::Jobs);
             return writeCatalogueTable(catalogue, path, reading,
                                        root == kNoNode ? std::vector<const std::string *>{}
@@ -118,7 +141,10 @@ UpdateResult updateProjectList(Catalogue &catalogue, NodeId jobNode, const Recor
     return readModifyWrite(
         catalogue, CatalogueTable::ProjectList, path, reading, change, applyToTree,
         [&](const std::vector<std::string> &records) {
-            sync(records);
+            return childrenCarry(catalogue.tree(), jobNode, records);
+        },
+        [&](const std::vector<std::string> &records, bool inLine) {
+            if (!inLine) sync(records);
             return writeCatalogueTable(catalogue, path, reading, childRecords(catalogue.tree(), jobNode));
         },
         sync);
@@ -142,9 +168,12 @@ UpdateResult updateDocumentList(Catalogue &catalogue, NodeId jobNode, int projec
             if (ofProject(record)) own.push_back(documentNodeText(reading, record));
         syncDocumentNodes(catalogue, projectNode, own, false);
     };
+    // A document list holds every project's records: the tree is always
+    // brought in line with this project's (a few hundred at most).
     return readModifyWrite(
         catalogue, CatalogueTable::DocumentList, path, reading, change, applyToTree,
-        [&](const std::vector<std::string> &records) {
+        [](const std::vector<std::string> &) { return false; },
+        [&](const std::vector<std::string> &records, bool) {
             sync(records);
             // The other projects' records as they are in the file, then this
             // project's documents in tree order.
