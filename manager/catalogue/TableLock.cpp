@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 namespace manager {
@@ -56,6 +57,9 @@ bool TableLock::acquire() {
     auto pause = std::chrono::milliseconds(1);
     platform::LockHolder told;
     bool toldAny = false;
+    // The wait cursor while another holder is waited for; a message is
+    // shown without it.
+    std::optional<platform::WaitCursor> waiting;
     while (true) {
         const platform::LockOwner me = catalogue_.lockOwner();
         switch (file_.tryAcquire(me)) {
@@ -69,6 +73,7 @@ bool TableLock::acquire() {
         const LockStaleness staleness = judgeLock(holder, me, platform::currentTime(), policy);
         if (staleness != LockStaleness::Live) {
             if (!toldAny || !told.sameFile(holder)) {
+                waiting.reset();
                 tellTakenOver(holder, staleness);
                 told = holder;
                 toldAny = true;
@@ -76,9 +81,11 @@ bool TableLock::acquire() {
             if (file_.breakStale(holder)) continue;
         }
         if (Clock::now() >= deadline) {
+            waiting.reset();
             tellBusy(holder);
             return false;
         }
+        if (!waiting) waiting.emplace(catalogue_.context().ui());
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }

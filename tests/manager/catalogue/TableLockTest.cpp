@@ -102,8 +102,13 @@ TEST_F(TableLocks, TakenFreeStaleOnThisWorkstationStaleByAgeAndHeldByTheEditor) 
         if (!c.lockPath.empty()) writeBytes(c.lockPath, c.lockContent);
         const std::string before = readBytes(c.table);
         ui_.clearRecords();
+        const int waitsBefore = ui_.waitBegins();
 
         EXPECT_EQ(c.act(), c.written);
+        // The wait cursor shows while a live holder is waited for, and is
+        // gone when the message comes.
+        EXPECT_EQ(ui_.waitBegins() > waitsBefore, c.lockPath == jobLock && !c.written);
+        EXPECT_EQ(ui_.waitDepth(), 0);
         EXPECT_EQ(readBytes(c.table) != before, c.written);
         if (c.message.empty()) {
             EXPECT_TRUE(ui_.messages().empty());
