@@ -408,16 +408,21 @@ std::vector<SearchHit> CatalogueIndex::search(std::string_view query, std::size_
 SearchHit CatalogueIndex::hitOf(const Job &job, const Item *item) const {
     SearchHit hit;
     hit.jobCode = job.code;
+    // A label ends in a blank when its second name line is empty: the list
+    // of hits shows the labels without it.
+    const auto shown = [](std::string_view label) {
+        return std::string(platform::trimRight(platform::trimLeft(label), " "));
+    };
     if (!item) {
         hit.kind = SearchHit::Kind::Job;
-        hit.text = job.label;
+        hit.text = shown(job.label);
         return hit;
     }
     hit.project = item->project;
     const std::string_view text = item->text(job.texts);
     if (!item->document) {
         hit.kind = SearchHit::Kind::Project;
-        hit.text = job.code + "  /  " + std::string(platform::trimLeft(text));
+        hit.text = job.code + "  /  " + shown(text);
         return hit;
     }
     hit.kind = SearchHit::Kind::Document;
@@ -431,10 +436,10 @@ SearchHit CatalogueIndex::hitOf(const Job &job, const Item *item) const {
     std::string projectLabel = std::to_string(item->project) + ")";
     for (const Item &other : job.items)
         if (!other.document && other.project == item->project) {
-            projectLabel = std::string(platform::trimLeft(other.text(job.texts)));
+            projectLabel = shown(other.text(job.texts));
             break;
         }
-    hit.text = job.code + "  /  " + projectLabel + "  /  " + std::string(text);
+    hit.text = job.code + "  /  " + projectLabel + "  /  " + shown(text);
     return hit;
 }
 

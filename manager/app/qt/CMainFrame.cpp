@@ -497,6 +497,8 @@ void CMainFrame::showSearchHit(const SearchHit &hit) {
     }
     catalogue_.tree().select(node);
     view_->scrollTo(view_->catalogueModel()->indexOf(node), QAbstractItemView::PositionAtCenter);
+    // The user goes on with the node found: the keys work on the tree now.
+    view_->setFocus(Qt::OtherFocusReason);
     updateCommandStates();
 }
 

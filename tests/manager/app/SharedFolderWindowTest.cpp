@@ -93,6 +93,9 @@ private slots:
         manager::CWVqn14View *view = frame.view();
         const manager::NodeId a12 = program.child(program.jobsRoot(), "A12");
         QVERIFY(!manager::isJobLoaded(program.catalogue().tree(), a12));
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
 
         frame.action(manager::CommandId::Find)->trigger();
         manager::CatalogueSearchPanel *search = frame.searchPanel();
@@ -109,6 +112,7 @@ private slots:
         QCOMPARE(program.label(selected), demoText("A12I201.Dwg  Kanalizace 1.NP - výkres ještě nezaložen"));
         QVERIFY(view->isExpanded(view->catalogueModel()->indexOf(a12)));
         QCOMPARE(view->currentIndex(), view->catalogueModel()->indexOf(selected));
+        QTRY_VERIFY(view->hasFocus()); // the keys work on the node found
         QVERIFY(ui.messages().empty());
 
         typeText(search->field(), QStringLiteral("xyz"));

@@ -44,14 +44,14 @@ protected:
 
 TEST_F(CatalogueSearch, FindsJobsProjectsAndDocumentsOfUnexpandedJobs) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"hidden", {"B07  /  1) Only   /  B07I11.Dwg  Hidden drawing - note"}},
-        {"HIDDEN Note", {"B07  /  1) Only   /  B07I11.Dwg  Hidden drawing - note"}},
-        {"škola", {cp("B07  Škola ")}},
+        {"hidden", {"B07  /  1) Only  /  B07I11.Dwg  Hidden drawing - note"}},
+        {"HIDDEN Note", {"B07  /  1) Only  /  B07I11.Dwg  Hidden drawing - note"}},
+        {"škola", {cp("B07  Škola")}},
         {"kotelny", {"A12  Rekonstrukce kotelny"}},
-        {"vytápění", {cp("A12  /  1) Ústřední vytápění ")}},
-        {"a12i101", {"A12  /  1) " + cp("Ústřední vytápění ") + "  /  A12I101.Dwg  Plan 1NP"}},
-        {"plan 1np", {"A12  /  1) " + cp("Ústřední vytápění ") + "  /  A12I101.Dwg  Plan 1NP"}},
-        {"_7", {"A12  /  1) " + cp("Ústřední vytápění ") + "  /  A12I_7.Doc  " + cp("Bez čísla")}},
+        {"vytápění", {cp("A12  /  1) Ústřední vytápění")}},
+        {"a12i101", {"A12  /  1) " + cp("Ústřední vytápění") + "  /  A12I101.Dwg  Plan 1NP"}},
+        {"plan 1np", {"A12  /  1) " + cp("Ústřední vytápění") + "  /  A12I101.Dwg  Plan 1NP"}},
+        {"_7", {"A12  /  1) " + cp("Ústřední vytápění") + "  /  A12I_7.Doc  " + cp("Bez čísla")}},
         {"plan 2NP", {}},
         {"   ", {}},
     };
@@ -92,7 +92,7 @@ TEST_F(CatalogueSearch, FollowsTablesChangedElsewhereAndTheTreeFollowsToShowTheH
     writeJobTables("B07", {{"1", "Only", "", "2"}},
                    {{"1", "11", "Hidden drawing", "", "1", "note"}, {"1", "12", "Sklep", "", "1", ""}});
     EXPECT_EQ(texts("sklep"),
-              (std::vector<std::string>{"B07  /  1) Only   /  B07I12.Dwg  Sklep", "D04  Sklep "}));
+              (std::vector<std::string>{"B07  /  1) Only  /  B07I12.Dwg  Sklep", "D04  Sklep"}));
     // The tree has not seen D04 yet; showing the hit makes it follow.
     const auto hits = index_.search("sklep", 10);
     const NodeId d04 = manager::revealSearchHit(*catalogue_, hits[1]);
