@@ -2,6 +2,7 @@
 
 #include "Fs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <pwd.h>
 #include <random>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -112,6 +114,22 @@ std::optional<LockHolder> readHolderAt(const std::string &path) {
     return holder;
 }
 
+// Removes a file that others may have open for a moment. A Windows file
+// server (SMB) refuses to remove a file while anyone has it open (EBUSY),
+// and those who wait for a lock open it to read who holds it: the removal
+// is tried again for a while. True when the file is gone.
+bool removeSoon(const std::string &path) {
+    auto pause = std::chrono::milliseconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (true) {
+        if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+        if ((errno != EBUSY && errno != ETXTBSY) || std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+}
+
 // The error of a link() that says the file system cannot make hard links.
 bool linksUnsupported(int error) {
     return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK ||
@@ -147,7 +165,7 @@ Made createExclusively(const std::string &path, const std::string &content, cons
             } else {
                 made = writeWhole(direct, content) ? Made::Yes : Made::Failed;
                 ::close(direct);
-                if (made == Made::Failed) ::unlink(path.c_str());
+                if (made == Made::Failed) removeSoon(path);
             }
         } else {
             made = Made::Failed;
@@ -250,7 +268,7 @@ bool TableLockFile::breakStale(const LockHolder &stale) {
     if (made == Made::Exists) {
         const auto other = readHolderAt(guard);
         if (other && currentTime() - other->fileTime > kBreakGuardSeconds) {
-            ::unlink(guard.c_str());
+            removeSoon(guard);
             made = createExclusively(guard, contentOf(breaker), breaker.token);
         }
     }
@@ -260,9 +278,9 @@ bool TableLockFile::breakStale(const LockHolder &stale) {
     if (!now) {
         gone = true;
     } else if (now->sameFile(stale)) {
-        gone = ::unlink(nativePath_.c_str()) == 0 || errno == ENOENT;
+        gone = removeSoon(nativePath_);
     }
-    ::unlink(guard.c_str());
+    removeSoon(guard);
     return gone;
 }
 
@@ -271,7 +289,7 @@ void TableLockFile::release() {
     held_ = false;
     // A lock that another taker broke as stale is theirs now.
     const auto now = readHolderAt(nativePath_);
-    if (now && now->owner && now->owner->token == owner_.token) ::unlink(nativePath_.c_str());
+    if (now && now->owner && now->owner->token == owner_.token) removeSoon(nativePath_);
 }
 
 } // namespace platform
