@@ -7,6 +7,8 @@
 
 #include "platform/Ui.h"
 
+#include <cerrno>
+
 namespace editor {
 
 EditorDocument::EditorDocument(platform::Ui &ui, std::string systemFolder, platform::CodePage cp)
@@ -51,13 +53,27 @@ EditorDocument::LockClaim EditorDocument::claimLock(const std::string &tablePath
     return LockClaim::Own;
 }
 
-void EditorDocument::releaseOwnLock()
+// A lock file left behind would make every later opening of the table ask
+// whether it is open elsewhere, so a failure to remove it is told.
+bool EditorDocument::removeLock(const std::string &lockPath)
+{
+    if (LockFile::remove(lockPath, cp_))
+        return true;
+    const int error = errno;
+    if (!LockFile::exists(lockPath, cp_))
+        return true;
+    ui_.showMessage(std::string(texts::kErrorTitle),
+                    texts::withReason(texts::text(texts::kLockNotRemoved, {lockPath}), error, texts::kBecause));
+    return false;
+}
+
+bool EditorDocument::releaseOwnLock()
 {
     // Only a lock file this editor created is removed: a foreign one, or one
     // that appeared after creating ours failed, belongs to someone else.
-    if (ownsLockFile_ && !lockPath_.empty())
-        LockFile::remove(lockPath_, cp_);
+    const bool released = !ownsLockFile_ || lockPath_.empty() || removeLock(lockPath_);
     ownsLockFile_ = false;
+    return released;
 }
 
 bool EditorDocument::loadTable(const std::string &path) {
@@ -80,7 +96,7 @@ bool EditorDocument::load(const std::string &requestedPath, const TableCodePage 
     TableFile file(ui_, cp_);
     if (!file.read(path, layout, rows)) {
         if (createdLock)
-            LockFile::remove(lockPath, cp_);
+            removeLock(lockPath);
         return false;
     }
 
@@ -168,7 +184,7 @@ bool EditorDocument::saveAs(const std::string &requestedPath) {
     TableFile file(ui_, cp_);
     if (!file.write(path, model_)) {
         if (createdLock)
-            LockFile::remove(lockPath, cp_);
+            removeLock(lockPath);
         return false;
     }
     releaseOwnLock();
@@ -209,10 +225,11 @@ bool EditorDocument::mayLeaveTable() {
     }
 }
 
-void EditorDocument::close()
+bool EditorDocument::close()
 {
-    releaseOwnLock();
+    const bool released = releaseOwnLock();
     lockPath_.clear();
+    return released;
 }
 
 bool EditorDocument::copyBlock()

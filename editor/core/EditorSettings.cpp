@@ -1,7 +1,10 @@
 #include "EditorSettings.h"
 
+#include "EditorTexts.h"
+
 #include "platform/Fs.h"
 #include "platform/IniFile.h"
+#include "platform/Ui.h"
 
 namespace editor {
 
@@ -33,14 +36,24 @@ EditorSettings EditorSettings::read(const std::string &windowsFolder, platform::
     return settings;
 }
 
-bool EditorSettings::writeMargins(const std::string &windowsFolder, platform::CodePage cp) const
+bool EditorSettings::writeMargins(const std::string &windowsFolder, platform::CodePage cp, int *error) const
 {
     const platform::Fs fs(cp);
     const std::string path = platform::Fs::join(windowsFolder, kFileName);
-    bool written = true;
+    platform::IniFile::KeyValues values;
     for (const MarginKey &margin : kMarginKeys)
-        written = platform::IniFile::writeValue(fs, path, kSection, margin.key, std::to_string(this->*margin.member)) && written;
-    return written;
+        values.emplace_back(margin.key, std::to_string(this->*margin.member));
+    return platform::IniFile::writeValues(fs, path, kSection, values, error);
+}
+
+bool EditorSettings::saveMargins(const std::string &windowsFolder, platform::CodePage cp, platform::Ui &ui) const
+{
+    int error = 0;
+    if (writeMargins(windowsFolder, cp, &error))
+        return true;
+    const std::string message = texts::text(texts::kSettingsNotSaved, {platform::Fs::join(windowsFolder, kFileName)});
+    ui.showMessage(std::string(texts::kErrorTitle), error != 0 ? texts::withReason(message, error) : message);
+    return false;
 }
 
 } // namespace editor

@@ -17,9 +17,16 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 namespace editor {
 
 CGridoApp::CGridoApp(platform::CodePage cp) : cp_(cp) {}
+
+void CGridoApp::prepareProcess()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 CGridoApp::~CGridoApp() = default;
 
@@ -76,6 +83,7 @@ bool CGridoApp::initInstance(const QStringList &arguments)
     recentFiles_ = std::make_unique<RecentFileList>(platform::Fs::join(windowsFolder_, EditorSettings::kFileName), cp_);
     recentFiles_->read();
     doc_ = std::make_unique<CGridoDoc>(platform::windowsSystemFolder(cp_), cp_);
+    recentFiles_->tellFailuresTo(doc_->ui());
     QStringList rest = arguments;
     doc_->document().setCodePages(takeCodePageOptions(rest));
     frame_ = std::make_unique<CMainFrame>(*doc_, *recentFiles_);
@@ -110,7 +118,7 @@ void CGridoApp::exitInstance()
     if (!running_)
         return;
     running_ = false;
-    settings_.writeMargins(windowsFolder_, cp_);
+    settings_.saveMargins(windowsFolder_, cp_, doc_->ui());
     doc_->close();
 }
 

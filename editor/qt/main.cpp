@@ -12,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    editor::CGridoApp::prepareProcess();
 #ifdef GRIDO_HAS_COMMAND_LINE
     // The conversion modes run without a window (and without a display).
     const std::vector<std::string> commandLine(argv + 1, argv + argc);

@@ -172,10 +172,11 @@ private:
         for (const auto &[path, entry] : run.after) {
             if (run.before.count(path)) continue;
             const std::optional<Entry> done = find(clean_.after, path);
-            if (!done && !namedToUser(run, path))
-                fault(path + " is left behind");
-            else if (*done != entry)
+            if (!done) {
+                if (!namedToUser(run, path)) fault(path + " is left behind");
+            } else if (*done != entry) {
                 fault(path + " is incomplete");
+            }
         }
     }
 
