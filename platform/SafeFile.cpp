@@ -326,10 +326,16 @@ void SafeFile::discard() {
 }
 
 bool writeFileSafely(const std::string &path, std::string_view bytes, CodePage cp, int *error) {
-    SafeFile file(path, cp);
-    const bool written = file.write(bytes) && file.commit();
-    if (error) *error = written ? 0 : file.error();
-    if (!written) errno = file.error();
+    bool written = false;
+    int failure = 0;
+    {
+        SafeFile file(path, cp);
+        written = file.write(bytes) && file.commit();
+        failure = written ? 0 : file.error();
+    }
+    // Set after the SafeFile's clean-up, which may change errno.
+    if (error) *error = failure;
+    if (!written) errno = failure;
     return written;
 }
 

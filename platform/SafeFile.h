@@ -111,7 +111,8 @@ private:
 };
 
 // Replaces (or creates) the file `path` with `bytes` through SafeFile;
-// `error`, when given, receives SafeFile::error() (0 on success).
+// `error`, when given, receives SafeFile::error() (0 on success), which is
+// also left in errno after a failure.
 bool writeFileSafely(const std::string &path, std::string_view bytes, CodePage cp, int *error = nullptr);
 
 } // namespace platform

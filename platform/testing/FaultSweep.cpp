@@ -11,6 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -49,7 +51,7 @@ std::optional<Entry> find(const Snapshot &entries, const std::string &path) {
 class RunFolder {
 public:
     RunFolder() {
-        std::string pattern = (fs::temp_directory_path() / "write-faults-XXXXXX").string();
+        std::string pattern = (base() / "write-faults-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         path_ = pattern;
     }
@@ -64,6 +66,16 @@ public:
     const fs::path &path() const { return path_; }
 
 private:
+    // A folder in memory where there is one: the operations force every
+    // file they write to the disk, and a sweep writes thousands of them.
+    static fs::path base() {
+        static const fs::path chosen = [] {
+            const fs::path memory("/dev/shm");
+            return ::access(memory.c_str(), W_OK | X_OK) == 0 ? memory : fs::temp_directory_path();
+        }();
+        return chosen;
+    }
+
     fs::path path_;
 };
 
