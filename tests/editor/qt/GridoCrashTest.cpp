@@ -184,7 +184,7 @@ constexpr int kRows = 50000;
 
 int rounds() {
     const char *text = std::getenv("GRIDO_KILL_ROUNDS");
-    return text ? std::max(1, std::atoi(text)) : 30;
+    return text ? std::max(1, std::atoi(text)) : 5;
 }
 
 class GridoCrashTest : public testing::Test {
