@@ -1,6 +1,9 @@
 #include "Catalogue.h"
 
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
+
+#include <cerrno>
 
 namespace manager {
 
@@ -22,7 +25,11 @@ void Catalogue::showError(const std::string &text) const {
 
 bool Catalogue::createFolder(const std::string &path) const {
     if (isInUnusableFolder(settings_, path)) return false;
-    return fs_.createFolder(path);
+    if (fs_.createFolder(path)) return true;
+    const int error = errno;
+    showError(withReason(language_, formatText(language_.text(TextId::FolderNotCreated), {path}), error,
+                         TextId::FailureReason));
+    return false;
 }
 
 bool Catalogue::checkNamePart(std::string_view text) const {

@@ -5,9 +5,11 @@
 #include "manager/handoff/PathPattern.h"
 #include "manager/handoff/RecordHandoff.h"
 #include "manager/handoff/TemplateCompiler.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
 #include <array>
+#include <cerrno>
 
 namespace manager {
 
@@ -67,6 +69,19 @@ public:
 
     void written(const std::string &path) { result_.writtenFiles.push_back(path); }
 
+    // A hand-off file that could not be written would leave the add-on
+    // reading the previous document's: the user is told and nothing starts.
+    bool handedOff(bool succeeded, const std::string &path) {
+        if (succeeded) {
+            written(path);
+            return true;
+        }
+        const int error = errno;
+        const std::string message = text(TextId::FileOpenFailedInMode, {path, "w"});
+        env_.showError(withReason(env_.language, message, error), platform::MessageIcon::Stop);
+        return false;
+    }
+
     std::string menuPath(MenuPattern pattern, const std::vector<std::string> &texts) const {
         return formatPathPattern(env_.language.menuPattern(pattern), texts);
     }
@@ -121,20 +136,20 @@ CadStartPreparation prepareCadStart(const HandoffEnvironment &env, const RecordL
     const std::string aliases = Fs::join(Fs::join(s.pathWorking, context.jobCode), "acad.pgp");
     if (env.fs.copyFile(Fs::join(Fs::join(s.pathMain, "all"), "aall.pgp"), aliases)) run.written(aliases);
 
-    // A hand-off file that cannot be written does not stop the start.
-    if (writeJobHandoff(env.dbf, env.fs, s.pathTmp, layouts.job, context.jobRecord)) {
-        run.written(Fs::join(s.pathTmp, "eqn_pr1.ini"));
-    }
-    if (writeProjectHandoff(env.dbf, env.fs, s.pathTmp, layouts.project, context.projectRecord)) {
-        run.written(Fs::join(s.pathTmp, "eqn_pr2.ini"));
-    }
-    if (writeDocumentHandoff(env.dbf, env.fs, s.pathTmp, layouts.document, context.documentRecord)) {
-        run.written(Fs::join(s.pathTmp, "eqn_pr3.ini"));
+    if (!run.handedOff(writeJobHandoff(env.dbf, env.fs, s.pathTmp, layouts.job, context.jobRecord),
+                       Fs::join(s.pathTmp, "eqn_pr1.ini")) ||
+        !run.handedOff(
+            writeProjectHandoff(env.dbf, env.fs, s.pathTmp, layouts.project, context.projectRecord),
+            Fs::join(s.pathTmp, "eqn_pr2.ini")) ||
+        !run.handedOff(
+            writeDocumentHandoff(env.dbf, env.fs, s.pathTmp, layouts.document, context.documentRecord),
+            Fs::join(s.pathTmp, "eqn_pr3.ini"))) {
+        return result;
     }
 
     result.request = cadLaunchRequest(s, documentPath);
     const std::string launcherIni = Fs::join(s.pathTmp, "KolbinIniFile.ini");
-    if (writeLauncherIni(env.fs, s, launcherIni, kind.module)) run.written(launcherIni);
+    if (!run.handedOff(writeLauncherIni(env.fs, s, launcherIni, kind.module), launcherIni)) return result;
     result.ready = true;
     return result;
 }

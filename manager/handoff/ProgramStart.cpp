@@ -1,8 +1,12 @@
 #include "manager/handoff/ProgramStart.h"
 
 #include "manager/handoff/RecordHandoff.h"
+#include "manager/lang/SystemReason.h"
+#include "manager/lang/TextFormat.h"
 #include "platform/IniFile.h"
 #include "platform/TextCase.h"
+
+#include <cerrno>
 
 namespace manager {
 
@@ -15,6 +19,14 @@ platform::LaunchRequest requestFor(const std::string &program, const std::string
     request.program = program;
     request.arguments.push_back(path);
     return request;
+}
+
+// A hand-off file that could not be written, told as the library's open
+// failure with the system's reason.
+void showWriteFailure(const HandoffEnvironment &env, const std::string &path, int error) {
+    const std::string message = formatText(env.language.text(TextId::FileOpenFailedInMode), {path, "w"});
+    env.showError(error != 0 ? withReason(env.language, message, error) : message,
+                  platform::MessageIcon::Stop);
 }
 
 } // namespace
@@ -41,14 +53,14 @@ platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::
 std::string gridoIniPath(const std::string &windowsFolder) { return Fs::join(windowsFolder, "Grido.ini"); }
 
 bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const std::string &windowsFolder,
-                        DataTableRole role) {
+                        DataTableRole role, int *error) {
     const std::string path = gridoIniPath(windowsFolder);
     const char *menu = role == DataTableRole::DeviceLegend ? "_ap_stru.mnu" : "_bo_stru.mnu";
-    const bool data =
-        platform::IniFile::writeValue(fs, path, "grido", "FileData", Fs::join(settings.pathData, "iqn_data.dbf"));
-    const bool help =
-        platform::IniFile::writeValue(fs, path, "grido", "FileHelp", Fs::join(settings.structureFolder, menu));
-    return data && help;
+    // Both keys in one write: never a list of one table with the menu of another.
+    return platform::IniFile::writeValues(fs, path, "grido",
+                                          {{"FileData", Fs::join(settings.pathData, "iqn_data.dbf")},
+                                           {"FileHelp", Fs::join(settings.structureFolder, menu)}},
+                                          error);
 }
 
 bool startReportingFailure(const HandoffEnvironment &env, platform::Launcher &launcher,
@@ -70,8 +82,13 @@ bool startDocumentProgram(const HandoffEnvironment &env, platform::Launcher &lau
     if (name == "docedit") return startReportingFailure(env, launcher, wordProcessorRequest(env.settings, documentPath));
     if (name == "palko") return startReportingFailure(env, launcher, calculationRequest(env.settings, documentPath));
     if (name == "excel") {
-        // The add-on in the workbook reads the records; they go first.
-        writeRecordHandoffs(env.dbf, env.fs, env.settings.pathTmp, layouts, context);
+        // The add-on in the workbook reads the records; they go first, and
+        // without them the workbook would show another document's.
+        std::string failed;
+        if (!writeRecordHandoffs(env.dbf, env.fs, env.settings.pathTmp, layouts, context, &failed)) {
+            showWriteFailure(env, failed, errno);
+            return false;
+        }
         return startReportingFailure(env, launcher, excelRequest(env.settings, documentPath), true);
     }
     return false;
@@ -80,7 +97,11 @@ bool startDocumentProgram(const HandoffEnvironment &env, platform::Launcher &lau
 void startTableEditorForDataTable(const HandoffEnvironment &env, platform::Launcher &launcher,
                                   const std::string &windowsFolder, const std::string &tablePath,
                                   DataTableRole role) {
-    writeGridoSettings(env.fs, env.settings, windowsFolder, role);
+    // Without them the editor would offer another table's menus: the user
+    // is told, and the table opens all the same.
+    int error = 0;
+    if (!writeGridoSettings(env.fs, env.settings, windowsFolder, role, &error))
+        showWriteFailure(env, gridoIniPath(windowsFolder), error);
     launcher.start(tableEditorRequest(env.settings, tablePath, env.fs.codePage()));
 }
 

@@ -210,8 +210,11 @@ TEST_F(CatalogueTables, AFailedRewriteLeavesTheOldTableByteIdentical) {
         EXPECT_FALSE(written);
         EXPECT_EQ(readBytes(path(file)), before);
         ASSERT_EQ(ui_.messages().size(), 1u);
+        // The reason tells that the writing, not the opening, failed.
         EXPECT_EQ(ui_.messages()[0].text,
-                  "\nSoubor " + path(file).string() + " nelze otev\xF8\xEDt v re\x9Eimu w+b !");
+                  "\nSoubor " + path(file).string() +
+                      " nelze otev\xF8\xEDt v re\x9Eimu w+b !\nZ\xE1pis se nezda\xF8il: "
+                      "soubor by byl v\xECt\x9A\xED, ne\x9E syst\xE9m dovoluje.");
     }
     // Nothing but the tables is left in the job folder (no temporary files).
     for (const auto &entry : fs::directory_iterator(path("Project/A12")))

@@ -75,6 +75,7 @@ TEST_F(ProgramStartTest, AProgramThatDoesNotStartShowsItsCommandLine) {
 
     // The table editor's start is not reported.
     ui_.clearRecords();
+    std::filesystem::create_directories(root_ / "Windows");
     manager::startTableEditorForDataTable(env(), launcher, path("Windows"), path("Suite/Project/_A1/_A1_a007.dbf"),
                                           manager::DataTableRole::DeviceLegend);
     EXPECT_TRUE(ui_.messages().empty());
