@@ -4,8 +4,10 @@
 #include "manager/archive/ArchivePlaces.h"
 #include "manager/archive/FileTransfer.h"
 #include "manager/catalogue/ArchiveFolders.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
+#include <cerrno>
 #include <vector>
 
 namespace manager {
@@ -33,11 +35,16 @@ bool runSteps(Catalogue &catalogue, FileTransfer &transfer, const std::vector<Pl
     progress.begin(total);
     bool complete = true;
     std::string collided;
+    std::string notRemoved;
+    int removalError = 0;
     for (const PlannedStep &p : planned) {
         const TransferResult result =
             p.action == Action::Move ? transfer.move(p.step) : transfer.copy(p.step);
         for (const std::string &path : result.collided)
             collided += (collided.empty() ? "" : "\n") + path;
+        if (notRemoved.empty()) removalError = result.removalError;
+        for (const std::string &path : result.notRemoved)
+            notRemoved += (notRemoved.empty() ? "" : "\n") + path;
         if (result.complete()) continue;
         complete = false;
         if (result.failed())
@@ -48,6 +55,12 @@ bool runSteps(Catalogue &catalogue, FileTransfer &transfer, const std::vector<Pl
     if (!collided.empty())
         catalogue.showError(
             formatText(catalogue.language().text(TextId::FilesNotTransferredSameName), {collided}));
+    // Files that could not leave the working or project folder stay there,
+    // and nowhere else.
+    if (!notRemoved.empty())
+        catalogue.showError(withReason(catalogue.language(),
+                                       formatText(catalogue.language().text(TextId::FilesNotDeleted), {notRemoved}),
+                                       removalError, TextId::FailureReason));
     return complete;
 }
 
@@ -106,9 +119,15 @@ bool moveJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progre
                                     {transfer.plan(catalogue.jobListPath(), archive + "/"), Action::Copy}},
                                    progress);
     // Only empty folders go; one that still holds a file that could not be
-    // moved stays with it.
-    catalogue.fs().removeFolder(working);
-    catalogue.fs().removeFolder(project);
+    // moved stays with it (told above). An empty one that stays is told.
+    for (const std::string &folder : {working, project}) {
+        const platform::Fs &fs = catalogue.fs();
+        if (!fs.isFolder(folder) || !fs.list(folder, "*.*").empty() || fs.removeFolder(folder) || errno == ENOTEMPTY)
+            continue;
+        const LanguageBuild &language = catalogue.language();
+        catalogue.showError(withReason(language, formatText(language.text(TextId::FilesNotDeleted), {folder}),
+                                       errno, TextId::FailureReason));
+    }
 
     CatalogueTree &tree = catalogue.tree();
     tree.setExpanded(jobNode, true);
