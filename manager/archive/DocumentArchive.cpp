@@ -108,7 +108,8 @@ bool moveDocumentToArchive(Catalogue &catalogue, NodeId node) {
     // A companion goes only with its document, and only when its archive
     // copy is complete; one that could not be archived stays in the working
     // folder.
-    const bool moved = removeArchived(fs, place->path(), Fs::join(archive, place->fileName), notRemoved, error);
+    const bool moved =
+        removeArchived(fs, place->path(), Fs::join(archive, place->fileName), notRemoved, error);
     for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i) {
         const std::string there = companionIn(archive, *place, kCompanionExtensions[i]);
         if (!moved && companions[i])
@@ -120,7 +121,8 @@ bool moveDocumentToArchive(Catalogue &catalogue, NodeId node) {
     }
     if (!notRemoved.empty()) {
         const LanguageBuild &language = catalogue.language();
-        catalogue.showError(withReason(language, formatText(language.text(TextId::FilesNotDeleted), {notRemoved}),
+        catalogue.showError(withReason(language,
+                                       formatText(language.text(TextId::FilesNotDeleted), {notRemoved}),
                                        error, TextId::FailureReason));
     }
     if (!moved) return false;

@@ -58,9 +58,10 @@ bool runSteps(Catalogue &catalogue, FileTransfer &transfer, const std::vector<Pl
     // Files that could not leave the working or project folder stay there,
     // and nowhere else.
     if (!notRemoved.empty())
-        catalogue.showError(withReason(catalogue.language(),
-                                       formatText(catalogue.language().text(TextId::FilesNotDeleted), {notRemoved}),
-                                       removalError, TextId::FailureReason));
+        catalogue.showError(
+            withReason(catalogue.language(),
+                       formatText(catalogue.language().text(TextId::FilesNotDeleted), {notRemoved}),
+                       removalError, TextId::FailureReason));
     return complete;
 }
 
@@ -122,7 +123,8 @@ bool moveJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progre
     // moved stays with it (told above). An empty one that stays is told.
     for (const std::string &folder : {working, project}) {
         const platform::Fs &fs = catalogue.fs();
-        if (!fs.isFolder(folder) || !fs.list(folder, "*.*").empty() || fs.removeFolder(folder) || errno == ENOTEMPTY)
+        if (!fs.isFolder(folder) || !fs.list(folder, "*.*").empty() || fs.removeFolder(folder) ||
+            errno == ENOTEMPTY)
             continue;
         const LanguageBuild &language = catalogue.language();
         catalogue.showError(withReason(language, formatText(language.text(TextId::FilesNotDeleted), {folder}),
