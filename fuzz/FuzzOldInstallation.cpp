@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     (void)manager::readOldConfiguration(world.fs, configPath, fuzzing::scratchFolder());
 
     world.ui.clearRecords();
-    manager::Catalogue catalogue(world.settings, world.language, world.ui, world.fs);
+    manager::Catalogue catalogue(world.context);
     manager::RowPickerModel picker(catalogue, jobList);
     if (picker.load()) {
         for (const auto &row : picker.rows())

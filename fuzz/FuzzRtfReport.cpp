@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::filesystem::remove(target);
 
     world.ui.clearRecords();
-    const bool filledOk = manager::fillRtfTemplate(world.env(), prototype, target, list, records);
+    const bool filledOk = manager::fillRtfTemplate(world.context, prototype, target, list, records);
     if (filledOk != std::filesystem::exists(target)) std::abort();
     return 0;
 }

@@ -4,7 +4,7 @@
 
 namespace fuzzing {
 
-ManagerWorld::ManagerWorld() {
+ManagerWorld::ManagerWorld() : context(settings, language, fs, ui, launcher, scratchPath("Windows")) {
     const std::string root = scratchPath("Suite");
     settings.pathMain = root;
     settings.pathWorking = root + "/Working";

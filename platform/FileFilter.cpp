@@ -1,13 +1,9 @@
 #include "FileFilter.h"
 
+#include "TextTrim.h"
+
 namespace platform {
 namespace {
-
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -24,7 +20,8 @@ std::vector<std::string> split(std::string_view text, char separator) {
 std::string withoutPatternList(std::string description) {
     if (!description.empty() && description.back() == ')') {
         const std::size_t open = description.rfind('(');
-        if (open != std::string::npos) description = trimmed(description.substr(0, open));
+        if (open != std::string::npos)
+            description = std::string(trim(std::string_view(description).substr(0, open)));
     }
     return description;
 }
@@ -43,9 +40,9 @@ std::vector<FileFilter> parseFileFilter(std::string_view windowsFilter) {
     std::vector<FileFilter> filters;
     for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
         FileFilter filter;
-        filter.description = withoutPatternList(trimmed(fields[i]));
+        filter.description = withoutPatternList(std::string(trim(fields[i])));
         for (const std::string &pattern : split(fields[i + 1], ';'))
-            if (std::string p = trimmed(pattern); !p.empty()) filter.patterns.push_back(p);
+            if (std::string p(trim(pattern)); !p.empty()) filter.patterns.push_back(p);
         if (filter.patterns.empty()) continue;
         if (filter.description.empty()) filter.description = filter.patterns.front();
         filters.push_back(std::move(filter));

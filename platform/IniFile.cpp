@@ -3,20 +3,13 @@
 #include "Fs.h"
 #include "SafeFile.h"
 #include "TextCase.h"
+#include "TextTrim.h"
 
 #include <cerrno>
 #include <charconv>
 
 namespace platform {
 namespace {
-
-constexpr std::string_view blanks = " \t";
-
-std::string_view trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 bool hasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -141,7 +134,7 @@ bool IniFile::setValue(std::string_view section, std::string_view key, std::stri
     if (const auto index = findKey(*body, keyText)) {
         std::string &content = lines_[*index].content;
         std::size_t valueStart = content.find('=') + 1;
-        while (valueStart < content.size() && blanks.find(content[valueStart]) != std::string_view::npos)
+        while (valueStart < content.size() && kBlanks.find(content[valueStart]) != std::string_view::npos)
             ++valueStart;
         content = content.substr(0, valueStart) + std::string(value);
         return true;

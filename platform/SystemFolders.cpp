@@ -3,6 +3,8 @@
 #include "Fs.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -47,6 +49,12 @@ std::string windowsSystemFolder(CodePage cp) {
 
 std::string defaultArchiveFolder(CodePage cp) {
     return toCodePage(homeFolder() + "/Archiv", cp);
+}
+
+std::string systemTemporaryFolder(CodePage cp) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    return toCodePage(error ? std::string("/tmp") : withoutTrailingSlash(folder.string()), cp);
 }
 
 } // namespace platform

@@ -19,11 +19,14 @@ namespace platform {
 //                          the user can always write (the real Windows system
 //                          folder often needs rights a user does not have).
 //   default archive folder "Archiv" in the user's home folder.
+//   system temporary folder the one the C++ library names ($TMPDIR and the
+//                          like), "/tmp" when it names none that exists.
 //
 // The variable lets tests and several installations keep their files apart.
 // Results are in the program's code page, without a trailing '/'.
 std::string windowsFolder(CodePage cp);
 std::string windowsSystemFolder(CodePage cp);
 std::string defaultArchiveFolder(CodePage cp);
+std::string systemTemporaryFolder(CodePage cp);
 
 } // namespace platform

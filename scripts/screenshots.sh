@@ -1,7 +1,9 @@
 #!/bin/sh
 # Renders the project manager's windows over the demo installation to PNG
 # files: the main window with an expanded job, its menus and context menu,
-# the settings dialog, the about box and the splash picture, in both builds.
+# the job, project and document dialogs, the row picker (also over a company
+# list that cannot be read), the settings dialog, the about box and the
+# splash picture, in both builds.
 #   scripts/screenshots.sh [build folder]     (default: build)
 # The pictures go to <build folder>/screenshots.
 set -eu

@@ -11,10 +11,12 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 namespace editor {
 
@@ -28,10 +30,19 @@ public:
     using QComboBox::QComboBox;
     std::function<void()> onListClosed;
 
+    void showPopup() override {
+        listOpen_ = true;
+        QComboBox::showPopup();
+    }
+    // Qt also hides the popup when the box itself is hidden, e.g. while the
+    // dialog is destroyed: only a list the user opened counts as closed.
     void hidePopup() override {
         QComboBox::hidePopup();
-        if (onListClosed) onListClosed();
+        if (std::exchange(listOpen_, false) && onListClosed) onListClosed();
     }
+
+private:
+    bool listOpen_ = false;
 };
 
 } // namespace
@@ -75,9 +86,11 @@ CValueDlg::CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *pa
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    columnBox->onListClosed = [this] {
-        if (valueBox_->isEnabled())
-            valueBox_->setFocus();
+    // The value box, not the dialog, is captured: the list can close while
+    // the dialog is being destroyed and is no longer a CValueDlg.
+    columnBox->onListClosed = [valueBox = QPointer<QLineEdit>(valueBox_)] {
+        if (valueBox && valueBox->isEnabled())
+            valueBox->setFocus();
     };
     if (model_.columnOnly())
         columnBox_->setFocus();

@@ -4,9 +4,9 @@ namespace manager {
 
 bool archiveCopy(Catalogue &catalogue, NodeId node, ProgressSink &progress) {
     switch (nodeLevel(catalogue.tree(), node)) {
-    case 2:
+    case NodeLevel::Job:
         return copyJobToArchive(catalogue, node, progress);
-    case 4:
+    case NodeLevel::Document:
         return copyDocumentToArchive(catalogue, node);
     default:
         return false;
@@ -15,9 +15,9 @@ bool archiveCopy(Catalogue &catalogue, NodeId node, ProgressSink &progress) {
 
 bool archiveMove(Catalogue &catalogue, NodeId node, ProgressSink &progress) {
     switch (nodeLevel(catalogue.tree(), node)) {
-    case 2:
+    case NodeLevel::Job:
         return moveJobToArchive(catalogue, node, progress);
-    case 4:
+    case NodeLevel::Document:
         return moveDocumentToArchive(catalogue, node);
     default:
         return false;
@@ -26,9 +26,9 @@ bool archiveMove(Catalogue &catalogue, NodeId node, ProgressSink &progress) {
 
 bool archiveRestore(Catalogue &catalogue, NodeId node, ProgressSink &progress) {
     switch (nodeLevel(catalogue.tree(), node)) {
-    case 2:
+    case NodeLevel::Job:
         return restoreJobFromArchive(catalogue, node, progress);
-    case 4:
+    case NodeLevel::Document:
         return restoreDocumentFromArchive(catalogue, node);
     default:
         return false;

@@ -7,7 +7,7 @@ namespace manager {
 
 // The archive commands of the catalogue tree. Each works on a job node
 // (level 2) or on a document or project data table node (level 4) and does
-// nothing for other nodes. Messages and questions go through catalogue.ui();
+// nothing for other nodes. Messages and questions go through catalogue.context().ui();
 // the copies of a job report to `progress`. They copy files and change node
 // images and placeholders; they never change the catalogue tables.
 //

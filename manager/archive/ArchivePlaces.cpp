@@ -6,8 +6,8 @@
 namespace manager {
 
 bool createArchiveJobFolder(const Catalogue &catalogue, std::string_view jobCode) {
-    return catalogue.createFolder(archiveCodeFolder(catalogue.settings(), jobCode)) &&
-           catalogue.createFolder(archiveJobFolder(catalogue.settings(), jobCode));
+    return catalogue.createFolder(archiveCodeFolder(catalogue.context().settings(), jobCode)) &&
+           catalogue.createFolder(archiveJobFolder(catalogue.context().settings(), jobCode));
 }
 
 std::string DocumentPlace::path() const {

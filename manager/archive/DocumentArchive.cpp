@@ -22,9 +22,7 @@ using platform::Fs;
 constexpr std::array<std::string_view, 2> kCompanionExtensions = {".had", ".out"};
 
 void showCopyFailure(Catalogue &catalogue, const std::string &from, const std::string &to) {
-    catalogue.ui().showMessage(catalogue.language().errorTitle(),
-                               formatText(catalogue.language().text(TextId::CannotCopyFromTo), {from, to}),
-                               platform::MessageIcon::Stop);
+    catalogue.context().showError(TextId::CannotCopyFromTo, {from, to}, platform::MessageIcon::Stop);
 }
 
 std::string companionIn(const std::string &folder, const DocumentPlace &place, std::string_view extension) {
@@ -35,13 +33,14 @@ std::string companionIn(const std::string &folder, const DocumentPlace &place, s
 // whose copy fails is told. `copied` says which were copied completely.
 bool copyCompanions(Catalogue &catalogue, const DocumentPlace &place, const std::string &fromFolder,
                     const std::string &toFolder, std::array<bool, 2> &copied) {
-    const FileTransfer transfer(catalogue.fs(), nullProgress());
+    const platform::Fs &fs = catalogue.context().fs();
+    const FileTransfer transfer(fs, nullProgress());
     bool complete = true;
     for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i) {
         const std::string from = companionIn(fromFolder, place, kCompanionExtensions[i]);
         const std::string to = companionIn(toFolder, place, kCompanionExtensions[i]);
-        copied[i] = catalogue.fs().fileExists(from) && transfer.copyFile(from, to);
-        if (copied[i] || !catalogue.fs().fileExists(from)) continue;
+        copied[i] = fs.fileExists(from) && transfer.copyFile(from, to);
+        if (copied[i] || !fs.fileExists(from)) continue;
         showCopyFailure(catalogue, from, to);
         complete = false;
     }
@@ -54,8 +53,8 @@ bool copyCompanions(Catalogue &catalogue, const DocumentPlace &place, const std:
 // could not be (both told). `companionsCopied` says which were.
 bool copyToArchive(Catalogue &catalogue, const DocumentPlace &place, std::array<bool, 2> &companionsCopied,
                    bool &companionsComplete) {
-    const FileTransfer transfer(catalogue.fs(), nullProgress());
-    const std::string archive = archiveJobFolder(catalogue.settings(), place.jobCode);
+    const FileTransfer transfer(catalogue.context().fs(), nullProgress());
+    const std::string archive = archiveJobFolder(catalogue.context().settings(), place.jobCode);
     const std::string target = Fs::join(archive, place.fileName);
     if (!transfer.copyFile(place.path(), target)) {
         createArchiveJobFolder(catalogue, place.jobCode);
@@ -97,34 +96,30 @@ bool moveDocumentToArchive(Catalogue &catalogue, NodeId node) {
     std::array<bool, 2> companions{};
     bool complete = true;
     if (!copyToArchive(catalogue, *place, companions, complete)) return false;
-    if (!catalogue.ui().askYesNo(catalogue.language().questionTitle(),
-                                 catalogue.language().text(TextId::ReallyDeleteFromWorkingFolder)))
-        return false;
-    const platform::Fs &fs = catalogue.fs();
-    const std::string archive = archiveJobFolder(catalogue.settings(), place->jobCode);
+    const ManagerContext &context = catalogue.context();
+    if (!context.askYesNo(TextId::ReallyDeleteFromWorkingFolder)) return false;
+    const platform::Fs &fs = context.fs();
+    const std::string archive = archiveJobFolder(context.settings(), place->jobCode);
     const std::string working = catalogue.workingJobFolder(place->jobCode);
     std::string notRemoved;
     int error = 0;
     // A companion goes only with its document, and only when its archive
     // copy is complete; one that could not be archived stays in the working
     // folder.
-    const bool moved =
-        removeArchived(fs, place->path(), Fs::join(archive, place->fileName), notRemoved, error);
+    const bool moved = removeArchived(fs, place->path(), Fs::join(archive, place->fileName), notRemoved, error);
     for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i) {
+        if (!companions[i]) continue;
         const std::string there = companionIn(archive, *place, kCompanionExtensions[i]);
-        if (!moved && companions[i])
+        if (!moved)
             fs.removeFile(there);
-        else if (companions[i])
-            complete = removeArchived(fs, companionIn(working, *place, kCompanionExtensions[i]), there,
-                                      notRemoved, error) &&
-                       complete;
+        else if (!removeArchived(fs, companionIn(working, *place, kCompanionExtensions[i]), there, notRemoved,
+                                 error))
+            complete = false;
     }
-    if (!notRemoved.empty()) {
-        const LanguageBuild &language = catalogue.language();
-        catalogue.showError(withReason(language,
-                                       formatText(language.text(TextId::FilesNotDeleted), {notRemoved}),
-                                       error, TextId::FailureReason));
-    }
+    if (!notRemoved.empty())
+        context.showError(
+            withReason(context.language(), context.text(TextId::FilesNotDeleted, {notRemoved}), error,
+                       TextId::FailureReason));
     if (!moved) return false;
     if (!place->dataTable) catalogue.tree().setImage(node, Image::MissingFile);
     return complete;
@@ -133,9 +128,9 @@ bool moveDocumentToArchive(Catalogue &catalogue, NodeId node) {
 bool restoreDocumentFromArchive(Catalogue &catalogue, NodeId node) {
     const auto place = documentPlace(catalogue, node);
     if (!place) return false;
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     const FileTransfer transfer(fs, nullProgress());
-    const std::string archive = archiveJobFolder(catalogue.settings(), place->jobCode);
+    const std::string archive = archiveJobFolder(catalogue.context().settings(), place->jobCode);
     const std::string source = Fs::join(archive, place->fileName);
     // A job moved to the archive has lost its folders; the document's own
     // folder is made again so that it can come back.
@@ -148,7 +143,7 @@ bool restoreDocumentFromArchive(Catalogue &catalogue, NodeId node) {
     const bool complete =
         copyCompanions(catalogue, *place, archive, catalogue.workingJobFolder(place->jobCode), companions);
     if (!place->dataTable)
-        catalogue.tree().setImage(node, imageOfExtension(place->extension(), catalogue.codePage()));
+        catalogue.tree().setImage(node, imageOfExtension(place->extension(), catalogue.context().codePage()));
     return complete;
 }
 

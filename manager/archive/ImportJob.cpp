@@ -12,6 +12,7 @@
 #include "manager/lang/TextFormat.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextTrim.h"
 
 #include <array>
 #include <cstdio>
@@ -20,8 +21,6 @@ namespace manager {
 namespace {
 
 using platform::Fs;
-
-constexpr int kFilledJobDialog = 2;
 
 // The fields of the old job list that go into the new job unchanged (KOD
 // goes too, changed).
@@ -46,14 +45,6 @@ std::string toUpperCase(std::string_view text, platform::CodePage cp) {
     return result;
 }
 
-std::string trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
 std::string numberedName(const char *form, int number) {
     char name[32];
     std::snprintf(name, sizeof name, form, number);
@@ -64,13 +55,13 @@ std::string numberedName(const char *form, int number) {
 // nullopt after the message.
 std::optional<OldFolders> oldFoldersBeside(Catalogue &catalogue, const std::string &oldProgram) {
     const std::string programFolder = splitFilePattern(oldProgram).folder;
-    const auto config = findOldConfiguration(catalogue.fs(), programFolder);
+    const auto config = findOldConfiguration(catalogue.context().fs(), programFolder);
     if (!config) {
-        catalogue.showError(catalogue.language().text(TextId::OldConfigurationMissing));
+        catalogue.context().showError(TextId::OldConfigurationMissing);
         return std::nullopt;
     }
-    auto folders = readOldConfiguration(catalogue.fs(), *config, programFolder);
-    if (!folders) catalogue.showError(catalogue.language().text(TextId::ProjectFolderNotFound));
+    auto folders = readOldConfiguration(catalogue.context().fs(), *config, programFolder);
+    if (!folders) catalogue.context().showError(TextId::ProjectFolderNotFound);
     return folders;
 }
 
@@ -79,10 +70,10 @@ std::optional<OldFolders> oldFoldersBeside(Catalogue &catalogue, const std::stri
 void prefillJobLayout(Catalogue &catalogue, const NamedValues &row) {
     CatalogueLayout &layout = catalogue.jobLayout();
     layout.clearValues();
-    const platform::CodePage cp = catalogue.codePage();
+    const platform::CodePage cp = catalogue.context().codePage();
     for (const auto &[name, value] : row) {
         if (platform::equalsIgnoringCase(name, catalogueFieldName(CatalogueField::Kod), cp)) {
-            layout.setValue(CatalogueField::Kod, "_" + toUpperCase(trimmed(value), cp));
+            layout.setValue(CatalogueField::Kod, "_" + toUpperCase(platform::trim(value, " "), cp));
             continue;
         }
         for (CatalogueField field : kTakenFields)
@@ -96,7 +87,7 @@ void prefillJobLayout(Catalogue &catalogue, const NamedValues &row) {
 // (a missing old table is no failure: the job simply has none).
 std::vector<std::string> copyOldJobFiles(Catalogue &catalogue, const OldFolders &old,
                                          const std::string &jobCode, int jobNumber, ProgressSink &progress) {
-    const Fs &fs = catalogue.fs();
+    const Fs &fs = catalogue.context().fs();
     FileTransfer transfer(fs, progress);
     const std::string working = catalogue.workingJobFolder(jobCode);
     catalogue.createFolder(working);
@@ -119,7 +110,7 @@ std::vector<std::string> copyOldJobFiles(Catalogue &catalogue, const OldFolders 
         progress.advance(oldName);
     }
     // "ELAB012.dwg" of the old job AB becomes "_ABI012.dwg".
-    const std::string prefix = jobCode + std::string(1, catalogue.professionLetter());
+    const std::string prefix = jobCode + std::string(1, catalogue.context().settings().professionLetter());
     for (const std::string &name : drawings) {
         const std::string newName = prefix + name.substr(std::min<std::size_t>(4, name.size()));
         const std::string source = Fs::join(old.drawings, name);
@@ -140,17 +131,17 @@ void reportFilesNotCopied(Catalogue &catalogue, const std::vector<std::string> &
     std::string list;
     for (const std::string &path : notCopied)
         list += (list.empty() ? "" : "\n") + path;
-    catalogue.showError(formatText(catalogue.language().text(TextId::FilesNotCopied), {list}));
+    catalogue.context().showError(TextId::FilesNotCopied, {list});
 }
 
 } // namespace
 
 bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &progress) {
     platform::FileDialogRequest request;
-    request.filter = catalogue.language().text(TextId::OldProgramFileFilter);
+    request.filter = catalogue.context().text(TextId::OldProgramFileFilter);
     request.initialPath = "*.exe";
     request.defaultSuffix = "exe";
-    const auto oldProgram = catalogue.ui().openFileName(request);
+    const auto oldProgram = catalogue.context().ui().openFileName(request);
     if (!oldProgram) return false;
     const auto old = oldFoldersBeside(catalogue, *oldProgram);
     if (!old) return false;
@@ -163,12 +154,12 @@ bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &pr
 
     CatalogueTree &tree = catalogue.tree();
     tree.select(ensureJobsRoot(catalogue));
-    if (!newJob(catalogue, dialogs, kFilledJobDialog)) return false;
+    if (!newJob(catalogue, dialogs, DialogMode::Filled)) return false;
 
     // newJob leaves the new job's values in the layout.
     const int jobNumber = leadingInteger(layout.value(CatalogueField::Cislo));
     if (jobNumber <= 0) return true;
-    platform::WaitCursor wait(catalogue.ui());
+    platform::WaitCursor wait(catalogue.context().ui());
     const std::string word = firstWord(layout.value(CatalogueField::Kod));
     if (word.empty()) return true;
     const std::string jobCode = normalizeJobCode(word);

@@ -22,6 +22,13 @@ struct PlannedStep {
     Action action;
 };
 
+// Tells the files (or folders), one per line, that could not be removed.
+void showNotDeleted(const ManagerContext &context, const std::string &paths, int error) {
+    if (paths.empty()) return;
+    context.showError(withReason(context.language(), context.text(TextId::FilesNotDeleted, {paths}), error,
+                                 TextId::FailureReason));
+}
+
 // Runs the steps with the progress shown over all of them. A step that
 // selected nothing or could not copy a file is reported with its source
 // pattern and target folder, and the next step still runs. Files left alone
@@ -48,35 +55,29 @@ bool runSteps(Catalogue &catalogue, FileTransfer &transfer, const std::vector<Pl
         if (result.complete()) continue;
         complete = false;
         if (result.failed())
-            catalogue.showError(formatText(catalogue.language().text(TextId::CannotCopyFromTo),
-                                           {p.step.sourcePattern, p.step.targetFolder}));
+            catalogue.context().showError(TextId::CannotCopyFromTo,
+                                          {p.step.sourcePattern, p.step.targetFolder});
     }
     progress.end();
-    if (!collided.empty())
-        catalogue.showError(
-            formatText(catalogue.language().text(TextId::FilesNotTransferredSameName), {collided}));
+    if (!collided.empty()) catalogue.context().showError(TextId::FilesNotTransferredSameName, {collided});
     // Files that could not leave the working or project folder stay there,
     // and nowhere else.
-    if (!notRemoved.empty())
-        catalogue.showError(
-            withReason(catalogue.language(),
-                       formatText(catalogue.language().text(TextId::FilesNotDeleted), {notRemoved}),
-                       removalError, TextId::FailureReason));
+    showNotDeleted(catalogue.context(), notRemoved, removalError);
     return complete;
 }
 
 bool askQuestion(Catalogue &catalogue, TextId question) {
-    return catalogue.ui().askYesNo(catalogue.language().questionTitle(), catalogue.language().text(question));
+    return catalogue.context().askYesNo(question);
 }
 
 // Gives a job without children the placeholder (folded) when both of its
 // tables exist, so that its next expansion reads its projects.
 void showPlaceholderWhenTablesExist(Catalogue &catalogue, NodeId jobNode, const std::string &code) {
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     if (!fs.fileExists(catalogue.projectListPath(code)) || !fs.fileExists(catalogue.documentListPath(code)))
         return;
     CatalogueTree &tree = catalogue.tree();
-    tree.insert(jobNode, catalogue.language().text(TextId::PlaceholderProjectList), Image::Job,
+    tree.insert(jobNode, catalogue.context().text(TextId::PlaceholderProjectList), Image::Job,
                 CatalogueTree::Position::Sorted);
     tree.setExpanded(jobNode, false);
 }
@@ -90,10 +91,10 @@ std::string everyFileIn(const std::string &folder) {
 bool copyJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progress) {
     const auto code = jobCodeOfNode(catalogue, jobNode);
     if (!code) return false;
-    platform::WaitCursor wait(catalogue.ui());
+    platform::WaitCursor wait(catalogue.context().ui());
     createArchiveJobFolder(catalogue, *code);
-    const std::string archive = archiveJobFolder(catalogue.settings(), *code);
-    FileTransfer transfer(catalogue.fs(), progress);
+    const std::string archive = archiveJobFolder(catalogue.context().settings(), *code);
+    FileTransfer transfer(catalogue.context().fs(), progress);
     return runSteps(
         catalogue, transfer,
         {{transfer.plan(everyFileIn(catalogue.workingJobFolder(*code)), everyFileIn(archive)), Action::Copy},
@@ -106,12 +107,12 @@ bool moveJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progre
     if (!askQuestion(catalogue, TextId::ReallyMoveJobToArchive)) return false;
     const auto code = jobCodeOfNode(catalogue, jobNode);
     if (!code) return false;
-    platform::WaitCursor wait(catalogue.ui());
+    platform::WaitCursor wait(catalogue.context().ui());
     createArchiveJobFolder(catalogue, *code);
-    const std::string archive = archiveJobFolder(catalogue.settings(), *code);
+    const std::string archive = archiveJobFolder(catalogue.context().settings(), *code);
     const std::string working = catalogue.workingJobFolder(*code);
     const std::string project = catalogue.jobFolder(*code);
-    FileTransfer transfer(catalogue.fs(), progress);
+    FileTransfer transfer(catalogue.context().fs(), progress);
     // The job list stays in the project folder (the job keeps its record);
     // the archive gets a copy of it.
     const bool complete = runSteps(catalogue, transfer,
@@ -121,14 +122,12 @@ bool moveJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progre
                                    progress);
     // Only empty folders go; one that still holds a file that could not be
     // moved stays with it (told above). An empty one that stays is told.
+    const platform::Fs &fs = catalogue.context().fs();
     for (const std::string &folder : {working, project}) {
-        const platform::Fs &fs = catalogue.fs();
         if (!fs.isFolder(folder) || !fs.list(folder, "*.*").empty() || fs.removeFolder(folder) ||
             errno == ENOTEMPTY)
             continue;
-        const LanguageBuild &language = catalogue.language();
-        catalogue.showError(withReason(language, formatText(language.text(TextId::FilesNotDeleted), {folder}),
-                                       errno, TextId::FailureReason));
+        showNotDeleted(catalogue.context(), folder, errno);
     }
 
     CatalogueTree &tree = catalogue.tree();
@@ -145,17 +144,18 @@ bool restoreJobFromArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &p
     if (!askQuestion(catalogue, TextId::ReallyRestoreJobFromArchive)) return false;
     const auto code = jobCodeOfNode(catalogue, jobNode);
     if (!code) return false;
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     const std::string working = catalogue.workingJobFolder(*code);
     const std::string project = catalogue.jobFolder(*code);
     catalogue.createFolder(working);
     catalogue.createFolder(project);
-    platform::WaitCursor wait(catalogue.ui());
-    const std::string archive = archiveJobFolder(catalogue.settings(), *code);
-    FileTransfer transfer(catalogue.fs(), progress);
+    platform::WaitCursor wait(catalogue.context().ui());
+    const std::string archive = archiveJobFolder(catalogue.context().settings(), *code);
+    FileTransfer transfer(fs, progress);
     // Only the drawings of the current profession come back: their names carry
     // its letter after the job code.
-    const std::string drawings = "???" + std::string(1, catalogue.professionLetter()) + "*.*";
+    const std::string drawings =
+        "???" + std::string(1, catalogue.context().settings().professionLetter()) + "*.*";
     const bool complete =
         runSteps(catalogue, transfer,
                  {{transfer.plan(Fs::join(archive, "???_*.dbf"), everyFileIn(project)), Action::Copy},

@@ -1,6 +1,7 @@
 #include "OldConfiguration.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextTrim.h"
 
 namespace manager {
 namespace {
@@ -31,14 +32,6 @@ std::string_view withoutLineEnd(std::string_view piece, bool &hadLineEnd) {
     return piece;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool isAbsoluteFolder(const std::string &folder) {
     if (!folder.empty() && (folder.front() == '/' || folder.front() == '\\')) return true;
     return folder.size() >= 2 && folder[1] == ':';
@@ -63,12 +56,12 @@ std::optional<OldFolders> parseOldConfiguration(std::string_view text, platform:
         const std::string_view line = withoutLineEnd(piece, hadLineEnd);
         if (line.size() + (hadLineEnd ? 1 : 0) < kShortestEntryLine) continue;
 
-        std::string_view rest = trimBlanks(line);
+        std::string_view rest = platform::trim(line);
         std::size_t wordEnd = 0;
         while (wordEnd < rest.size() && !isBlank(rest[wordEnd]))
             ++wordEnd;
         const std::string_view word = rest.substr(0, wordEnd);
-        const std::string value(trimBlanks(rest.substr(wordEnd)));
+        const std::string value(platform::trim(rest.substr(wordEnd)));
         if (!project && platform::equalsIgnoringCase(word, "PROJECT", cp))
             project = value;
         else if (!drawings && platform::equalsIgnoringCase(word, "DRAWINGS", cp))

@@ -19,10 +19,10 @@ struct WholeTable {
 };
 
 std::optional<WholeTable> readWholeTable(Catalogue &catalogue, const std::string &path) {
-    const auto file = catalogue.fs().openForReading(path);
+    const auto file = catalogue.context().fs().openForReading(path);
     if (!file) return std::nullopt;
     WholeTable table;
-    if (!catalogue.dbf().readHeader(path, file.get(), table.header)) return std::nullopt;
+    if (!catalogue.context().dbf().readHeader(path, file.get(), table.header)) return std::nullopt;
     const std::size_t size = static_cast<std::size_t>(table.header.recordCount) *
                              static_cast<std::size_t>(table.header.recordLength);
     if (std::fseek(file.get(), table.header.headerLength, SEEK_SET) != 0) return std::nullopt;
@@ -45,11 +45,11 @@ ProjectListUpgrade addProjectKindField(Catalogue &catalogue, const std::string &
     upgraded.fields.push_back(dbf::DbfField{kKindField, 'N', kKindLength, 0, 0});
     upgraded.updateOffsets();
     upgraded.recordLength = upgraded.computedRecordLength();
-    const dbf::DbfDialect &dialect = catalogue.dbf().dialect();
+    const dbf::DbfDialect &dialect = catalogue.context().dbf().dialect();
     if (upgraded.fieldCount() > dialect.maxFields || upgraded.recordLength > dialect.maxRecordLength)
         return ProjectListUpgrade::Unreadable;
 
-    platform::SafeFile file(path, catalogue.codePage());
+    platform::SafeFile file(path, catalogue.context().codePage());
     bool written = file.isOpen() && dbf::Dbf::writeHeader(file.file(), upgraded);
     const auto oldLength = static_cast<std::size_t>(old.recordLength);
     for (std::uint32_t i = 0; written && i < old.recordCount; ++i) {

@@ -1,40 +1,28 @@
 #pragma once
 
-#include "manager/app/Settings.h"
 #include "manager/catalogue/CatalogueLayout.h"
 #include "manager/catalogue/CatalogueTree.h"
 #include "manager/catalogue/DocumentKinds.h"
 #include "manager/catalogue/FileNameCheck.h"
-#include "manager/lang/LanguageBuild.h"
-
-#include "dbf/dbf_table.h"
-#include "platform/Fs.h"
-#include "platform/Ui.h"
-#include "platform/UiDbfHost.h"
+#include "manager/context/ManagerContext.h"
 
 #include <string>
 #include <string_view>
 
 namespace manager {
 
-// Everything the catalogue operations work on: the settings and folders, the
-// language build, the user interface, the file system, the DBF library of the
-// build's dialect, the tree, the four catalogue layouts and the document
-// kinds. One per program (and one per test); operations receive it.
+// What the catalogue operations work on: the tree, the catalogue layouts and
+// the document kinds, over the program's context (settings, texts, user, file
+// system, DBF library). One per program (and one per test); operations
+// receive it.
 class Catalogue {
 public:
-    Catalogue(const Settings &settings, const LanguageBuild &language, platform::Ui &ui,
-              const platform::Fs &fs);
+    explicit Catalogue(ManagerContext &context);
     Catalogue(const Catalogue &) = delete;
     Catalogue &operator=(const Catalogue &) = delete;
 
-    const Settings &settings() const { return settings_; }
-    const LanguageBuild &language() const { return language_; }
-    platform::Ui &ui() const { return ui_; }
-    const platform::Fs &fs() const { return fs_; }
-    const dbf::Dbf &dbf() const { return dbf_; }
-    dbf::DbfHost &dbfHost() { return host_; }
-    platform::CodePage codePage() const { return language_.codePage(); }
+    ManagerContext &context() { return context_; }
+    const ManagerContext &context() const { return context_; }
 
     CatalogueTree &tree() { return tree_; }
     const CatalogueTree &tree() const { return tree_; }
@@ -51,8 +39,6 @@ public:
     NodeId lastCreatedDocument() const { return lastCreatedDocument_; }
     void setLastCreatedDocument(NodeId node) { lastCreatedDocument_ = node; }
 
-    // An error box: error title, exclamation icon, OK.
-    void showError(const std::string &text) const;
     // Checks a text that is about to become part of a file name; shows why it
     // cannot and returns false when it is refused.
     bool checkNamePart(std::string_view text) const;
@@ -75,16 +61,11 @@ public:
     std::string structurePath(std::string_view name) const;
     // A template of the structure folder with the build's code: "_pr_stru" -> .../_pr_stru.Cz.dbf.
     std::string templatePath(std::string_view stem) const;
-    // The profession letter of document names.
-    char professionLetter() const { return settings_.professionLetter(); }
 
 private:
-    const Settings &settings_;
-    const LanguageBuild &language_;
-    platform::Ui &ui_;
-    const platform::Fs &fs_;
-    platform::UiDbfHost host_;
-    dbf::Dbf dbf_;
+    const Settings &settings() const { return context_.settings(); }
+
+    ManagerContext &context_;
     CatalogueTree tree_;
     CatalogueLayout jobLayout_, projectLayout_, documentLayout_;
     DocumentKinds kinds_;

@@ -8,7 +8,6 @@
 #include "manager/catalogue/NodeFiles.h"
 #include "manager/lang/TextFormat.h"
 
-#include <filesystem>
 
 namespace manager {
 
@@ -17,11 +16,11 @@ namespace {
 // Puts a copied record's values into a layout, ready for a dialog or a
 // creation in paste mode.
 void loadRecordIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout) {
-    catalogue.dbf().splitRecord(record, layout.table());
+    catalogue.context().dbf().splitRecord(record, layout.table());
 }
 
 NodeId projectOf(const CatalogueTree &tree, NodeId node) {
-    return nodeLevel(tree, node) == 4 ? tree.parent(node) : node;
+    return nodeLevel(tree, node) == NodeLevel::Document ? tree.parent(node) : node;
 }
 
 // The data-table node of a project whose file is `fileName`, kNoNode when
@@ -34,7 +33,7 @@ NodeId dataTableNode(const Catalogue &catalogue, NodeId projectNode, const std::
 }
 
 // The image a data-table node shows when its file exists.
-int dataTableImage(std::string_view jobCode, int projectNumber, const std::string &fileName) {
+Image dataTableImage(std::string_view jobCode, int projectNumber, const std::string &fileName) {
     for (const DataTableForm &form : dataTableForms())
         if (dataTableFileName(form.keyword, jobCode, projectNumber) == fileName) return form.image;
     return Image::Document;
@@ -43,8 +42,7 @@ int dataTableImage(std::string_view jobCode, int projectNumber, const std::strin
 } // namespace
 
 std::string defaultClipFilePath(const Settings &settings) {
-    const std::string folder =
-        settings.pathTmp.empty() ? std::filesystem::temp_directory_path().string() : settings.pathTmp;
+    const std::string &folder = settings.pathTmp.empty() ? settings.systemTemporaryFolder : settings.pathTmp;
     return platform::Fs::join(folder, "ClipFile.tmp");
 }
 
@@ -60,13 +58,14 @@ CatalogueClipboard::CopyResult CatalogueClipboard::copy(Catalogue &catalogue, No
     level_ = nodeLevel(tree, node);
     label_ = tree.label(node);
     // The temporary folder may have changed in the settings since the last copy.
-    clipFilePath_ = defaultClipFilePath(catalogue.settings());
+    clipFilePath_ = defaultClipFilePath(catalogue.context().settings());
     record_.clear();
     fileName_.clear();
-    if (level_ < 2 || level_ > 4) return CopyResult::NotCopyable;
+    if (level_ != NodeLevel::Job && level_ != NodeLevel::Project && level_ != NodeLevel::Document)
+        return CopyResult::NotCopyable;
 
     const std::string *record = tree.record(node);
-    if (level_ != 4) {
+    if (level_ != NodeLevel::Document) {
         if (record) record_ = *record;
         return CopyResult::Copied;
     }
@@ -75,7 +74,7 @@ CatalogueClipboard::CopyResult CatalogueClipboard::copy(Catalogue &catalogue, No
     fileName_ = firstWord(label_);
     if (fileName_.empty()) return CopyResult::Copied;
 
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     const std::string source = isSafeFileNamePart(fileName_) ? copiedFilePath(catalogue, isDataTable) : "";
     if (!source.empty() && fs.copyFile(source, clipFilePath_)) return CopyResult::Copied;
     fs.removeFile(clipFilePath_);
@@ -86,8 +85,9 @@ bool CatalogueClipboard::cut(Catalogue &catalogue, NodeId node) {
     switch (copy(catalogue, node)) {
     case CopyResult::NotCopyable: return false;
     case CopyResult::FileFailed:
-        catalogue.showError(formatText(catalogue.language().text(TextId::CannotCopyFromTo),
-                                       {copiedFilePath(catalogue, leadingInteger(record_) < 0), clipFilePath_}));
+        catalogue.context().showError(
+            TextId::CannotCopyFromTo,
+            {copiedFilePath(catalogue, leadingInteger(record_) < 0), clipFilePath_});
         return false;
     case CopyResult::Copied: break;
     }
@@ -95,10 +95,11 @@ bool CatalogueClipboard::cut(Catalogue &catalogue, NodeId node) {
 }
 
 bool CatalogueClipboard::paste(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId node) {
-    const int target = nodeLevel(catalogue.tree(), node);
-    if (target == 1 && level_ == 2) return pasteJob(catalogue, dialogs);
-    if (target == 2 && level_ == 3) return pasteProject(catalogue, dialogs, node);
-    if ((target == 3 || target == 4) && level_ == 4)
+    using L = NodeLevel;
+    const NodeLevel target = nodeLevel(catalogue.tree(), node);
+    if (target == L::JobsRoot && level_ == L::Job) return pasteJob(catalogue, dialogs);
+    if (target == L::Job && level_ == L::Project) return pasteProject(catalogue, dialogs, node);
+    if ((target == L::Project || target == L::Document) && level_ == L::Document)
         return pasteIntoProject(catalogue, dialogs, projectOf(catalogue.tree(), node));
     return false;
 }
@@ -107,14 +108,14 @@ bool CatalogueClipboard::pasteJob(Catalogue &catalogue, CatalogueDialogs &dialog
     CatalogueLayout &layout = catalogue.jobLayout();
     if (!ensureLayout(catalogue, layout, catalogue.jobListTemplatePath())) return false;
     loadRecordIntoLayout(catalogue, record_, layout);
-    return newJob(catalogue, dialogs, 2);
+    return newJob(catalogue, dialogs, DialogMode::Filled);
 }
 
 bool CatalogueClipboard::pasteProject(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId jobNode) {
     CatalogueLayout &layout = catalogue.projectLayout();
     if (!ensureLayout(catalogue, layout, catalogue.templatePath("_pr_stru"))) return false;
     loadRecordIntoLayout(catalogue, record_, layout);
-    return newProject(catalogue, dialogs, jobNode, 2);
+    return newProject(catalogue, dialogs, jobNode, DialogMode::Filled);
 }
 
 bool CatalogueClipboard::pasteIntoProject(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId projectNode) {
@@ -132,7 +133,7 @@ bool CatalogueClipboard::pasteDataTable(Catalogue &catalogue, NodeId projectNode
     const std::string name = formatText("%3.3s%2.2s%03d%s", {jobCode, fileName_.substr(3, 2), number, ".dbf"});
     if (!catalogue.checkNamePart(jobCode) || !catalogue.checkNamePart(name)) return false;
     const std::string target = platform::Fs::join(catalogue.jobFolder(jobCode), name);
-    if (!catalogue.fs().copyFile(clipFilePath_, target)) return false;
+    if (!catalogue.context().fs().copyFile(clipFilePath_, target)) return false;
     // The project's node of that table, when it has one, now shows a file.
     if (const NodeId existing = dataTableNode(catalogue, projectNode, name); existing != kNoNode)
         tree.setImage(existing, dataTableImage(jobCode, number, name));
@@ -146,32 +147,34 @@ bool CatalogueClipboard::pasteDocument(Catalogue &catalogue, CatalogueDialogs &d
     const auto kind = catalogue.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
     if (!kind) return false;
     const std::string extension = firstWord(kind->ext);
-    if (!isPastableExtension(extension, catalogue.codePage())) return false;
+    if (!isPastableExtension(extension, catalogue.context().codePage())) return false;
 
     // No file is copied unless the document was created: a paste the user
     // cancels leaves the working folder as it was.
-    const int image = imageOfExtension(extension, catalogue.codePage());
-    if (!newDocument(catalogue, dialogs, projectNode, 2, image, Image::MissingFile)) return false;
+    const Image image = imageOfExtension(extension, catalogue.context().codePage());
+    if (!newDocument(catalogue, dialogs, projectNode, DialogMode::Filled, image, Image::MissingFile))
+        return false;
     const NodeId created = lastCreatedDocument(catalogue);
     if (created == kNoNode) return true;
 
     CatalogueTree &tree = catalogue.tree();
     const std::string name = firstWord(tree.label(created));
     if (!isSafeFileNamePart(name)) return true;
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     const std::string target = platform::Fs::join(catalogue.workingJobFolder(name.substr(0, 3)), name);
     // A copy without a file (or a failed copy) is not reported: the document
     // keeps the missing-file image. A file of that name belongs to another
     // document of the same number and is never written over.
     if (fs.fileExists(clipFilePath_)) {
         if (fs.exists(target)) {
-            catalogue.showError(formatText(catalogue.language().text(TextId::ExistingFileKept), {target}));
+            catalogue.context().showError(TextId::ExistingFileKept, {target});
         } else {
             catalogue.createFolder(catalogue.workingJobFolder(name.substr(0, 3)));
             fs.copyFile(clipFilePath_, target);
         }
     }
-    if (fs.fileExists(target)) tree.setImage(created, imageOfExtension(extensionOf(name), catalogue.codePage()));
+    if (fs.fileExists(target))
+        tree.setImage(created, imageOfExtension(extensionOf(name), catalogue.context().codePage()));
     return true;
 }
 

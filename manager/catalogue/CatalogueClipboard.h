@@ -19,13 +19,13 @@ public:
         FileFailed,  // the node's file exists but could not be copied
     };
 
-    // The level of what the clipboard holds: 2 a job, 3 a project, 4 a
-    // document or data table; anything else pastes nothing (0 when empty).
-    int level() const { return level_; }
+    // The level of what the clipboard holds: a job, a project, or a document
+    // or data table (Document); anything else pastes nothing (None when empty).
+    NodeLevel level() const { return level_; }
     const std::string &label() const { return label_; }
     // The record text, or for a data table its negative node code as "%d".
     const std::string &record() const { return record_; }
-    // For level 4, the first word of the copied label: a document's name
+    // For a document or data table, the first word of the copied label: a document's name
     // with extension or a data table's file name.
     const std::string &fileName() const { return fileName_; }
     // Where the last copy put its file ("ClipFile.tmp" in the temporary
@@ -59,14 +59,14 @@ private:
     std::string copiedFilePath(const Catalogue &catalogue, bool isDataTable) const;
 
     std::string clipFilePath_;
-    int level_ = 0;
+    NodeLevel level_ = NodeLevel::None;
     std::string label_;
     std::string record_;
     std::string fileName_;
 };
 
 // "ClipFile.tmp" in the temporary folder (PathTmp; the system's temporary
-// folder when that is not set).
+// folder named at start-up when that is not set).
 std::string defaultClipFilePath(const Settings &settings);
 
 } // namespace manager

@@ -17,7 +17,7 @@ namespace {
 using Kind = platform::Fs::EntryKind;
 
 bool ask(Catalogue &catalogue, TextId question) {
-    return catalogue.ui().askYesNo(catalogue.language().questionTitle(), catalogue.language().text(question));
+    return catalogue.context().askYesNo(question);
 }
 
 // Removes files and remembers those the system refused, to tell them all
@@ -44,13 +44,12 @@ public:
     }
 
     // Tells the files that could not be removed, with the first one's reason.
-    void tell(Catalogue &catalogue) const {
+    void tell(const ManagerContext &context) const {
         if (refused_.empty()) return;
         std::string list;
         for (const std::string &path : refused_) list += (list.empty() ? "" : "\n") + path;
-        const LanguageBuild &language = catalogue.language();
-        catalogue.showError(withReason(language, formatText(language.text(TextId::FilesNotDeleted), {list}),
-                                       firstError_, TextId::FailureReason));
+        context.showError(withReason(context.language(), context.text(TextId::FilesNotDeleted, {list}),
+                                     firstError_, TextId::FailureReason));
     }
 
 private:
@@ -70,12 +69,12 @@ private:
 std::vector<std::string> filesOfBaseName(const Catalogue &catalogue, const std::string &folder,
                                          std::string_view base) {
     std::vector<std::string> found;
-    for (const std::string &name : catalogue.fs().list(folder, "*.*", Kind::Files)) {
+    for (const std::string &name : catalogue.context().fs().list(folder, "*.*", Kind::Files)) {
         const std::string_view view(name);
-        const bool same = platform::equalsIgnoringCase(view, base, catalogue.codePage());
-        const bool withExtension = view.size() > base.size() && view[base.size()] == '.' &&
-                                   platform::equalsIgnoringCase(view.substr(0, base.size()), base,
-                                                                catalogue.codePage());
+        const bool same = platform::equalsIgnoringCase(view, base, catalogue.context().codePage());
+        const bool withExtension =
+            view.size() > base.size() && view[base.size()] == '.' &&
+            platform::equalsIgnoringCase(view.substr(0, base.size()), base, catalogue.context().codePage());
         if (same || withExtension) found.push_back(name);
     }
     return found;
@@ -88,16 +87,17 @@ std::vector<std::string> dataTableFiles(const Catalogue &catalogue, std::string_
     // The job code is compared as text, not put into the pattern.
     const std::string pattern = formatText("???_?%03d.*", {number});
     std::vector<std::string> found;
-    for (const std::string &name : catalogue.fs().list(folder, pattern, Kind::Files))
-        if (platform::equalsIgnoringCase(std::string_view(name).substr(0, 3), jobCode, catalogue.codePage()))
+    for (const std::string &name : catalogue.context().fs().list(folder, pattern, Kind::Files))
+        if (platform::equalsIgnoringCase(std::string_view(name).substr(0, 3), jobCode,
+                                         catalogue.context().codePage()))
             found.push_back(name);
     return found;
 }
 
 void deleteJobFiles(Catalogue &catalogue, const std::string &jobCode) {
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     Removal removal(fs);
-    const std::string &projectFolder = catalogue.settings().pathProject;
+    const std::string &projectFolder = catalogue.context().settings().pathProject;
     // Tables an earlier version kept beside the job list.
     for (const std::string name : {"_" + jobCode + "_proj.dbf", "_" + jobCode + "_doc.dbf"}) {
         const std::string path = platform::Fs::join(projectFolder, name);
@@ -105,7 +105,7 @@ void deleteJobFiles(Catalogue &catalogue, const std::string &jobCode) {
     }
     removal.folder(catalogue.workingJobFolder(jobCode));
     removal.folder(catalogue.jobFolder(jobCode));
-    removal.tell(catalogue);
+    removal.tell(catalogue.context());
 }
 
 bool deleteJob(Catalogue &catalogue, NodeId node) {
@@ -128,7 +128,7 @@ std::vector<std::string> projectDocumentNames(Catalogue &catalogue, const std::s
         !readLayout(catalogue, catalogue.templatePath("_do_stru"), true, layout))
         return {};
     const std::string path = catalogue.documentListPath(jobCode);
-    const dbf::Dbf &dbf = catalogue.dbf();
+    const dbf::Dbf &dbf = catalogue.context().dbf();
     platform::Fs::UniqueFile file(dbf.openFile(path, "rb"));
     dbf::DbfTable header;
     if (!file || !dbf.readHeader(path, file.get(), header)) return {};
@@ -142,20 +142,21 @@ std::vector<std::string> projectDocumentNames(Catalogue &catalogue, const std::s
         dbf.splitRecord(record, header);
         moveValuesOntoLayout(header, mapping, layout);
         if (leadingInteger(layout.value(CatalogueField::Projekt)) != number) continue;
-        names.push_back(documentName(jobCode, catalogue.professionLetter(), drawingNumberOf(layout)));
+        names.push_back(documentName(jobCode, catalogue.context().settings().professionLetter(),
+                                     drawingNumberOf(layout)));
     }
     return names;
 }
 
 void deleteProjectFiles(Catalogue &catalogue, const std::string &jobCode, int number) {
-    Removal removal(catalogue.fs());
+    Removal removal(catalogue.context().fs());
     removal.files(catalogue.jobFolder(jobCode), dataTableFiles(catalogue, jobCode, number));
     const std::string workingFolder = catalogue.workingJobFolder(jobCode);
     for (const std::string &name : projectDocumentNames(catalogue, jobCode, number)) {
         if (!catalogue.checkNamePart(name)) continue;
         removal.files(workingFolder, filesOfBaseName(catalogue, workingFolder, name));
     }
-    removal.tell(catalogue);
+    removal.tell(catalogue.context());
 }
 
 bool deleteProject(Catalogue &catalogue, NodeId node) {
@@ -176,7 +177,7 @@ bool deleteProject(Catalogue &catalogue, NodeId node) {
 
 // The document's file with its calculation companions ".had" and ".out".
 void deleteDocumentFile(Catalogue &catalogue, const std::string &folder, const std::string &fileName) {
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     Removal removal(fs);
     if (removal.file(platform::Fs::join(folder, fileName))) {
         const std::string base(baseNameOf(fileName));
@@ -185,7 +186,7 @@ void deleteDocumentFile(Catalogue &catalogue, const std::string &folder, const s
             if (fs.exists(path)) removal.file(path);
         }
     }
-    removal.tell(catalogue);
+    removal.tell(catalogue.context());
 }
 
 bool deleteDocument(Catalogue &catalogue, NodeId node) {
@@ -203,7 +204,7 @@ bool deleteDocument(Catalogue &catalogue, NodeId node) {
     tree.remove(node);
     if (catalogue.checkNamePart(jobCode) && catalogue.checkNamePart(fileName)) {
         const std::string folder = catalogue.workingJobFolder(jobCode);
-        if (catalogue.fs().fileExists(platform::Fs::join(folder, fileName)) &&
+        if (catalogue.context().fs().fileExists(platform::Fs::join(folder, fileName)) &&
             ask(catalogue, TextId::DeleteFileToo))
             deleteDocumentFile(catalogue, folder, fileName);
     }
@@ -215,9 +216,12 @@ bool deleteDocument(Catalogue &catalogue, NodeId node) {
 
 bool deleteNode(Catalogue &catalogue, NodeId node) {
     switch (nodeLevel(catalogue.tree(), node)) {
-    case 2: return deleteJob(catalogue, node);
-    case 3: return deleteProject(catalogue, node);
-    case 4: return deleteDocument(catalogue, node);
+    case NodeLevel::Job:
+        return deleteJob(catalogue, node);
+    case NodeLevel::Project:
+        return deleteProject(catalogue, node);
+    case NodeLevel::Document:
+        return deleteDocument(catalogue, node);
     default: return false;
     }
 }

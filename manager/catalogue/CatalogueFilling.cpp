@@ -16,7 +16,7 @@ struct LegendTemplate {
     std::string_view stem;
     bool buildCode; // the build's fixed code instead of JazykovaVerze
     TextId label;
-    int image;
+    Image image;
     int itemCode;
 };
 
@@ -28,29 +28,29 @@ constexpr LegendTemplate kLegends[] = {
     {"_in_stru", false, TextId::LegendInsulation, Image::Radiator, ItemCode::InsulationLegend},
 };
 
-// A system table's image: 9 when data folder/SOUBOR.dbf exists.
-int systemTableImage(const Catalogue &catalogue, const std::string &table) {
+// A system table's image: Drawing when data folder/SOUBOR.dbf exists.
+Image systemTableImage(const Catalogue &catalogue, const std::string &table) {
     if (!isSafeFileNamePart(table)) return Image::MissingFile;
-    const std::string path = platform::Fs::join(catalogue.settings().pathData, table + ".dbf");
-    return catalogue.fs().fileExists(path) ? Image::Drawing : Image::MissingFile;
+    const std::string path = platform::Fs::join(catalogue.context().settings().pathData, table + ".dbf");
+    return catalogue.context().fs().fileExists(path) ? Image::Drawing : Image::MissingFile;
 }
 
 } // namespace
 
 std::string systemDataListPath(const Catalogue &catalogue) {
-    const Settings &settings = catalogue.settings();
+    const Settings &settings = catalogue.context().settings();
     return platform::Fs::join(settings.pathData,
                               settings.profese + "qn_data." + settings.languageCode + ".dbf");
 }
 
 bool addSystemDatabaseNodes(Catalogue &catalogue) {
     CatalogueTree &tree = catalogue.tree();
-    const NodeId root = tree.insert(kNoNode, catalogue.language().text(TextId::RootSystemDatabases),
-                                    Image::Roots, CatalogueTree::Position::Last,
-                                    ItemData::marker(ItemCode::FixedNode));
+    const NodeId root =
+        tree.insert(kNoNode, catalogue.context().text(TextId::RootSystemDatabases), Image::Roots,
+                    CatalogueTree::Position::Last, ItemData::marker(ItemCode::FixedNode));
     tree.setRoot(RootKind::SystemDatabase, root);
 
-    const dbf::Dbf &dbf = catalogue.dbf();
+    const dbf::Dbf &dbf = catalogue.context().dbf();
     const std::string path = systemDataListPath(catalogue);
     platform::Fs::UniqueFile file(dbf.openFile(path, "rb"));
     dbf::DbfTable table;
@@ -90,16 +90,17 @@ bool addSystemDatabaseNodes(Catalogue &catalogue) {
 
 void addPrototypeLegendNodes(Catalogue &catalogue) {
     CatalogueTree &tree = catalogue.tree();
-    const NodeId root = tree.insert(kNoNode, catalogue.language().text(TextId::RootPrototypeLegends),
-                                    Image::Roots, CatalogueTree::Position::Last,
-                                    ItemData::marker(ItemCode::FixedNode));
+    const NodeId root =
+        tree.insert(kNoNode, catalogue.context().text(TextId::RootPrototypeLegends), Image::Roots,
+                    CatalogueTree::Position::Last, ItemData::marker(ItemCode::FixedNode));
     tree.setRoot(RootKind::PrototypeLegends, root);
+    const ManagerContext &context = catalogue.context();
     for (const LegendTemplate &legend : kLegends) {
         const std::string code =
-            legend.buildCode ? std::string(catalogue.language().code()) : catalogue.settings().languageCode;
+            legend.buildCode ? std::string(context.language().code()) : context.languageCode();
         const std::string path = catalogue.structurePath(std::string(legend.stem) + "." + code + ".dbf");
-        const int image = catalogue.fs().fileExists(path) ? legend.image : Image::MissingFile;
-        tree.insert(root, catalogue.language().text(legend.label), image, CatalogueTree::Position::Last,
+        const Image image = context.fs().fileExists(path) ? legend.image : Image::MissingFile;
+        tree.insert(root, context.text(legend.label), image, CatalogueTree::Position::Last,
                     ItemData::marker(legend.itemCode));
     }
 }
@@ -120,7 +121,7 @@ bool isJobLoaded(const CatalogueTree &tree, NodeId jobNode) {
 
 bool expandNode(Catalogue &catalogue, NodeId node) {
     CatalogueTree &tree = catalogue.tree();
-    if (nodeLevel(tree, node) == 2 && !isJobLoaded(tree, node)) {
+    if (nodeLevel(tree, node) == NodeLevel::Job && !isJobLoaded(tree, node)) {
         // A job without any child has no tables to load (one of them is missing).
         const NodeId first = tree.firstChild(node);
         if (first != kNoNode) {

@@ -2,29 +2,35 @@
 
 namespace manager {
 
-// Indices into the catalogue tree's image list. The Qt view loads its 23
-// pictures in this order; the behaviour layer only ever speaks of indices.
-namespace Image {
-constexpr int Job = 0;            // a job (the placeholder shows it too)
-constexpr int Project = 1;        // a project; a group of system tables
-constexpr int Document = 2;       // an existing document of another extension
-constexpr int Table = 3;          // not used by the tree
-constexpr int Roots = 4;          // the three roots
-constexpr int OpenFolder = 5;     // not used by the tree
-constexpr int MissingFile = 6;    // a file that does not exist
-constexpr int Report = 7;         // "Doc"
-constexpr int Budget = 8;         // "Dbf"
-constexpr int Drawing = 9;        // "Dwg"; an existing system table
-constexpr int Profession10 = 10;  // not used by the tree
-constexpr int Profession11 = 11;  // not used by the tree
-constexpr int PipeLegend = 12;
-constexpr int DeviceLegend = 13;
-constexpr int Profession14 = 14;  // 14 to 20: not used by the tree
-constexpr int Profession20 = 20;
-constexpr int NumberTable = 21;   // lists of rooms, radiators and risers, connection points
-constexpr int Radiator = 22;      // the insulation legend template
-constexpr int Count = 23;
-} // namespace Image
+// The pictures of the catalogue tree, by their index in the tree's image
+// list. The Qt view loads its 23 picture files in this order; the behaviour
+// layer only ever speaks of these names.
+enum class Image : int {
+    Job = 0,           // a job (the placeholder shows it too)
+    Project = 1,       // a project; a group of system tables
+    Document = 2,      // an existing document of another extension
+    Table = 3,         // not used by the tree
+    Roots = 4,         // the three roots
+    OpenFolder = 5,    // not used by the tree
+    MissingFile = 6,   // a file that does not exist
+    Report = 7,        // "Doc"
+    Budget = 8,        // "Dbf"
+    Drawing = 9,       // "Dwg"; an existing system table
+    Profession10 = 10, // 10 and 11: not used by the tree
+    Profession11 = 11,
+    PipeLegend = 12,
+    DeviceLegend = 13,
+    Profession14 = 14, // 14 to 20: not used by the tree
+    Profession15 = 15,
+    Profession16 = 16,
+    Profession17 = 17,
+    Profession18 = 18,
+    Profession19 = 19,
+    Profession20 = 20,
+    NumberTable = 21, // lists of rooms, radiators and risers, connection points
+    Radiator = 22,    // the insulation legend template
+};
+inline constexpr int kImageCount = 23;
 
 // Item data markers of nodes that carry no record.
 namespace ItemCode {

@@ -2,24 +2,21 @@
 
 #include "manager/lang/TextFormat.h"
 
+#include "platform/TextTrim.h"
+
 namespace manager {
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string trimmedRight(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && isBlank(text[end - 1])) --end;
-    return std::string(text.substr(0, end));
-}
-
 // " - " and the note when the layout has POZNAMKA and the note, without
 // trailing blanks, is longer than one character.
 std::string noteSuffix(const CatalogueLayout &layout) {
     if (!layout.has(CatalogueField::Poznamka)) return {};
-    const std::string note = trimmedRight(layout.value(CatalogueField::Poznamka));
-    return note.size() > 1 ? " - " + note : std::string();
+    const std::string_view note =
+        platform::trimRight(layout.value(CatalogueField::Poznamka), platform::kBlanksAndLineEnds);
+    return note.size() > 1 ? " - " + std::string(note) : std::string();
 }
 
 } // namespace

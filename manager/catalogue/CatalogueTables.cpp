@@ -2,6 +2,7 @@
 
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/DataTables.h"
+#include "manager/catalogue/NodeFiles.h"
 #include "manager/lang/SystemReason.h"
 
 #include "platform/SafeFile.h"
@@ -21,11 +22,11 @@ struct SourceTable {
 
 bool openSource(Catalogue &catalogue, const std::string &path, bool reportOpenFailure,
                 SourceTable &source) {
-    std::FILE *file = reportOpenFailure ? catalogue.dbf().openFile(path, "rb")
-                                        : catalogue.dbfHost().open(path, "rb");
+    std::FILE *file = reportOpenFailure ? catalogue.context().dbf().openFile(path, "rb")
+                                        : catalogue.context().dbfHost().open(path, "rb");
     source.file.reset(file);
     if (!file) return false;
-    return catalogue.dbf().readHeader(path, file, source.header);
+    return catalogue.context().dbf().readHeader(path, file, source.header);
 }
 
 bool openSourceOnLayout(Catalogue &catalogue, const std::string &path, const CatalogueLayout &layout,
@@ -46,7 +47,7 @@ void forEachRecord(Catalogue &catalogue, SourceTable &source, Use use) {
     if (length == 0) return;
     for (std::uint32_t i = 0; i < source.header.recordCount; ++i) {
         if (dbf::Dbf::readBlock(record, length, source.file.get()) == 0) return;
-        catalogue.dbf().splitRecord(record, source.header);
+        catalogue.context().dbf().splitRecord(record, source.header);
         use();
     }
 }
@@ -57,29 +58,15 @@ std::string moveOntoLayout(const SourceTable &source, CatalogueLayout &layout) {
     return formatCatalogueRecord(layout);
 }
 
-int documentImage(Catalogue &catalogue, std::string_view jobCode, const std::string &name,
-                  const std::optional<DocumentKind> &kind) {
-    if (!kind || !isSafeFileNamePart(name) || !isSafeFileNamePart(kind->ext)) return Image::MissingFile;
-    if (!catalogue.fs().fileExists(catalogue.documentFilePath(jobCode, name, kind->ext)))
-        return Image::MissingFile;
-    const auto is = [&](std::string_view ext) {
-        return platform::equalsIgnoringCase(kind->ext, ext, catalogue.codePage());
-    };
-    if (is("Doc")) return Image::Report;
-    if (is("Dbf")) return Image::Budget;
-    if (is("Dwg")) return Image::Drawing;
-    return Image::Document;
-}
-
 void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId projectNode) {
     CatalogueLayout &layout = catalogue.documentLayout();
     layout.setValue(CatalogueField::VykresC, drawingNumberOf(layout));
-    const std::string name =
-        documentName(jobCode, catalogue.professionLetter(), layout.value(CatalogueField::VykresC));
+    const std::string name = documentName(jobCode, catalogue.context().settings().professionLetter(),
+                                          layout.value(CatalogueField::VykresC));
     const auto kind = catalogue.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
     const std::string label = documentLabel(name, kind ? kind->ext : std::string(), layout);
-    catalogue.tree().insert(projectNode, label, documentImage(catalogue, jobCode, name, kind),
-                            CatalogueTree::Position::Sorted,
+    const Image image = kind ? documentFileImage(catalogue, jobCode, name, kind->ext) : Image::MissingFile;
+    catalogue.tree().insert(projectNode, label, image, CatalogueTree::Position::Sorted,
                             ItemData::ofRecord(formatCatalogueRecord(layout)));
 }
 
@@ -105,9 +92,7 @@ bool loadDocumentKinds(Catalogue &catalogue) {
     CatalogueLayout layout(source.header);
     if (!layout.has(CatalogueField::Ext) && !layout.has(CatalogueField::Prototyp) &&
         !layout.has(CatalogueField::Menu)) {
-        catalogue.ui().showMessage(catalogue.language().errorTitle(),
-                                   catalogue.language().text(TextId::DocumentKindListStructureInvalid),
-                                   platform::MessageIcon::Stop);
+        catalogue.context().showError(TextId::DocumentKindListStructureInvalid, platform::MessageIcon::Stop);
         return false;
     }
     std::vector<std::vector<std::string>> records;
@@ -120,17 +105,17 @@ bool loadJobList(Catalogue &catalogue) {
     CatalogueLayout &layout = catalogue.jobLayout();
     if (!readLayout(catalogue, catalogue.jobListTemplatePath(), true, layout)) return false;
     if (!layout.has(CatalogueField::Kod)) {
-        catalogue.showError(catalogue.language().text(TextId::JobListStructureInvalidTree));
+        catalogue.context().showError(TextId::JobListStructureInvalidTree);
         return false;
     }
     SourceTable source;
     if (!openSourceOnLayout(catalogue, catalogue.jobListPath(), layout, source)) return false;
 
     CatalogueTree &tree = catalogue.tree();
-    const NodeId root = tree.insert(kNoNode, catalogue.language().text(TextId::RootJobList),
-                                    Image::Roots, CatalogueTree::Position::Last);
+    const NodeId root = tree.insert(kNoNode, catalogue.context().text(TextId::RootJobList), Image::Roots,
+                                    CatalogueTree::Position::Last);
     tree.setRoot(RootKind::Jobs, root);
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     forEachRecord(catalogue, source, [&] {
         std::string record = moveOntoLayout(source, layout);
         const std::string word = firstWord(layout.value(CatalogueField::Kod));
@@ -141,7 +126,7 @@ bool loadJobList(Catalogue &catalogue) {
         // A code that cannot be a file name gets no placeholder: its tables are never looked for.
         if (isSafeFileNamePart(code) && fs.fileExists(catalogue.projectListPath(code)) &&
             fs.fileExists(catalogue.documentListPath(code)))
-            tree.insert(job, catalogue.language().text(TextId::PlaceholderProjectList), Image::Job,
+            tree.insert(job, catalogue.context().text(TextId::PlaceholderProjectList), Image::Job,
                         CatalogueTree::Position::Sorted);
     });
     return true;
@@ -150,7 +135,7 @@ bool loadJobList(Catalogue &catalogue) {
 NodeId ensureJobsRoot(Catalogue &catalogue) {
     CatalogueTree &tree = catalogue.tree();
     if (tree.root(RootKind::Jobs) != kNoNode) return tree.root(RootKind::Jobs);
-    const NodeId root = tree.insert(kNoNode, catalogue.language().text(TextId::RootJobList), Image::Roots,
+    const NodeId root = tree.insert(kNoNode, catalogue.context().text(TextId::RootJobList), Image::Roots,
                                     CatalogueTree::Position::First);
     tree.setRoot(RootKind::Jobs, root);
     tree.setExpanded(root, true);
@@ -162,7 +147,7 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
     const std::string code = jobCodeOfLabel(tree.label(jobNode));
     if (!catalogue.checkNamePart(code)) return false;
 
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     const std::string projectTemplate = catalogue.templatePath("_pr_stru");
     const std::string documentTemplate = catalogue.templatePath("_do_stru");
     const std::string projectList = catalogue.projectListPath(code);
@@ -173,7 +158,7 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
     CatalogueLayout &projectLayout = catalogue.projectLayout();
     if (!readLayout(catalogue, projectTemplate, true, projectLayout)) return false;
     if (!projectLayout.has(CatalogueField::Cislo)) {
-        catalogue.showError(catalogue.language().text(TextId::ProjectListStructureInvalid));
+        catalogue.context().showError(TextId::ProjectListStructureInvalid);
         return false;
     }
     SourceTable projects;
@@ -182,7 +167,7 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
     CatalogueLayout &documentLayout = catalogue.documentLayout();
     if (!readLayout(catalogue, documentTemplate, true, documentLayout)) return false;
     if (!documentLayout.has(CatalogueField::VykresC)) {
-        catalogue.showError(catalogue.language().text(TextId::DocumentListStructureInvalid));
+        catalogue.context().showError(TextId::DocumentListStructureInvalid);
         return false;
     }
     SourceTable documents;
@@ -223,7 +208,7 @@ bool writeCatalogueTable(Catalogue &catalogue, const std::string &path, const Ca
     header.recordCount = static_cast<std::uint32_t>(records.size());
     const auto length = static_cast<std::size_t>(header.recordLength);
 
-    platform::SafeFile file(path, catalogue.codePage());
+    platform::SafeFile file(path, catalogue.context().codePage());
     bool written = file.isOpen() && dbf::Dbf::writeHeader(file.file(), header);
     for (const std::string *record : records) {
         if (!written) break;
@@ -235,13 +220,14 @@ bool writeCatalogueTable(Catalogue &catalogue, const std::string &path, const Ca
     }
     if (written && file.commit()) return true;
     file.discard();
-    const dbf::DbfDialect &dialect = catalogue.dbf().dialect();
+    const dbf::DbfDialect &dialect = catalogue.context().dbf().dialect();
     const std::string message = dbf::formatMessage(dialect.openFailed, {path, "w+b"});
     // A failure after the file was opened (a full disk, an I/O error, a
     // refused rename) says why, so it is not taken for the opening.
-    catalogue.dbfHost().showError(
-        dialect.errorTitle,
-        file.failedAfterOpening() ? withReason(catalogue.language(), message, file.error()) : message);
+    catalogue.context().dbfHost().showError(
+        dialect.errorTitle, file.failedAfterOpening()
+                                ? withReason(catalogue.context().language(), message, file.error())
+                                : message);
     return false;
 }
 

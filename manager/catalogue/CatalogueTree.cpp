@@ -40,7 +40,7 @@ std::size_t CatalogueTree::sortedPosition(const std::vector<NodeId> &siblings,
     return siblings.size();
 }
 
-NodeId CatalogueTree::insert(NodeId parent, std::string label, int image, Position position,
+NodeId CatalogueTree::insert(NodeId parent, std::string label, Image image, Position position,
                              ItemData data) {
     std::vector<NodeId> &siblings = siblingsOf(parent);
     const std::size_t at = position == Position::Sorted  ? sortedPosition(siblings, label)
@@ -134,9 +134,11 @@ void CatalogueTree::setLabel(NodeId id, std::string label) {
     changed(id);
 }
 
-int CatalogueTree::image(NodeId id) const { return node(id).image; }
+Image CatalogueTree::image(NodeId id) const {
+    return node(id).image;
+}
 
-void CatalogueTree::setImage(NodeId id, int image) {
+void CatalogueTree::setImage(NodeId id, Image image) {
     node(id).image = image;
     changed(id);
 }
@@ -185,18 +187,18 @@ void CatalogueTree::setRoot(RootKind kind, NodeId id) { specialRoots_[static_cas
 
 NodeId CatalogueTree::root(RootKind kind) const { return specialRoots_[static_cast<int>(kind)]; }
 
-int nodeLevel(const CatalogueTree &tree, NodeId node) {
-    if (!tree.contains(node)) return 0;
+NodeLevel nodeLevel(const CatalogueTree &tree, NodeId node) {
+    if (!tree.contains(node)) return NodeLevel::None;
     const NodeId jobsRoot = tree.firstRoot();
-    int level = 1;
+    int depth = static_cast<int>(NodeLevel::JobsRoot);
     NodeId current = node;
     while (true) {
-        if (current == jobsRoot) return level;
+        if (current == jobsRoot) return static_cast<NodeLevel>(depth);
         const NodeId parent = tree.parent(current);
-        if (parent == kNoNode) return 0;
-        if (parent == tree.root(RootKind::SystemDatabase)) return -1;
-        if (parent == tree.root(RootKind::PrototypeLegends)) return -2;
-        if (++level > 5) return 0;
+        if (parent == kNoNode) return NodeLevel::None;
+        if (parent == tree.root(RootKind::SystemDatabase)) return NodeLevel::SystemTable;
+        if (parent == tree.root(RootKind::PrototypeLegends)) return NodeLevel::LegendTemplate;
+        if (++depth > static_cast<int>(NodeLevel::BelowDocument)) return NodeLevel::None;
         current = parent;
     }
 }

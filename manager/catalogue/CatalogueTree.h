@@ -3,6 +3,7 @@
 #include "manager/catalogue/CatalogueImage.h"
 #include "manager/catalogue/CatalogueTreeObserver.h"
 #include "manager/catalogue/LabelCollation.h"
+#include "manager/catalogue/NodeLevel.h"
 
 #include <memory>
 #include <optional>
@@ -44,8 +45,7 @@ public:
     // Inserts a node under `parent` (kNoNode: a root) at the start, at the
     // end or at its sorted place by label (after the siblings that do not
     // sort above it).
-    NodeId insert(NodeId parent, std::string label, int image, Position position,
-                  ItemData data = {});
+    NodeId insert(NodeId parent, std::string label, Image image, Position position, ItemData data = {});
     // Removes the node with all its descendants.
     void remove(NodeId node);
     // Removes every node.
@@ -63,8 +63,8 @@ public:
 
     const std::string &label(NodeId node) const;
     void setLabel(NodeId node, std::string label);
-    int image(NodeId node) const;
-    void setImage(NodeId node, int image);
+    Image image(NodeId node) const;
+    void setImage(NodeId node, Image image);
 
     const ItemData &itemData(NodeId node) const;
     // The marker, or ItemCode::Record for a node that owns a record text.
@@ -87,7 +87,7 @@ public:
 private:
     struct Node {
         std::string label;
-        int image = 0;
+        Image image = Image::Job;
         ItemData data;
         NodeId parent = kNoNode;
         std::vector<NodeId> children;
@@ -110,10 +110,10 @@ private:
     CatalogueTreeObserver *observer_ = nullptr;
 };
 
-// The kind of node, counted from the roots: 1 the jobs root (the first root),
-// 2 a job, 3 a child of a job, 4 a child of a project, 5 one deeper; -1 below
-// the system database root, -2 below the prototype legends root; 0 for no
-// node, those two roots, anything deeper than 5 and detached nodes.
-int nodeLevel(const CatalogueTree &tree, NodeId node);
+// The kind of node, counted from the roots (see NodeLevel): the jobs root,
+// a job, a child of a job, a child of a project, one deeper; below the system
+// database root or the prototype legends root; None for no node, those two
+// roots, anything deeper and detached nodes.
+NodeLevel nodeLevel(const CatalogueTree &tree, NodeId node);
 
 } // namespace manager

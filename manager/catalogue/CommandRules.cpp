@@ -6,11 +6,18 @@ namespace manager {
 
 namespace {
 
-bool isDocumentLevel(int level) { return level == 3 || level == 4; }
-bool isCatalogueObjectLevel(int level) { return level >= 2 && level <= 4; }
+using L = NodeLevel;
+
+// A project or a document: where a new document goes.
+bool isDocumentLevel(NodeLevel level) {
+    return level == L::Project || level == L::Document;
+}
+bool isCatalogueObjectLevel(NodeLevel level) {
+    return level == L::Job || isDocumentLevel(level);
+}
 
 // A context-menu-only command: its item for the selected node.
-bool contextItemEnabled(const Catalogue &catalogue, int clipboardLevel, CommandId command) {
+bool contextItemEnabled(const Catalogue &catalogue, NodeLevel clipboardLevel, CommandId command) {
     const auto menu = buildContextMenu(catalogue, catalogue.tree().selected(), clipboardLevel);
     if (!menu) return false;
     for (const ContextMenuEntry &entry : *menu)
@@ -20,20 +27,18 @@ bool contextItemEnabled(const Catalogue &catalogue, int clipboardLevel, CommandI
 
 } // namespace
 
-bool canPasteOnLevel(int level, int clipboardLevel) {
-    return (level == 1 && clipboardLevel == 2) || (level == 2 && clipboardLevel == 3) ||
-           (level == 3 && clipboardLevel == 4);
-}
-
-bool isCommandEnabled(const Catalogue &catalogue, int clipboardLevel, CommandId command) {
-    const int level = nodeLevel(catalogue.tree(), catalogue.tree().selected());
+bool isCommandEnabled(const Catalogue &catalogue, NodeLevel clipboardLevel, CommandId command) {
+    const NodeLevel level = nodeLevel(catalogue.tree(), catalogue.tree().selected());
     switch (command) {
-    case CommandId::NewProject: return level == 2;
+    case CommandId::NewProject:
+        return level == L::Job;
     case CommandId::NewDrawing:
     case CommandId::NewReport:
     case CommandId::NewBudget: return isDocumentLevel(level);
-    case CommandId::Open: return level == 4;
-    case CommandId::Archive: return level == 2 || level == 4;
+    case CommandId::Open:
+        return level == L::Document;
+    case CommandId::Archive:
+        return level == L::Job || level == L::Document;
     case CommandId::Copy:
     case CommandId::Cut: return isCatalogueObjectLevel(level);
     case CommandId::Paste: return canPasteOnLevel(level, clipboardLevel);
@@ -70,23 +75,30 @@ bool isCommandEnabled(const Catalogue &catalogue, int clipboardLevel, CommandId 
     return false;
 }
 
-int newObjectDialogMode(CommandId command) {
+DialogMode newObjectDialogMode(CommandId command) {
     switch (command) {
     case CommandId::NewJob:
     case CommandId::NewProject:
     case CommandId::NewDrawing:
-    case CommandId::ContextNew: return 1;
-    case CommandId::NewReport: return 11;
-    case CommandId::NewBudget: return 12;
-    default: return 0;
+    case CommandId::ContextNew:
+        return DialogMode::New;
+    case CommandId::NewReport:
+        return DialogMode::NewReport;
+    case CommandId::NewBudget:
+        return DialogMode::NewBudget;
+    default:
+        return DialogMode::None;
     }
 }
 
-NewObjectKind newObjectForLevel(int level) {
+NewObjectKind newObjectForLevel(NodeLevel level) {
     switch (level) {
-    case 1: return NewObjectKind::Job;
-    case 2: return NewObjectKind::Project;
-    case 3: return NewObjectKind::Drawing;
+    case L::JobsRoot:
+        return NewObjectKind::Job;
+    case L::Job:
+        return NewObjectKind::Project;
+    case L::Project:
+        return NewObjectKind::Drawing;
     default: return NewObjectKind::Nothing;
     }
 }

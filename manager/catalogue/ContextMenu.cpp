@@ -15,7 +15,7 @@ enum Position : std::size_t {
 };
 
 std::vector<ContextMenuEntry> plainEntries(const Catalogue &catalogue) {
-    const LanguageBuild &language = catalogue.language();
+    const LanguageBuild &language = catalogue.context().language();
     const auto item = [&](CommandId command, TextId text) {
         return ContextMenuEntry{command, language.text(text), true};
     };
@@ -41,8 +41,8 @@ void greyJob(const Catalogue &catalogue, NodeId node, std::vector<ContextMenuEnt
         grey(entries, {ArchiveItem, MoveItem, RestoreItem});
         return;
     }
-    const platform::Fs &fs = catalogue.fs();
-    if (!searchFindsEntries(fs, archiveJobFolder(catalogue.settings(), jobCode)))
+    const platform::Fs &fs = catalogue.context().fs();
+    if (!searchFindsEntries(fs, archiveJobFolder(catalogue.context().settings(), jobCode)))
         grey(entries, {RestoreItem});
     if (!searchFindsEntries(fs, catalogue.jobFolder(jobCode)) &&
         !searchFindsEntries(fs, catalogue.workingJobFolder(jobCode)))
@@ -57,47 +57,47 @@ void greyDocument(const Catalogue &catalogue, NodeId node, std::vector<ContextMe
         grey(entries, {ArchiveItem, MoveItem, RestoreItem});
         return;
     }
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     if (!fs.fileExists(*path)) grey(entries, {ArchiveItem, MoveItem});
     const std::string name = firstWord(tree.label(node));
     const std::string archived =
-        platform::Fs::join(archiveJobFolder(catalogue.settings(), name.substr(0, 3)), name);
+        platform::Fs::join(archiveJobFolder(catalogue.context().settings(), name.substr(0, 3)), name);
     if (!fs.fileExists(archived)) grey(entries, {RestoreItem});
 }
 
 } // namespace
 
 std::optional<std::vector<ContextMenuEntry>> buildContextMenu(const Catalogue &catalogue, NodeId node,
-                                                              int clipboardLevel) {
+                                                              NodeLevel clipboardLevel) {
     const CatalogueTree &tree = catalogue.tree();
     if (!tree.contains(node) || node == tree.root(RootKind::SystemDatabase) ||
         node == tree.root(RootKind::PrototypeLegends) || tree.itemCode(node) == ItemCode::FixedNode)
         return std::nullopt;
 
     std::vector<ContextMenuEntry> entries = plainEntries(catalogue);
-    const LanguageBuild &language = catalogue.language();
-    const int level = nodeLevel(tree, node);
+    const LanguageBuild &language = catalogue.context().language();
+    const NodeLevel level = nodeLevel(tree, node);
     if (!canPasteOnLevel(level, clipboardLevel)) grey(entries, {PasteItem});
     switch (level) {
-    case 1:
+    case NodeLevel::JobsRoot:
         entries[NewItem].text = language.text(TextId::ContextNewJob);
         grey(entries, {CopyItem, CutItem, PropertiesItem, ArchiveItem, MoveItem, RestoreItem});
         break;
-    case 2:
+    case NodeLevel::Job:
         entries[CutItem].text = language.text(TextId::ContextDeleteJob);
         entries[NewItem].text = language.text(TextId::ContextNewProject);
         greyJob(catalogue, node, entries);
         break;
-    case 3:
+    case NodeLevel::Project:
         entries[CutItem].text = language.text(TextId::ContextDeleteProject);
         entries[NewItem].text = language.text(TextId::ContextNewDrawing);
         grey(entries, {ArchiveItem, MoveItem, RestoreItem});
         break;
-    case 4:
+    case NodeLevel::Document:
         grey(entries, {NewItem});
         greyDocument(catalogue, node, entries);
         break;
-    case -2:
+    case NodeLevel::LegendTemplate:
         // Only the insulation legend template gets here; every item stays
         // as it is.
         entries[PasteItem].enabled = true;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "manager/catalogue/Catalogue.h"
-#include "manager/catalogue/CommandRules.h"
+#include "manager/catalogue/CommandId.h"
+#include "manager/catalogue/NodeLevel.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,6 @@ struct ContextMenuEntry {
 // Nullopt when the node gets no menu: no node, the system database root, the
 // prototype legends root and every node marked fixed.
 std::optional<std::vector<ContextMenuEntry>> buildContextMenu(const Catalogue &catalogue, NodeId node,
-                                                              int clipboardLevel);
+                                                              NodeLevel clipboardLevel);
 
 } // namespace manager

@@ -53,12 +53,12 @@ bool ensureDataTable(Catalogue &catalogue, std::string_view keyword,
                      const std::string &templatePath, std::string_view jobCode, int projectNumber) {
     const auto name = dataTableFileName(keyword, jobCode, projectNumber);
     if (!name || !isSafeFileNamePart(jobCode)) return false;
-    return catalogue.fs().copyFile(templatePath, tablePath(catalogue, jobCode, *name));
+    return catalogue.context().fs().copyFile(templatePath, tablePath(catalogue, jobCode, *name));
 }
 
 void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber,
                        NodeId projectNode, int profession) {
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     for (const DataTableForm &form : kForms) {
         if (form.heatingOnly && profession != kHeatingProfession) continue;
         const std::string name = *dataTableFileName(form.keyword, jobCode, projectNumber);
@@ -66,11 +66,10 @@ void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int proje
         if (!fs.fileExists(path)) {
             const std::string templatePath = dataTableTemplatePath(catalogue, form);
             if (!ensureDataTable(catalogue, form.keyword, templatePath, jobCode, projectNumber))
-                catalogue.showError(formatText(catalogue.language().text(TextId::ErrorCopyingTo),
-                                               {templatePath, path}));
+                catalogue.context().showError(TextId::ErrorCopyingTo, {templatePath, path});
         }
-        const int image = fs.fileExists(path) ? form.image : Image::MissingFile;
-        const std::string text = formatText(catalogue.language().text(form.nodeText), {name});
+        const Image image = fs.fileExists(path) ? form.image : Image::MissingFile;
+        const std::string text = catalogue.context().text(form.nodeText, {name});
         catalogue.tree().insert(projectNode, text, image, CatalogueTree::Position::Last,
                                 ItemData::marker(form.itemCode));
     }

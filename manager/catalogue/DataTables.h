@@ -18,7 +18,7 @@ struct DataTableForm {
     std::string_view templateStem; // "_zu_stru" (structure folder)
     bool languageCoded;            // "_zu_stru.Cz.dbf"; false: "_te_stru.dbf"
     int itemCode;                  // ItemCode::DeviceLegendTable or OtherDataTable
-    int image;                     // when the table exists
+    Image image;                   // when the table exists
     bool heatingOnly;              // only for projects of profession 1
 };
 

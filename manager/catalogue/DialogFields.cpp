@@ -1,5 +1,7 @@
 #include "DialogFields.h"
 
+#include "platform/TextTrim.h"
+
 namespace manager {
 
 void DialogFields::add(CatalogueField field, int limit, bool enabled) {
@@ -49,7 +51,9 @@ bool DialogFields::isEnabled(CatalogueField field) const {
 }
 
 void DialogFields::fillFrom(const CatalogueLayout &layout) {
-    for (Control &control : controls_) setText(control.field, trimmedRight(layout.value(control.field)));
+    for (Control &control : controls_)
+        setText(control.field,
+                platform::trimRight(layout.value(control.field), platform::kBlanksAndLineEnds));
 }
 
 void DialogFields::store(CatalogueField field, CatalogueLayout &layout) const {
@@ -59,14 +63,6 @@ void DialogFields::store(CatalogueField field, CatalogueLayout &layout) const {
 int fieldLength(const CatalogueLayout &layout, CatalogueField field) {
     if (!layout.has(field)) return 0;
     return layout.table().fields[static_cast<std::size_t>(layout.field(field) - 1)].length;
-}
-
-std::string trimmedRight(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' ||
-                       text[end - 1] == '\n'))
-        --end;
-    return std::string(text.substr(0, end));
 }
 
 } // namespace manager

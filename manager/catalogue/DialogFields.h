@@ -48,7 +48,4 @@ private:
 // The length of a field in the layout; 0 when the layout lacks it.
 int fieldLength(const CatalogueLayout &layout, CatalogueField field);
 
-// A text without trailing blanks.
-std::string trimmedRight(std::string_view text);
-
 } // namespace manager

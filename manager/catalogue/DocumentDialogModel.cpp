@@ -4,6 +4,7 @@
 #include "manager/lang/TextFormat.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextTrim.h"
 
 namespace manager {
 
@@ -11,28 +12,24 @@ namespace {
 
 using F = CatalogueField;
 
-constexpr int kNewDrawing = 1;
-constexpr int kNewReport = 11;
-constexpr int kNewBudget = 12;
-constexpr int kFilled = 2;
-
 // A kind's value of `field` in a record of the kind list.
 std::string kindValue(const DocumentKinds &kinds, const std::vector<std::string> &values, F field) {
     const int number = kinds.layout().field(field);
     if (number < 1 || static_cast<std::size_t>(number) > values.size()) return {};
-    return trimmedRight(values[static_cast<std::size_t>(number - 1)]);
+    return std::string(
+        platform::trimRight(values[static_cast<std::size_t>(number - 1)], platform::kBlanksAndLineEnds));
 }
 
 } // namespace
 
-DocumentDialogModel::DocumentDialogModel(Catalogue &catalogue, int mode)
+DocumentDialogModel::DocumentDialogModel(Catalogue &catalogue, DialogMode mode)
     : catalogue_(catalogue), mode_(mode) {
     const CatalogueLayout &layout = catalogue.documentLayout();
     fields_.add(F::Nazev, fieldLength(layout, F::Nazev));
     fields_.add(F::VykresC, fieldLength(layout, F::VykresC));
     fields_.add(F::Cislo, 0);
     fields_.add(F::Poznamka, fieldLength(layout, F::Poznamka), layout.has(F::Poznamka));
-    if (mode == kFilled) fields_.fillFrom(layout);
+    if (mode == DialogMode::Filled) fields_.fillFrom(layout);
 
     addOfferedKinds();
     const int wanted = defaultKind();
@@ -45,26 +42,31 @@ DocumentDialogModel::DocumentDialogModel(Catalogue &catalogue, int mode)
 
 void DocumentDialogModel::addOfferedKinds() {
     const DocumentKinds &kinds = catalogue_.kinds();
-    const platform::Fs &fs = catalogue_.fs();
+    const platform::Fs &fs = catalogue_.context().fs();
     for (const auto &values : kinds.records()) {
         const std::string module = kindValue(kinds, values, F::Modul);
         // A kind is offered only when its module is installed in the system folder.
         if (!isSafeFileNamePart(module) ||
-            !fs.isFolder(platform::Fs::join(catalogue_.settings().pathMain, module)))
+            !fs.isFolder(platform::Fs::join(catalogue_.context().settings().pathMain, module)))
             continue;
         const int number = leadingInteger(kindValue(kinds, values, F::Cislo));
-        const std::string text = trimmedRight(formatText("%2d %s", {number, kindValue(kinds, values, F::Nazev)}));
+        const std::string text(
+            platform::trimRight(formatText("%2d %s", {number, kindValue(kinds, values, F::Nazev)}),
+                                platform::kBlanksAndLineEnds));
         kindItems_.push_back(KindItem{number, text});
     }
 }
 
 int DocumentDialogModel::defaultKind() const {
-    if (mode_ == kFilled) return leadingInteger(catalogue_.documentLayout().value(F::DruhVykr));
-    if (mode_ != kNewDrawing && mode_ != kNewReport && mode_ != kNewBudget) return 0;
-    const char *extension = mode_ == kNewReport ? "Doc" : mode_ == kNewBudget ? "Dbf" : "Dwg";
+    if (mode_ == DialogMode::Filled) return leadingInteger(catalogue_.documentLayout().value(F::DruhVykr));
+    if (!isNewObjectMode(mode_)) return 0;
+    const char *extension = mode_ == DialogMode::NewReport   ? "Doc"
+                            : mode_ == DialogMode::NewBudget ? "Dbf"
+                                                             : "Dwg";
     const DocumentKinds &kinds = catalogue_.kinds();
     for (const auto &values : kinds.records())
-        if (platform::equalsIgnoringCase(kindValue(kinds, values, F::Ext), extension, catalogue_.codePage()))
+        if (platform::equalsIgnoringCase(kindValue(kinds, values, F::Ext), extension,
+                                         catalogue_.context().codePage()))
             return leadingInteger(kindValue(kinds, values, F::Cislo));
     return 0;
 }
@@ -80,11 +82,11 @@ void DocumentDialogModel::chooseKind(int item) {
 
 std::optional<std::string> DocumentDialogModel::accept() {
     CatalogueLayout &layout = catalogue_.documentLayout();
-    const LanguageBuild &language = catalogue_.language();
+    const LanguageBuild &language = catalogue_.context().language();
     fields_.store(F::VykresC, layout);
     if (firstWord(text(F::VykresC)).empty()) return language.text(TextId::DrawingNumberRequired);
     // The number becomes part of the document's file name.
-    const std::string number = trimmedRight(text(F::VykresC));
+    const std::string number(platform::trimRight(text(F::VykresC), platform::kBlanksAndLineEnds));
     const NameProblem problem = checkFileNamePart(number);
     if (problem != NameProblem::None)
         return formatText(language.text(nameProblemTextId(problem)), {number});

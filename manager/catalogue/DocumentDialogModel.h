@@ -2,6 +2,7 @@
 
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/DialogFields.h"
+#include "manager/catalogue/DialogMode.h"
 
 #include <optional>
 #include <string>
@@ -9,9 +10,9 @@
 
 namespace manager {
 
-// The document dialog over the document layout. Modes: 1 a new drawing, 11 a
-// new report, 12 a new budget (controls empty, default kind the first kind
-// whose extension is Dwg, Doc or Dbf); 2 controls filled from the layout,
+// The document dialog over the document layout. Modes New (a drawing),
+// NewReport and NewBudget: controls empty, default kind the first kind whose
+// extension is Dwg, Doc or Dbf; Filled: controls filled from the layout,
 // default kind DRUH_VYKR. Edit controls keyed by field: NAZEV, VYKRES_C,
 // CISLO (the floor, not limited) and POZNAMKA (disabled when the layout
 // lacks it). The kind list offers the kinds whose module folder exists.
@@ -22,9 +23,9 @@ public:
         std::string text; // "%2d %s": number, name
     };
 
-    DocumentDialogModel(Catalogue &catalogue, int mode);
+    DocumentDialogModel(Catalogue &catalogue, DialogMode mode);
 
-    int mode() const { return mode_; }
+    DialogMode mode() const { return mode_; }
     const DialogFields &fields() const { return fields_; }
     const std::string &text(CatalogueField field) const { return fields_.text(field); }
     void setText(CatalogueField field, std::string_view text) { fields_.setText(field, text); }
@@ -45,7 +46,7 @@ private:
     int defaultKind() const;
 
     Catalogue &catalogue_;
-    int mode_;
+    DialogMode mode_;
     DialogFields fields_;
     std::vector<KindItem> kindItems_;
     std::optional<int> selectedKind_;

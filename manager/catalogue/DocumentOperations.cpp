@@ -7,51 +7,51 @@
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/DocumentDialogModel.h"
+#include "manager/catalogue/NodeFiles.h"
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/lang/TextFormat.h"
 
+#include "platform/TextTrim.h"
 
 namespace manager {
 
 namespace {
 
-constexpr int kFilledMode = 2;
-
-// The last document each catalogue created (the paste asks for it).
 // The document's values are ready when this returns true: the dialog was
 // confirmed (or, pasting, the values were prepared) and the user accepted a
 // drawing number that the job uses already. False when cancelled, when the
 // number cannot be part of a file name or the document list cannot be read.
-bool settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code, int mode) {
+bool settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code,
+                         DialogMode mode) {
     CatalogueLayout &layout = cat.documentLayout();
-    if (mode != kFilledMode) {
+    if (mode != DialogMode::Filled) {
         DocumentDialogModel model(cat, mode);
         if (!dialogs.runDocumentDialog(model)) return false;
     }
     while (true) {
         // Pasted values never went through the dialog's check.
-        if (!cat.checkNamePart(trimmedRight(layout.value(CatalogueField::VykresC)))) return false;
+        if (!cat.checkNamePart(
+                platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds)))
+            return false;
         const std::string number = firstWord(layout.value(CatalogueField::VykresC));
         const auto used = documentListHasNumber(cat, code, number);
         if (!used) return false;
         if (!*used) return true;
-        const LanguageBuild &language = cat.language();
-        if (cat.ui().askYesNo(language.questionTitle(),
-                              formatText(language.text(TextId::DrawingNumberUsedCreateNew), {number})))
-            return true;
-        DocumentDialogModel model(cat, kFilledMode);
+        const ManagerContext &context = cat.context();
+        if (context.askYesNo(context.text(TextId::DrawingNumberUsedCreateNew, {number}))) return true;
+        DocumentDialogModel model(cat, DialogMode::Filled);
         if (!dialogs.runDocumentDialog(model)) return false;
     }
 }
 
 } // namespace
 
-bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mode,
-                 int imageWhenFileExists, int imageWhenMissing) {
+bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, DialogMode mode,
+                 Image imageWhenFileExists, Image imageWhenMissing) {
     cat.setLastCreatedDocument(kNoNode);
     CatalogueTree &tree = cat.tree();
-    const NodeId project = nodeLevel(tree, node) == 4 ? tree.parent(node) : node;
-    if (nodeLevel(tree, project) != 3) return false;
+    const NodeId project = nodeLevel(tree, node) == NodeLevel::Document ? tree.parent(node) : node;
+    if (nodeLevel(tree, project) != NodeLevel::Project) return false;
     const NodeId job = tree.parent(project);
     expandNode(cat, project);
 
@@ -63,17 +63,18 @@ bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mod
     CatalogueLayout &layout = cat.documentLayout();
     if (!ensureLayout(cat, layout, cat.templatePath("_do_stru"))) return false;
     // Fields the dialog does not show start empty for a new document.
-    if (mode != kFilledMode) layout.clearValues();
+    if (mode != DialogMode::Filled) layout.clearValues();
     layout.setValue(CatalogueField::Projekt, formatText("%d", {projectNumber}));
     if (!settleDrawingNumber(cat, dialogs, code, mode)) return false;
 
-    const std::string name = documentName(code, cat.professionLetter(),
-                                          trimmedRight(layout.value(CatalogueField::VykresC)));
+    const std::string name = documentName(
+        code, cat.context().settings().professionLetter(),
+        platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
     const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
     std::string label;
-    int image = imageWhenMissing;
+    Image image = imageWhenMissing;
     if (kind) {
-        const std::string extension = trimmedRight(kind->ext);
+        const std::string extension(platform::trimRight(kind->ext, platform::kBlanksAndLineEnds));
         label = documentLabel(name, extension, layout);
         if (documentFileImage(cat, code, name, extension) != Image::MissingFile) image = imageWhenFileExists;
     } else {
@@ -89,7 +90,8 @@ bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, int mod
 
 NodeId lastCreatedDocument(const Catalogue &cat) {
     const NodeId node = cat.lastCreatedDocument();
-    if (node == kNoNode || !cat.tree().contains(node) || nodeLevel(cat.tree(), node) != 4) return kNoNode;
+    if (node == kNoNode || !cat.tree().contains(node) || nodeLevel(cat.tree(), node) != NodeLevel::Document)
+        return kNoNode;
     return node;
 }
 

@@ -37,11 +37,11 @@ constexpr std::size_t kJobCodeLength = 3;
 
 } // namespace
 
-JobDialogModel::JobDialogModel(Catalogue &catalogue, int mode) : catalogue_(catalogue), mode_(mode) {
+JobDialogModel::JobDialogModel(Catalogue &catalogue, DialogMode mode) : catalogue_(catalogue), mode_(mode) {
     const CatalogueLayout &layout = catalogue.jobLayout();
     for (CatalogueField field : kControls)
         fields_.add(field, fieldLength(layout, field), field != F::Cislo);
-    if (mode == 2) fields_.fillFrom(layout);
+    if (mode == DialogMode::Filled) fields_.fillFrom(layout);
 }
 
 std::vector<std::string> JobDialogModel::stageItems() {
@@ -53,7 +53,7 @@ std::optional<std::string> JobDialogModel::accept() {
     CatalogueLayout &layout = catalogue_.jobLayout();
     fields_.store(F::Kod, layout);
     const std::string code = firstWord(text(F::Kod));
-    const LanguageBuild &language = catalogue_.language();
+    const LanguageBuild &language = catalogue_.context().language();
     if (code.empty()) return language.text(TextId::JobCodeRequired);
     if (code.size() != kJobCodeLength) return language.text(TextId::JobCodeNeedsThreeCharacters);
     // The code names the job's folders: refuse it before anything is created.
@@ -65,7 +65,7 @@ std::optional<std::string> JobDialogModel::accept() {
 }
 
 bool JobDialogModel::selectFromCompanyList(CatalogueDialogs &dialogs) {
-    RowPickerModel picker(catalogue_, catalogue_.settings().pathProjectf);
+    RowPickerModel picker(catalogue_, catalogue_.context().settings().pathProjectf);
     if (!dialogs.runRowPicker(picker)) return false;
     applyCompanyRow(picker.pickedValues());
     return true;
@@ -74,7 +74,7 @@ bool JobDialogModel::selectFromCompanyList(CatalogueDialogs &dialogs) {
 void JobDialogModel::applyCompanyRow(const NamedValues &values) {
     for (const auto &[name, value] : values)
         for (const CompanyField &known : kCompanyFields)
-            if (platform::equalsIgnoringCase(name, known.name, catalogue_.codePage()))
+            if (platform::equalsIgnoringCase(name, known.name, catalogue_.context().codePage()))
                 fields_.setText(known.control, value);
 }
 

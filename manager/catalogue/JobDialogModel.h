@@ -2,6 +2,7 @@
 
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/DialogFields.h"
+#include "manager/catalogue/DialogMode.h"
 #include "manager/catalogue/RowPickerModel.h"
 
 #include <optional>
@@ -12,16 +13,16 @@ namespace manager {
 
 class CatalogueDialogs;
 
-// The job dialog over the job layout. Mode 1 starts with empty controls,
-// mode 2 with the layout's current values. The controls are keyed by the
+// The job dialog over the job layout. Mode New starts with empty controls,
+// Filled with the layout's current values. The controls are keyed by the
 // field they show: KOD, CISLO (disabled: filled only from the company job
 // list), NAZEV_1, NAZEV_2, INVESTOR, OKRES, OBEC, ZAK_CISLO, ARCH_CISLO,
 // ODP_PROJ and the stage combo box STUPEN. Each takes at most its field's length.
 class JobDialogModel {
 public:
-    JobDialogModel(Catalogue &catalogue, int mode);
+    JobDialogModel(Catalogue &catalogue, DialogMode mode);
 
-    int mode() const { return mode_; }
+    DialogMode mode() const { return mode_; }
     const DialogFields &fields() const { return fields_; }
     const std::string &text(CatalogueField field) const { return fields_.text(field); }
     void setText(CatalogueField field, std::string_view text) { fields_.setText(field, text); }
@@ -45,7 +46,7 @@ public:
 
 private:
     Catalogue &catalogue_;
-    int mode_;
+    DialogMode mode_;
     DialogFields fields_;
 };
 

@@ -12,31 +12,28 @@ namespace manager {
 
 namespace {
 
-constexpr int kFilledMode = 2;
-
 // Opens the job dialog until it is cancelled or gives a code that no job
 // uses yet; the job code, or nullopt when cancelled.
-std::optional<std::string> askForNewJobCode(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
+std::optional<std::string> askForNewJobCode(Catalogue &cat, CatalogueDialogs &dialogs, DialogMode mode) {
     while (true) {
         JobDialogModel model(cat, mode);
         if (!dialogs.runJobDialog(model)) return std::nullopt;
         const std::string code = firstWord(cat.jobLayout().value(CatalogueField::Kod));
         const NodeId existing = findJobWithCode(cat, code);
         if (existing == kNoNode) return code;
-        cat.showError(formatText(cat.language().text(TextId::CodeAlreadyUsed),
-                                 {firstWord(cat.tree().label(existing))}));
-        mode = kFilledMode;
+        cat.context().showError(TextId::CodeAlreadyUsed, {firstWord(cat.tree().label(existing))});
+        mode = DialogMode::Filled;
     }
 }
 
 } // namespace
 
-bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
+bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, DialogMode mode) {
     CatalogueTree &tree = cat.tree();
     CatalogueLayout &layout = cat.jobLayout();
     if (!ensureLayout(cat, layout, cat.jobListTemplatePath())) return false;
     // Fields the dialog does not show start empty for a new job.
-    if (mode != kFilledMode) layout.clearValues();
+    if (mode != DialogMode::Filled) layout.clearValues();
 
     const auto code = askForNewJobCode(cat, dialogs, mode);
     if (!code) return false;
@@ -45,7 +42,7 @@ bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
     if (!cat.checkNamePart(*code)) return false;
 
     if (const auto failed = createJobTables(cat, *code)) {
-        cat.showError(formatText(cat.language().text(TextId::CannotCopyFromTo), {failed->from, failed->to}));
+        cat.context().showError(TextId::CannotCopyFromTo, {failed->from, failed->to});
         return false;
     }
 
@@ -53,7 +50,7 @@ bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, int mode) {
     const NodeId job = tree.insert(root, jobLabel(layout), Image::Job, CatalogueTree::Position::Sorted,
                                    ItemData::ofRecord(formatCatalogueRecord(layout)));
     if (jobTablesExist(cat, *code))
-        tree.insert(job, cat.language().text(TextId::PlaceholderProjectList), Image::Job,
+        tree.insert(job, cat.context().text(TextId::PlaceholderProjectList), Image::Job,
                     CatalogueTree::Position::Sorted);
     writeJobList(cat);
     return true;

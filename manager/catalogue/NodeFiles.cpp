@@ -17,11 +17,20 @@ std::optional<std::string> nodeFilePath(const Catalogue &catalogue, NodeId node)
     return platform::Fs::join(folder, name);
 }
 
-int imageOfExtension(std::string_view extension, platform::CodePage cp) {
+Image imageOfExtension(std::string_view extension, platform::CodePage cp) {
     if (platform::equalsIgnoringCase(extension, "Doc", cp)) return Image::Report;
     if (platform::equalsIgnoringCase(extension, "Dbf", cp)) return Image::Budget;
     if (platform::equalsIgnoringCase(extension, "Dwg", cp)) return Image::Drawing;
     return Image::Document;
+}
+
+Image documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
+                        std::string_view extension) {
+    if (extension.empty() || !isSafeFileNamePart(extension) || !isSafeFileNamePart(name))
+        return Image::MissingFile;
+    if (!catalogue.context().fs().fileExists(catalogue.documentFilePath(jobCode, name, extension)))
+        return Image::MissingFile;
+    return imageOfExtension(extension, catalogue.context().codePage());
 }
 
 bool isPastableExtension(std::string_view extension, platform::CodePage cp) {

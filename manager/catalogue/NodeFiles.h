@@ -18,7 +18,13 @@ std::optional<std::string> nodeFilePath(const Catalogue &catalogue, NodeId node)
 // The tree image of a document file by its extension, letter case ignored:
 // "Doc" a report, "Dbf" a budget, "Dwg" a drawing, anything else a plain
 // document.
-int imageOfExtension(std::string_view extension, platform::CodePage cp);
+Image imageOfExtension(std::string_view extension, platform::CodePage cp);
+
+// The image of a document whose file has `extension`: Report, Budget, Drawing
+// or Document by extension when working folder/JOB/NAME.EXT exists, else
+// MissingFile (also for an empty or unusable extension).
+Image documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
+                        std::string_view extension);
 
 // Whether an extension names a kind of document that can be pasted: "Doc",
 // "Dbf" or "Dwg", letter case ignored.

@@ -5,16 +5,17 @@
 #include "manager/catalogue/DialogFields.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextTrim.h"
 
 namespace manager {
 
 void splitIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout) {
-    catalogue.dbf().splitRecord(record, layout.table());
+    catalogue.context().dbf().splitRecord(record, layout.table());
 }
 
 std::optional<bool> documentListHasNumber(Catalogue &catalogue, std::string_view jobCode,
                                           std::string_view number) {
-    const dbf::Dbf &dbf = catalogue.dbf();
+    const dbf::Dbf &dbf = catalogue.context().dbf();
     const std::string path = catalogue.documentListPath(jobCode);
     platform::Fs::UniqueFile file(dbf.openFile(path, "rb"));
     if (!file) return std::nullopt;
@@ -26,7 +27,9 @@ std::optional<bool> documentListHasNumber(Catalogue &catalogue, std::string_view
     for (std::uint32_t i = 0; i < table.recordCount && length > 0 && numberField > 0; ++i) {
         if (dbf::Dbf::readBlock(record, length, file.get()) == 0) break;
         dbf.splitRecord(record, table);
-        if (platform::equalsIgnoringCase(trimmedRight(table.value(numberField)), number, catalogue.codePage()))
+        if (platform::equalsIgnoringCase(
+                platform::trimRight(table.value(numberField), platform::kBlanksAndLineEnds), number,
+                catalogue.context().codePage()))
             return true;
     }
     return false;
@@ -37,12 +40,13 @@ NodeId findJobWithCode(const Catalogue &catalogue, std::string_view code) {
     const NodeId root = tree.root(RootKind::Jobs);
     if (root == kNoNode) return kNoNode;
     for (NodeId job : tree.children(root))
-        if (platform::equalsIgnoringCase(firstWord(tree.label(job)), code, catalogue.codePage())) return job;
+        if (platform::equalsIgnoringCase(firstWord(tree.label(job)), code, catalogue.context().codePage()))
+            return job;
     return kNoNode;
 }
 
 std::optional<FailedCopy> createJobTables(Catalogue &catalogue, std::string_view jobCode) {
-    const platform::Fs &fs = catalogue.fs();
+    const platform::Fs &fs = catalogue.context().fs();
     catalogue.createFolder(catalogue.workingJobFolder(jobCode));
     catalogue.createFolder(catalogue.jobFolder(jobCode));
     const std::pair<std::string, std::string> copies[] = {
@@ -59,23 +63,9 @@ std::optional<FailedCopy> createJobTables(Catalogue &catalogue, std::string_view
 }
 
 bool jobTablesExist(const Catalogue &catalogue, std::string_view jobCode) {
-    return catalogue.fs().fileExists(catalogue.projectListPath(jobCode)) &&
-           catalogue.fs().fileExists(catalogue.documentListPath(jobCode));
-}
-
-int documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
-                      std::string_view extension) {
-    if (extension.empty() || !isSafeFileNamePart(extension) || !isSafeFileNamePart(name))
-        return Image::MissingFile;
-    if (!catalogue.fs().fileExists(catalogue.documentFilePath(jobCode, name, extension)))
-        return Image::MissingFile;
-    const auto is = [&](std::string_view known) {
-        return platform::equalsIgnoringCase(extension, known, catalogue.codePage());
-    };
-    if (is("Doc")) return Image::Report;
-    if (is("Dbf")) return Image::Budget;
-    if (is("Dwg")) return Image::Drawing;
-    return Image::Document;
+    const platform::Fs &fs = catalogue.context().fs();
+    return fs.fileExists(catalogue.projectListPath(jobCode)) &&
+           fs.fileExists(catalogue.documentListPath(jobCode));
 }
 
 } // namespace manager

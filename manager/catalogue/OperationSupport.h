@@ -35,10 +35,4 @@ std::optional<FailedCopy> createJobTables(Catalogue &catalogue, std::string_view
 // Whether both tables of the job exist.
 bool jobTablesExist(const Catalogue &catalogue, std::string_view jobCode);
 
-// The image of a document whose file has `extension`: Report, Budget, Drawing
-// or Document by extension when working folder/JOB/NAME.EXT exists, else
-// MissingFile (also for an empty or unusable extension).
-int documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
-                      std::string_view extension);
-
 } // namespace manager

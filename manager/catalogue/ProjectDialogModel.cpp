@@ -20,22 +20,23 @@ constexpr CatalogueField kStoredLast[] = {F::Nazev1,   F::Nazev2,   F::Projektan
 
 } // namespace
 
-ProjectDialogModel::ProjectDialogModel(Catalogue &catalogue, int mode)
+ProjectDialogModel::ProjectDialogModel(Catalogue &catalogue, DialogMode mode)
     : catalogue_(catalogue), mode_(mode) {
     const CatalogueLayout &layout = catalogue.projectLayout();
     for (CatalogueField field : kEdits)
         fields_.add(field, fieldLength(layout, field), field != F::Poznamka || layout.has(F::Poznamka));
-    kindItems_ = {catalogue.language().text(TextId::ProfessionHeating),
-                  catalogue.language().text(TextId::ProfessionPlumbing)};
+    kindItems_ = {catalogue.context().text(TextId::ProfessionHeating),
+                  catalogue.context().text(TextId::ProfessionPlumbing)};
     selectedKind_ = 0;
-    if (mode != 2) return;
+    if (mode != DialogMode::Filled) return;
 
     fields_.fillFrom(layout);
     // The item that begins with the stored kind's number.
     const std::string number = formatText("%d", {leadingInteger(layout.value(F::Druh))});
     for (std::size_t i = 0; i < kindItems_.size(); ++i) {
         const std::string_view item = kindItems_[i];
-        if (platform::equalsIgnoringCase(item.substr(0, number.size()), number, catalogue.codePage())) {
+        if (platform::equalsIgnoringCase(item.substr(0, number.size()), number,
+                                         catalogue.context().codePage())) {
             selectedKind_ = static_cast<int>(i);
             break;
         }
@@ -53,7 +54,7 @@ void ProjectDialogModel::chooseKind(int item) {
 
 std::optional<std::string> ProjectDialogModel::accept() {
     CatalogueLayout &layout = catalogue_.projectLayout();
-    const LanguageBuild &language = catalogue_.language();
+    const LanguageBuild &language = catalogue_.context().language();
     fields_.store(F::Cislo, layout);
     if (leadingInteger(text(F::Cislo)) < 1) return language.text(TextId::DrawingNumberRequired);
     const std::string kind = selectedKind_ ? kindItems_[static_cast<std::size_t>(*selectedKind_)] : std::string();

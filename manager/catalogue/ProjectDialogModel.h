@@ -2,6 +2,7 @@
 
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/DialogFields.h"
+#include "manager/catalogue/DialogMode.h"
 
 #include <optional>
 #include <string>
@@ -9,16 +10,16 @@
 
 namespace manager {
 
-// The project dialog over the project layout. Mode 1 starts with empty
-// controls, mode 2 with the layout's current values. Edit controls keyed by
+// The project dialog over the project layout. Mode New starts with empty
+// controls, Filled with the layout's current values. Edit controls keyed by
 // field: CISLO, NAZEV_1, NAZEV_2, PROJEKTANT, KONTROLA, VPT, ODP_P_PROF,
 // ARCHITEKT, VPS and POZNAMKA (disabled when the layout has no POZNAMKA);
 // the kind (DRUH) is a list of two professions.
 class ProjectDialogModel {
 public:
-    ProjectDialogModel(Catalogue &catalogue, int mode);
+    ProjectDialogModel(Catalogue &catalogue, DialogMode mode);
 
-    int mode() const { return mode_; }
+    DialogMode mode() const { return mode_; }
     const DialogFields &fields() const { return fields_; }
     const std::string &text(CatalogueField field) const { return fields_.text(field); }
     void setText(CatalogueField field, std::string_view text) { fields_.setText(field, text); }
@@ -36,7 +37,7 @@ public:
 
 private:
     Catalogue &catalogue_;
-    int mode_;
+    DialogMode mode_;
     DialogFields fields_;
     std::vector<std::string> kindItems_;
     std::optional<int> selectedKind_;

@@ -14,35 +14,30 @@ namespace manager {
 
 namespace {
 
-constexpr int kFilledMode = 2;
-
 // Expands the job; loading its contents rereads the project layout, so
 // values prepared for a paste are carried over onto the reread layout.
-void expandKeepingPreparedValues(Catalogue &cat, NodeId jobNode, int mode) {
+void expandKeepingPreparedValues(Catalogue &cat, NodeId jobNode, DialogMode mode) {
     CatalogueLayout &layout = cat.projectLayout();
     const CatalogueLayout prepared = layout;
     expandNode(cat, jobNode);
-    if (mode == kFilledMode && prepared.table().fieldCount() > 0)
+    if (mode == DialogMode::Filled && prepared.table().fieldCount() > 0)
         moveValuesOntoLayout(prepared.table(), mapFieldsByName(prepared.table(), layout.table()), layout);
 }
 
 // The job's tables are missing: offers to create them empty. The project
 // itself is added by repeating the command.
 void offerToCreateJobTables(Catalogue &cat, NodeId jobNode, const std::string &code) {
-    const LanguageBuild &language = cat.language();
-    if (!cat.ui().askYesNo(language.questionTitle(), language.text(TextId::CreateProjectAndDocumentLists)))
-        return;
+    const ManagerContext &context = cat.context();
+    if (!context.askYesNo(TextId::CreateProjectAndDocumentLists)) return;
     if (const auto failed = createJobTables(cat, code)) {
-        cat.ui().showMessage(language.errorTitle(),
-                             formatText(language.text(TextId::FileOpenFailed), {failed->from}),
-                             platform::MessageIcon::Stop);
+        context.showError(TextId::FileOpenFailed, {failed->from}, platform::MessageIcon::Stop);
         return;
     }
     // Loaded projects stay as they are; an unloaded job gets the placeholder
     // that loads the new tables when it is expanded.
     CatalogueTree &tree = cat.tree();
     if (tree.children(jobNode).empty())
-        tree.insert(jobNode, language.text(TextId::PlaceholderProjectList), Image::Job,
+        tree.insert(jobNode, context.text(TextId::PlaceholderProjectList), Image::Job,
                     CatalogueTree::Position::Sorted);
 }
 
@@ -54,22 +49,22 @@ bool projectNumberUsed(const CatalogueTree &tree, NodeId jobNode, int number) {
 
 // Opens the project dialog until it is cancelled or gives a number that no
 // project of the job uses; false when cancelled.
-bool askForNewProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, int mode) {
+bool askForNewProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, DialogMode mode) {
     while (true) {
         ProjectDialogModel model(cat, mode);
         if (!dialogs.runProjectDialog(model)) return false;
         const int number = leadingInteger(cat.projectLayout().value(CatalogueField::Cislo));
         if (!projectNumberUsed(cat.tree(), jobNode, number)) return true;
-        cat.showError(formatText(cat.language().text(TextId::ProjectNumberAlreadyUsed), {number}));
-        mode = kFilledMode;
+        cat.context().showError(TextId::ProjectNumberAlreadyUsed, {number});
+        mode = DialogMode::Filled;
     }
 }
 
 } // namespace
 
-bool newProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, int mode) {
+bool newProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, DialogMode mode) {
     CatalogueTree &tree = cat.tree();
-    if (nodeLevel(tree, jobNode) != 2) return false;
+    if (nodeLevel(tree, jobNode) != NodeLevel::Job) return false;
     expandKeepingPreparedValues(cat, jobNode, mode);
 
     if (firstWord(tree.label(jobNode)).empty()) return false;
@@ -83,7 +78,7 @@ bool newProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, int m
     CatalogueLayout &layout = cat.projectLayout();
     if (!ensureLayout(cat, layout, cat.templatePath("_pr_stru"))) return false;
     // Fields the dialog does not show start empty for a new project.
-    if (mode != kFilledMode) layout.clearValues();
+    if (mode != DialogMode::Filled) layout.clearValues();
     if (!askForNewProject(cat, dialogs, jobNode, mode)) return false;
 
     const NodeId project = tree.insert(jobNode, projectLabel(layout), Image::Project,

@@ -5,17 +5,17 @@
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/DocumentDialogModel.h"
 #include "manager/catalogue/JobDialogModel.h"
+#include "manager/catalogue/NodeFiles.h"
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/catalogue/ProjectDialogModel.h"
 #include "manager/lang/TextFormat.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextTrim.h"
 
 namespace manager {
 
 namespace {
-
-constexpr int kFilledMode = 2;
 
 bool editJob(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const std::string &record) {
     CatalogueLayout &layout = cat.jobLayout();
@@ -24,11 +24,12 @@ bool editJob(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const std::
     const std::string oldKod = layout.value(CatalogueField::Kod);
     const std::string oldCode = firstWord(oldKod);
     while (true) {
-        JobDialogModel model(cat, kFilledMode);
+        JobDialogModel model(cat, DialogMode::Filled);
         if (!dialogs.runJobDialog(model)) return false;
-        if (platform::equalsIgnoringCase(firstWord(layout.value(CatalogueField::Kod)), oldCode, cat.codePage()))
+        if (platform::equalsIgnoringCase(firstWord(layout.value(CatalogueField::Kod)), oldCode,
+                                         cat.context().codePage()))
             break;
-        cat.showError(formatText(cat.language().text(TextId::JobCodeCannotChange), {oldCode}));
+        cat.context().showError(TextId::JobCodeCannotChange, {oldCode});
         layout.setValue(CatalogueField::Kod, oldKod);
     }
     CatalogueTree &tree = cat.tree();
@@ -47,10 +48,10 @@ bool editProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const s
     splitIntoLayout(cat, record, layout);
     const int oldNumber = leadingInteger(layout.value(CatalogueField::Cislo));
     while (true) {
-        ProjectDialogModel model(cat, kFilledMode);
+        ProjectDialogModel model(cat, DialogMode::Filled);
         if (!dialogs.runProjectDialog(model)) return false;
         if (leadingInteger(layout.value(CatalogueField::Cislo)) == oldNumber) break;
-        cat.showError(formatText(cat.language().text(TextId::ProjectNumberCannotChange), {oldNumber}));
+        cat.context().showError(TextId::ProjectNumberCannotChange, {oldNumber});
         layout.setValue(CatalogueField::Cislo, formatText("%d", {oldNumber}));
     }
     tree.setLabel(node, projectLabel(layout));
@@ -65,12 +66,12 @@ bool editProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const s
 bool renameDocumentFile(Catalogue &cat, const std::string &code, const std::string &oldName,
                         const std::string &newName, const std::string &extension) {
     if (extension.empty() || !isSafeFileNamePart(extension)) return true;
-    const platform::Fs &fs = cat.fs();
+    const platform::Fs &fs = cat.context().fs();
     const std::string from = cat.documentFilePath(code, oldName, extension);
     if (!fs.fileExists(from)) return true;
     const std::string to = cat.documentFilePath(code, newName, extension);
     if (fs.renameFile(from, to)) return true;
-    cat.showError(formatText(cat.language().text(TextId::FileRenameFailed), {from, to}));
+    cat.context().showError(TextId::FileRenameFailed, {from, to});
     return false;
 }
 
@@ -80,18 +81,17 @@ bool renameDocumentFile(Catalogue &cat, const std::string &code, const std::stri
 bool askForDocumentValues(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code,
                           const std::string &oldNumber) {
     CatalogueLayout &layout = cat.documentLayout();
-    const LanguageBuild &language = cat.language();
+    const ManagerContext &context = cat.context();
     while (true) {
-        DocumentDialogModel model(cat, kFilledMode);
+        DocumentDialogModel model(cat, DialogMode::Filled);
         if (!dialogs.runDocumentDialog(model)) return false;
-        const std::string number = trimmedRight(layout.value(CatalogueField::VykresC));
-        if (platform::equalsIgnoringCase(number, oldNumber, cat.codePage())) return true;
+        const std::string number(
+            platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
+        if (platform::equalsIgnoringCase(number, oldNumber, context.codePage())) return true;
         const auto used = documentListHasNumber(cat, code, number);
         if (!used) return false;
         if (!*used) return true;
-        if (cat.ui().askYesNo(language.questionTitle(),
-                              formatText(language.text(TextId::DrawingNumberUsedUseExisting), {number})))
-            return true;
+        if (context.askYesNo(context.text(TextId::DrawingNumberUsedUseExisting, {number}))) return true;
     }
 }
 
@@ -107,19 +107,22 @@ bool editDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const 
     CatalogueLayout &layout = cat.documentLayout();
     if (!ensureLayout(cat, layout, cat.templatePath("_do_stru"))) return false;
     splitIntoLayout(cat, record, layout);
-    const std::string oldNumber = trimmedRight(layout.value(CatalogueField::VykresC));
-    const char letter = cat.professionLetter();
+    const std::string oldNumber(
+        platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
+    const char letter = cat.context().settings().professionLetter();
     const std::string oldName = documentName(code, letter, oldNumber);
 
     if (!askForDocumentValues(cat, dialogs, code, oldNumber)) return false;
-    const std::string newNumber = trimmedRight(layout.value(CatalogueField::VykresC));
+    const std::string newNumber(
+        platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
     const std::string newName = documentName(code, letter, newNumber);
     const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
-    const std::string extension = kind ? trimmedRight(kind->ext) : std::string();
+    const std::string extension =
+        kind ? std::string(platform::trimRight(kind->ext, platform::kBlanksAndLineEnds)) : std::string();
 
     // The file and the image follow a new drawing number; a document whose
     // number stays keeps its image, whatever its kind now says.
-    if (!platform::equalsIgnoringCase(newNumber, oldNumber, cat.codePage())) {
+    if (!platform::equalsIgnoringCase(newNumber, oldNumber, cat.context().codePage())) {
         if (!renameDocumentFile(cat, code, oldName, newName, extension)) return false;
         tree.setImage(node, documentFileImage(cat, code, newName, extension));
     }
@@ -133,14 +136,16 @@ bool editDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const 
 
 bool editProperties(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node) {
     const CatalogueTree &tree = cat.tree();
-    const int level = nodeLevel(tree, node);
-    if (level < 2 || level > 4) return false;
+    const NodeLevel level = nodeLevel(tree, node);
+    if (level != NodeLevel::Job && level != NodeLevel::Project && level != NodeLevel::Document) return false;
     const std::string *record = tree.record(node);
     if (!record) return false;
     const std::string text = *record; // the node's record is replaced below
     switch (level) {
-    case 2: return editJob(cat, dialogs, node, text);
-    case 3: return editProject(cat, dialogs, node, text);
+    case NodeLevel::Job:
+        return editJob(cat, dialogs, node, text);
+    case NodeLevel::Project:
+        return editProject(cat, dialogs, node, text);
     default: return editDocument(cat, dialogs, node, text);
     }
 }

@@ -13,16 +13,16 @@ bool RowPickerModel::load() {
     rows_.clear();
     selected_.reset();
 
-    const dbf::Dbf &dbf = catalogue_.dbf();
+    const dbf::Dbf &dbf = catalogue_.context().dbf();
     platform::Fs::UniqueFile file(dbf.openFile(path_, "rb"));
     if (!file) return false;
     dbf::DbfTable table;
     if (!dbf.readHeader(path_, file.get(), table)) {
-        catalogue_.showError(catalogue_.language().errorTitle());
+        catalogue_.context().showError(catalogue_.context().language().errorTitle());
         return false;
     }
 
-    columns_.push_back(RowPickerColumn{catalogue_.language().text(TextId::RowColumnHeading), true, 0});
+    columns_.push_back(RowPickerColumn{catalogue_.context().text(TextId::RowColumnHeading), true, 0});
     for (const dbf::DbfField &field : table.fields) {
         fieldNames_.push_back(field.name);
         const int width = std::max(static_cast<int>(field.name.size()), field.length);

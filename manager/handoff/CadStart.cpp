@@ -34,21 +34,22 @@ constexpr std::array kMenuVariants{
 // One run of prepareCadStart: its inputs and what it wrote so far.
 class CadPreparation {
 public:
-    CadPreparation(const HandoffEnvironment &env, const DocumentContext &context, CadStartPreparation &result)
-        : env_(env), context_(context), result_(result) {}
+    CadPreparation(const ManagerContext &context, const DocumentContext &document,
+                   CadStartPreparation &result)
+        : context_(context), document_(document), result_(result) {}
 
-    const Settings &settings() const { return env_.settings; }
+    const Settings &settings() const { return context_.settings(); }
 
     // Concatenates the two menu parts into tmp.mnu and compiles it.
     bool makeMenu(const std::string &commonPart, const std::string &modulePart, const std::string &output) {
         const std::string scratch = Fs::join(settings().pathTmp, "tmp.mnu");
-        if (!appendFiles(env_.fs, commonPart, modulePart, scratch)) {
-            env_.showError(text(TextId::CannotCopyFromTo, {commonPart, scratch}));
+        if (!appendFiles(context_.fs(), commonPart, modulePart, scratch)) {
+            context_.showError(text(TextId::CannotCopyFromTo, {commonPart, scratch}));
             return false;
         }
         written(scratch);
-        if (!compileTemplate(env_, scratch, output, context_)) {
-            env_.showError(text(TextId::CannotCompileFile, {output}), platform::MessageIcon::Stop);
+        if (!compileTemplate(context_, scratch, output, document_)) {
+            context_.showError(text(TextId::CannotCompileFile, {output}), platform::MessageIcon::Stop);
             return false;
         }
         written(output);
@@ -59,8 +60,8 @@ public:
         const std::string source = Fs::join(Fs::join(settings().pathMain, kind.module), "AcadIcad.lsp");
         const char *name = settings().cadFlavour == "INTELLICAD" ? "IcadIcad.lsp" : "AcadAcad.lsp";
         const std::string output = Fs::join(settings().pathTmp, name);
-        if (!compileTemplate(env_, source, output, context_)) {
-            env_.showError(env_.language.text(TextId::CannotCopyAcadLsp), platform::MessageIcon::Stop);
+        if (!compileTemplate(context_, source, output, document_)) {
+            context_.showError(TextId::CannotCopyAcadLsp, platform::MessageIcon::Stop);
             return false;
         }
         written(output);
@@ -78,21 +79,21 @@ public:
         }
         const int error = errno;
         const std::string message = text(TextId::FileOpenFailedInMode, {path, "w"});
-        env_.showError(withReason(env_.language, message, error), platform::MessageIcon::Stop);
+        context_.showError(withReason(context_.language(), message, error), platform::MessageIcon::Stop);
         return false;
     }
 
     std::string menuPath(MenuPattern pattern, const std::vector<std::string> &texts) const {
-        return formatPathPattern(env_.language.menuPattern(pattern), texts);
+        return formatPathPattern(context_.language().menuPattern(pattern), texts);
     }
 
 private:
     std::string text(TextId id, std::initializer_list<FormatArg> args) const {
-        return formatText(env_.language.text(id), args);
+        return formatText(context_.text(id), args);
     }
 
-    const HandoffEnvironment &env_;
-    const DocumentContext &context_;
+    const ManagerContext &context_;
+    const DocumentContext &document_;
     CadStartPreparation &result_;
 };
 
@@ -123,33 +124,36 @@ bool makeAilsMenu(CadPreparation &run, const platform::Fs &fs, const CadDocument
 
 } // namespace
 
-CadStartPreparation prepareCadStart(const HandoffEnvironment &env, const RecordLayouts &layouts,
-                                    const DocumentContext &context, const CadDocumentKind &kind,
+CadStartPreparation prepareCadStart(const ManagerContext &context, const RecordLayouts &layouts,
+                                    const DocumentContext &document, const CadDocumentKind &kind,
                                     const std::string &documentPath) {
     CadStartPreparation result;
-    CadPreparation run(env, context, result);
-    const Settings &s = env.settings;
-    if (!makeVersionMenus(run, env.fs, kind) || !run.makeStartupLisp(kind) || !makeAilsMenu(run, env.fs, kind)) {
+    CadPreparation run(context, document, result);
+    const Settings &s = context.settings();
+    if (!makeVersionMenus(run, context.fs(), kind) || !run.makeStartupLisp(kind) ||
+        !makeAilsMenu(run, context.fs(), kind)) {
         return result;
     }
 
-    const std::string aliases = Fs::join(Fs::join(s.pathWorking, context.jobCode), "acad.pgp");
-    if (env.fs.copyFile(Fs::join(Fs::join(s.pathMain, "all"), "aall.pgp"), aliases)) run.written(aliases);
+    const std::string aliases = Fs::join(Fs::join(s.pathWorking, document.jobCode), "acad.pgp");
+    if (context.fs().copyFile(Fs::join(Fs::join(s.pathMain, "all"), "aall.pgp"), aliases))
+        run.written(aliases);
 
-    if (!run.handedOff(writeJobHandoff(env.dbf, env.fs, s.pathTmp, layouts.job, context.jobRecord),
+    const dbf::Dbf &dbf = context.dbf();
+    if (!run.handedOff(writeJobHandoff(dbf, context.fs(), s.pathTmp, layouts.job, document.jobRecord),
                        Fs::join(s.pathTmp, "eqn_pr1.ini")) ||
         !run.handedOff(
-            writeProjectHandoff(env.dbf, env.fs, s.pathTmp, layouts.project, context.projectRecord),
+            writeProjectHandoff(dbf, context.fs(), s.pathTmp, layouts.project, document.projectRecord),
             Fs::join(s.pathTmp, "eqn_pr2.ini")) ||
         !run.handedOff(
-            writeDocumentHandoff(env.dbf, env.fs, s.pathTmp, layouts.document, context.documentRecord),
+            writeDocumentHandoff(dbf, context.fs(), s.pathTmp, layouts.document, document.documentRecord),
             Fs::join(s.pathTmp, "eqn_pr3.ini"))) {
         return result;
     }
 
     result.request = cadLaunchRequest(s, documentPath);
     const std::string launcherIni = Fs::join(s.pathTmp, "KolbinIniFile.ini");
-    if (!run.handedOff(writeLauncherIni(env.fs, s, launcherIni, kind.module), launcherIni)) return result;
+    if (!run.handedOff(writeLauncherIni(context.fs(), s, launcherIni, kind.module), launcherIni)) return result;
     result.ready = true;
     return result;
 }
@@ -172,10 +176,9 @@ std::optional<platform::LaunchRequest> cadLaunchRequest(const Settings &settings
     return request;
 }
 
-bool startCad(const HandoffEnvironment &env, platform::Launcher &launcher,
-              const std::optional<platform::LaunchRequest> &request) {
-    if (request && launcher.start(*request)) return true;
-    env.showError(env.language.text(TextId::AutoCadStartFailed));
+bool startCad(const ManagerContext &context, const std::optional<platform::LaunchRequest> &request) {
+    if (request && context.launcher().start(*request)) return true;
+    context.showError(TextId::AutoCadStartFailed);
     return false;
 }
 

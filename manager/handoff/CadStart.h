@@ -1,7 +1,7 @@
 #pragma once
 
+#include "manager/context/ManagerContext.h"
 #include "manager/handoff/DocumentContext.h"
-#include "manager/handoff/HandoffEnvironment.h"
 
 #include "platform/Launcher.h"
 
@@ -35,8 +35,8 @@ struct CadStartPreparation {
 // every time. The caller has checked that the job code, MODUL and MENU are
 // plain names (no separators, drive prefixes or ".."), since they become
 // parts of the paths written here.
-CadStartPreparation prepareCadStart(const HandoffEnvironment &env, const RecordLayouts &layouts,
-                                    const DocumentContext &context, const CadDocumentKind &kind,
+CadStartPreparation prepareCadStart(const ManagerContext &context, const RecordLayouts &layouts,
+                                    const DocumentContext &document, const CadDocumentKind &kind,
                                     const std::string &documentPath);
 
 // AutoCAD (VerzeCADu "AUTOCAD") or the IntelliCAD launcher ("INTELLICAD"),
@@ -48,7 +48,6 @@ std::optional<platform::LaunchRequest> cadLaunchRequest(const Settings &settings
 
 // Starts the CAD program; "Chyba spuštění AutoCADu" when there is none to
 // start or it does not start. The project manager does not wait for it.
-bool startCad(const HandoffEnvironment &env, platform::Launcher &launcher,
-              const std::optional<platform::LaunchRequest> &request);
+bool startCad(const ManagerContext &context, const std::optional<platform::LaunchRequest> &request);
 
 } // namespace manager

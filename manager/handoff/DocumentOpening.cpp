@@ -11,7 +11,6 @@
 #include "manager/handoff/TableOpening.h"
 #include "manager/lang/TextFormat.h"
 
-#include "platform/SystemFolders.h"
 #include "platform/TextCase.h"
 
 #include <optional>
@@ -22,16 +21,14 @@ namespace {
 
 using platform::Fs;
 
-constexpr int kDocumentLevel = 4;
-
 // A document node with everything its opening needs: the kind (values
 // trimmed), the three records split with the catalogue's layouts, the plain
-// context and the document's file.
+// document context and the document's file.
 struct OpenedDocument {
     NodeId node = kNoNode;
     DocumentKind kind;
     RecordLayouts layouts;
-    DocumentContext context;
+    DocumentContext documentContext;
     std::string path;
 };
 
@@ -46,21 +43,22 @@ void trimKind(const dbf::Dbf &dbf, DocumentKind &kind) {
     }
 }
 
-bool isProgram(const Catalogue &catalogue, std::string_view program, std::string_view name) {
-    return platform::equalsIgnoringCase(program, name, catalogue.codePage());
+bool isProgram(const ManagerContext &context, std::string_view program, std::string_view name) {
+    return platform::equalsIgnoringCase(program, name, context.codePage());
 }
 
-std::string text(const Catalogue &catalogue, TextId id, std::initializer_list<FormatArg> args) {
-    return formatText(catalogue.language().text(id), args);
+std::string text(const ManagerContext &context, TextId id, std::initializer_list<FormatArg> args) {
+    return formatText(context.text(id), args);
 }
 
 // Reads the header of the job's document list so that a damaged list is
 // reported (by the DBF library) before anything is opened from it.
 bool documentListReadable(Catalogue &catalogue, std::string_view jobCode) {
     const std::string path = catalogue.documentListPath(jobCode);
-    Fs::UniqueFile file(catalogue.dbf().openFile(path, "rb"));
+    const dbf::Dbf &dbf = catalogue.context().dbf();
+    Fs::UniqueFile file(dbf.openFile(path, "rb"));
     dbf::DbfTable header;
-    return file && catalogue.dbf().readHeader(path, file.get(), header);
+    return file && dbf.readHeader(path, file.get(), header);
 }
 
 bool catalogueLayoutsLoaded(Catalogue &catalogue) {
@@ -86,13 +84,14 @@ std::optional<OpenedDocument> collectDocument(Catalogue &catalogue, NodeId node)
     const std::string *jobRecord = recordOf(tree, jobNode);
     if (!documentRecord || !projectRecord || !jobRecord) return std::nullopt;
 
+    const dbf::Dbf &dbf = catalogue.context().dbf();
     OpenedDocument doc;
     doc.node = node;
-    DocumentContext &context = doc.context;
-    context.jobCode = jobCodeOfLabel(tree.label(jobNode));
-    context.projectNumber = leadingInteger(tree.label(projectNode));
-    if (!catalogue.checkNamePart(context.jobCode)) return std::nullopt;
-    if (!documentListReadable(catalogue, context.jobCode) || !catalogueLayoutsLoaded(catalogue))
+    DocumentContext &document = doc.documentContext;
+    document.jobCode = jobCodeOfLabel(tree.label(jobNode));
+    document.projectNumber = leadingInteger(tree.label(projectNode));
+    if (!catalogue.checkNamePart(document.jobCode)) return std::nullopt;
+    if (!documentListReadable(catalogue, document.jobCode) || !catalogueLayoutsLoaded(catalogue))
         return std::nullopt;
 
     // The records in the tree are kept in the catalogue's layouts, so they
@@ -102,29 +101,29 @@ std::optional<OpenedDocument> collectDocument(Catalogue &catalogue, NodeId node)
     CatalogueLayout &documentLayout = catalogue.documentLayout();
     splitIntoLayout(catalogue, *documentRecord, documentLayout);
     doc.layouts = {catalogue.jobLayout().table(), catalogue.projectLayout().table(), documentLayout.table()};
-    context.jobRecord = *jobRecord;
-    context.projectRecord = *projectRecord;
-    context.documentRecord = *documentRecord;
-    context.drawingNumber = trimmed(catalogue.dbf(), documentLayout.value(CatalogueField::VykresC));
-    context.documentNumber = trimmed(catalogue.dbf(), documentLayout.value(CatalogueField::Cislo));
+    document.jobRecord = *jobRecord;
+    document.projectRecord = *projectRecord;
+    document.documentRecord = *documentRecord;
+    document.drawingNumber = trimmed(dbf, documentLayout.value(CatalogueField::VykresC));
+    document.documentNumber = trimmed(dbf, documentLayout.value(CatalogueField::Cislo));
 
     std::optional<DocumentKind> kind =
         catalogue.kinds().find(leadingInteger(documentLayout.value(CatalogueField::DruhVykr)));
     if (!kind) return std::nullopt;
     doc.kind = std::move(*kind);
-    trimKind(catalogue.dbf(), doc.kind);
+    trimKind(dbf, doc.kind);
 
-    if (!catalogue.checkNamePart(context.drawingNumber) || !catalogue.checkNamePart(doc.kind.ext))
+    if (!catalogue.checkNamePart(document.drawingNumber) || !catalogue.checkNamePart(doc.kind.ext))
         return std::nullopt;
-    const std::string name =
-        documentName(context.jobCode, catalogue.professionLetter(), context.drawingNumber);
+    const char letter = catalogue.context().settings().professionLetter();
+    const std::string name = documentName(document.jobCode, letter, document.drawingNumber);
     if (!catalogue.checkNamePart(name)) return std::nullopt;
-    doc.path = catalogue.documentFilePath(context.jobCode, name, doc.kind.ext);
+    doc.path = catalogue.documentFilePath(document.jobCode, name, doc.kind.ext);
     return doc;
 }
 
 void showDocumentImage(Catalogue &catalogue, const OpenedDocument &doc) {
-    catalogue.tree().setImage(doc.node, imageOfExtension(doc.kind.ext, catalogue.codePage()));
+    catalogue.tree().setImage(doc.node, imageOfExtension(doc.kind.ext, catalogue.context().codePage()));
 }
 
 // A new document made from its kind's prototype: a report is filled from its
@@ -132,38 +131,39 @@ void showDocumentImage(Catalogue &catalogue, const OpenedDocument &doc) {
 bool createFromPrototype(Catalogue &catalogue, const OpenedDocument &doc) {
     const DocumentKind &kind = doc.kind;
     if (!catalogue.checkNamePart(kind.module) || !catalogue.checkNamePart(kind.prototype)) return false;
+    const ManagerContext &context = catalogue.context();
     const std::string prototype =
-        Fs::join(Fs::join(catalogue.settings().pathMain, kind.module), kind.prototype + "." + kind.ext);
-    const HandoffEnvironment env = handoffEnvironment(catalogue);
+        Fs::join(Fs::join(context.settings().pathMain, kind.module), kind.prototype + "." + kind.ext);
 
-    if (platform::equalsIgnoringCase(kind.ext, "rtf", catalogue.codePage())) {
+    if (platform::equalsIgnoringCase(kind.ext, "rtf", context.codePage())) {
         const RtfRecords records{doc.layouts.job, doc.layouts.project, doc.layouts.document};
-        if (!fillRtfTemplate(env, prototype, doc.path, catalogue.documentListPath(doc.context.jobCode),
-                             records)) {
+        if (!fillRtfTemplate(context, prototype, doc.path,
+                             catalogue.documentListPath(doc.documentContext.jobCode), records)) {
             return false;
         }
     } else {
-        if (!catalogue.fs().copyFile(prototype, doc.path)) {
-            catalogue.showError(text(catalogue, TextId::CannotCopyFromTo, {prototype, doc.path}));
+        if (!context.fs().copyFile(prototype, doc.path)) {
+            context.showError(text(context, TextId::CannotCopyFromTo, {prototype, doc.path}));
             return false;
         }
-        if (isProgram(catalogue, kind.program, "palko")) {
-            writePalkoHeader(env, doc.path, doc.layouts.job, doc.layouts.project);
+        if (isProgram(context, kind.program, "palko")) {
+            writePalkoHeader(context, doc.path, doc.layouts.job, doc.layouts.project);
         }
     }
-    if (catalogue.fs().fileExists(doc.path)) showDocumentImage(catalogue, doc);
+    if (context.fs().fileExists(doc.path)) showDocumentImage(catalogue, doc);
     return true;
 }
 
 // A new document copied from a file the user picks.
 bool createFromCopy(Catalogue &catalogue, const OpenedDocument &doc) {
+    const ManagerContext &context = catalogue.context();
     platform::FileDialogRequest request;
-    request.filter = catalogue.language().text(TextId::DocumentFileFilter);
-    request.initialPath = catalogue.settings().pathWorking;
-    const std::optional<std::string> picked = catalogue.ui().openFileName(request);
+    request.filter = context.text(TextId::DocumentFileFilter);
+    request.initialPath = context.settings().pathWorking;
+    const std::optional<std::string> picked = context.ui().openFileName(request);
     if (!picked) return false;
-    if (!catalogue.fs().copyFile(*picked, doc.path)) {
-        catalogue.showError(text(catalogue, TextId::CannotCopyFile, {doc.path}));
+    if (!context.fs().copyFile(*picked, doc.path)) {
+        context.showError(text(context, TextId::CannotCopyFile, {doc.path}));
         return false;
     }
     showDocumentImage(catalogue, doc);
@@ -172,62 +172,55 @@ bool createFromCopy(Catalogue &catalogue, const OpenedDocument &doc) {
 
 // True when the document's file exists, possibly just created.
 bool ensureDocumentFile(Catalogue &catalogue, const OpenedDocument &doc) {
-    if (catalogue.fs().fileExists(doc.path)) return true;
-    platform::Ui &ui = catalogue.ui();
-    const std::string &title = catalogue.language().questionTitle();
-    if (ui.askYesNo(title, text(catalogue, TextId::DrawingMissingCreateEmpty, {doc.path}))) {
+    const ManagerContext &context = catalogue.context();
+    if (context.fs().fileExists(doc.path)) return true;
+    platform::Ui &ui = context.ui();
+    const std::string &title = context.language().questionTitle();
+    if (ui.askYesNo(title, text(context, TextId::DrawingMissingCreateEmpty, {doc.path}))) {
         return createFromPrototype(catalogue, doc);
     }
-    if (!ui.askYesNo(title, catalogue.language().text(TextId::UseCopyOfOtherDrawing))) return false;
+    if (!ui.askYesNo(title, context.text(TextId::UseCopyOfOtherDrawing))) return false;
     return createFromCopy(catalogue, doc);
 }
 
-void startCadProgram(Catalogue &catalogue, platform::Launcher &launcher, const OpenedDocument &doc) {
+void startCadProgram(Catalogue &catalogue, const OpenedDocument &doc) {
     // MODUL and MENU become parts of the menu and LISP paths.
     if (!catalogue.checkNamePart(doc.kind.module) || !catalogue.checkNamePart(doc.kind.menu)) return;
-    const HandoffEnvironment env = handoffEnvironment(catalogue);
+    const ManagerContext &context = catalogue.context();
     const CadDocumentKind cadKind{doc.kind.module, doc.kind.menu, doc.kind.number};
-    const CadStartPreparation preparation = prepareCadStart(env, doc.layouts, doc.context, cadKind, doc.path);
+    const CadStartPreparation preparation =
+        prepareCadStart(context, doc.layouts, doc.documentContext, cadKind, doc.path);
     if (!preparation.ready) return;
-    startCad(env, launcher, preparation.request);
+    startCad(context, preparation.request);
 }
 
-void openDocumentNode(Catalogue &catalogue, platform::Launcher &launcher, NodeId node) {
+void openDocumentNode(Catalogue &catalogue, NodeId node) {
     const std::optional<OpenedDocument> doc = collectDocument(catalogue, node);
     if (!doc || !ensureDocumentFile(catalogue, *doc)) return;
-    if (isProgram(catalogue, doc->kind.program, "acad")) {
-        startCadProgram(catalogue, launcher, *doc);
+    if (isProgram(catalogue.context(), doc->kind.program, "acad")) {
+        startCadProgram(catalogue, *doc);
         return;
     }
-    startDocumentProgram(handoffEnvironment(catalogue), launcher, doc->kind.program, doc->path, doc->layouts,
-                         doc->context);
+    startDocumentProgram(catalogue.context(), doc->kind.program, doc->path, doc->layouts,
+                         doc->documentContext);
 }
 
 } // namespace
 
-HandoffEnvironment handoffEnvironment(const Catalogue &catalogue) {
-    return {catalogue.settings(), catalogue.language(), catalogue.fs(), catalogue.ui(), catalogue.dbf()};
-}
-
-void openSelectedDocument(Catalogue &catalogue, platform::Launcher &launcher, NodeId node,
-                          const std::string &windowsFolder) {
+void openSelectedDocument(Catalogue &catalogue, NodeId node) {
     const CatalogueTree &tree = catalogue.tree();
     if (!tree.contains(node)) return;
-    const int level = nodeLevel(tree, node);
-    if (level < 0) {
-        openSystemTableNode(catalogue, launcher, node);
+    const NodeLevel level = nodeLevel(tree, node);
+    if (level == NodeLevel::SystemTable || level == NodeLevel::LegendTemplate) {
+        openSystemTableNode(catalogue, node);
         return;
     }
-    if (level != kDocumentLevel) return;
+    if (level != NodeLevel::Document) return;
     if (tree.itemCode(node) == ItemCode::Record) {
-        openDocumentNode(catalogue, launcher, node);
+        openDocumentNode(catalogue, node);
     } else {
-        openDataTableNode(catalogue, launcher, node, windowsFolder);
+        openDataTableNode(catalogue, node);
     }
-}
-
-void openSelectedDocument(Catalogue &catalogue, platform::Launcher &launcher, NodeId node) {
-    openSelectedDocument(catalogue, launcher, node, platform::windowsFolder(catalogue.codePage()));
 }
 
 } // namespace manager

@@ -1,17 +1,8 @@
 #pragma once
 
 #include "manager/catalogue/Catalogue.h"
-#include "manager/handoff/HandoffEnvironment.h"
-
-#include "platform/Launcher.h"
-
-#include <string>
 
 namespace manager {
-
-// The hand-off environment of a catalogue: its settings, texts, file system,
-// user and DBF library.
-HandoffEnvironment handoffEnvironment(const Catalogue &catalogue);
 
 // The one operation behind "&Otevřít" and the double click on a tree node:
 //   - a document node (level 4 with a record): makes sure the document's file
@@ -27,10 +18,8 @@ HandoffEnvironment handoffEnvironment(const Catalogue &catalogue);
 // Every text that becomes part of a file name (job code, drawing number, the
 // kind's EXT, MODUL, MENU and PROTOTYP, table names) is checked first; a
 // refused one is reported and nothing is touched. Reports every failure
-// itself. `windowsFolder` is where the table editor's "Grido.ini" lives.
-void openSelectedDocument(Catalogue &catalogue, platform::Launcher &launcher, NodeId node,
-                          const std::string &windowsFolder);
-// The same with the platform's Windows folder.
-void openSelectedDocument(Catalogue &catalogue, platform::Launcher &launcher, NodeId node);
+// itself. The programs start through the context's launcher; the table
+// editor's "Grido.ini" lies in the context's Windows folder.
+void openSelectedDocument(Catalogue &catalogue, NodeId node);
 
 } // namespace manager

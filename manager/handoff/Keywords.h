@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manager/app/Settings.h"
+#include "manager/context/Settings.h"
 #include "manager/handoff/DocumentContext.h"
 
 #include "platform/CodePage.h"

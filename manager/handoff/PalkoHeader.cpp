@@ -41,12 +41,12 @@ std::string palkoHeaderText(const dbf::Dbf &dbf, const dbf::DbfTable &job, const
     return text;
 }
 
-bool writePalkoHeader(const HandoffEnvironment &env, const std::string &documentPath, const dbf::DbfTable &job,
-                      const dbf::DbfTable &project) {
+bool writePalkoHeader(const ManagerContext &context, const std::string &documentPath,
+                      const dbf::DbfTable &job, const dbf::DbfTable &project) {
     const std::string path = palkoHeaderPath(documentPath);
-    const std::string bytes = toTextModeBytes(palkoHeaderText(env.dbf, job, project));
-    if (platform::writeFileSafely(path, bytes, env.fs.codePage())) return true;
-    env.showError(formatText(env.language.text(TextId::FileOpenFailed), {path}));
+    const std::string bytes = toTextModeBytes(palkoHeaderText(context.dbf(), job, project));
+    if (platform::writeFileSafely(path, bytes, context.fs().codePage())) return true;
+    context.showError(TextId::FileOpenFailed, {path});
     return false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manager/handoff/HandoffEnvironment.h"
+#include "manager/context/ManagerContext.h"
 
 #include "dbf/DbfTable.h"
 
@@ -21,7 +21,7 @@ std::string palkoHeaderText(const dbf::Dbf &dbf, const dbf::DbfTable &job, const
 // Writes the header beside a new document (CR LF line ends). A file that
 // cannot be written shows "\nSoubor ... nelze otevřít !" and returns false;
 // the document itself is not affected.
-bool writePalkoHeader(const HandoffEnvironment &env, const std::string &documentPath, const dbf::DbfTable &job,
-                      const dbf::DbfTable &project);
+bool writePalkoHeader(const ManagerContext &context, const std::string &documentPath,
+                      const dbf::DbfTable &job, const dbf::DbfTable &project);
 
 } // namespace manager

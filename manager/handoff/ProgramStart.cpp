@@ -2,7 +2,6 @@
 
 #include "manager/handoff/RecordHandoff.h"
 #include "manager/lang/SystemReason.h"
-#include "manager/lang/TextFormat.h"
 #include "platform/IniFile.h"
 #include "platform/TextCase.h"
 
@@ -23,10 +22,10 @@ platform::LaunchRequest requestFor(const std::string &program, const std::string
 
 // A hand-off file that could not be written, told as the library's open
 // failure with the system's reason.
-void showWriteFailure(const HandoffEnvironment &env, const std::string &path, int error) {
-    const std::string message = formatText(env.language.text(TextId::FileOpenFailedInMode), {path, "w"});
-    env.showError(error != 0 ? withReason(env.language, message, error) : message,
-                  platform::MessageIcon::Stop);
+void showWriteFailure(const ManagerContext &context, const std::string &path, int error) {
+    const std::string message = context.text(TextId::FileOpenFailedInMode, {path, "w"});
+    context.showError(error != 0 ? withReason(context.language(), message, error) : message,
+                      platform::MessageIcon::Stop);
 }
 
 } // namespace
@@ -54,6 +53,8 @@ std::string gridoIniPath(const std::string &windowsFolder) { return Fs::join(win
 
 bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const std::string &windowsFolder,
                         DataTableRole role, int *error) {
+    // The folder is made at start-up; it is made again should it have gone since.
+    fs.createFolder(windowsFolder);
     const std::string path = gridoIniPath(windowsFolder);
     const char *menu = role == DataTableRole::DeviceLegend ? "_ap_stru.mnu" : "_bo_stru.mnu";
     // Both keys in one write: never a list of one table with the menu of another.
@@ -63,46 +64,48 @@ bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const 
                                           error);
 }
 
-bool startReportingFailure(const HandoffEnvironment &env, platform::Launcher &launcher,
-                           const platform::LaunchRequest &request, bool blankAfterCommandLine) {
-    if (launcher.start(request)) return true;
+bool startReportingFailure(const ManagerContext &context, const platform::LaunchRequest &request,
+                           bool blankAfterCommandLine) {
+    if (context.launcher().start(request)) return true;
     // Only shown, never run: the program itself is started without a shell.
     std::string commandLine = request.program;
     for (const std::string &argument : request.arguments)
         commandLine += " \"" + argument + "\"";
     if (blankAfterCommandLine) commandLine += ' ';
-    env.showError(commandLine);
+    context.showError(commandLine);
     return false;
 }
 
-bool startDocumentProgram(const HandoffEnvironment &env, platform::Launcher &launcher, std::string_view program,
+bool startDocumentProgram(const ManagerContext &context, std::string_view program,
                           const std::string &documentPath, const RecordLayouts &layouts,
-                          const DocumentContext &context) {
-    const std::string name = platform::foldCase(program, env.fs.codePage());
-    if (name == "docedit") return startReportingFailure(env, launcher, wordProcessorRequest(env.settings, documentPath));
-    if (name == "palko") return startReportingFailure(env, launcher, calculationRequest(env.settings, documentPath));
+                          const DocumentContext &document) {
+    const std::string name = platform::foldCase(program, context.fs().codePage());
+    if (name == "docedit")
+        return startReportingFailure(context, wordProcessorRequest(context.settings(), documentPath));
+    if (name == "palko")
+        return startReportingFailure(context, calculationRequest(context.settings(), documentPath));
     if (name == "excel") {
         // The add-on in the workbook reads the records; they go first, and
         // without them the workbook would show another document's.
         std::string failed;
-        if (!writeRecordHandoffs(env.dbf, env.fs, env.settings.pathTmp, layouts, context, &failed)) {
-            showWriteFailure(env, failed, errno);
+        if (!writeRecordHandoffs(context.dbf(), context.fs(), context.settings().pathTmp, layouts, document,
+                                 &failed)) {
+            showWriteFailure(context, failed, errno);
             return false;
         }
-        return startReportingFailure(env, launcher, excelRequest(env.settings, documentPath), true);
+        return startReportingFailure(context, excelRequest(context.settings(), documentPath), true);
     }
     return false;
 }
 
-void startTableEditorForDataTable(const HandoffEnvironment &env, platform::Launcher &launcher,
-                                  const std::string &windowsFolder, const std::string &tablePath,
+void startTableEditorForDataTable(const ManagerContext &context, const std::string &tablePath,
                                   DataTableRole role) {
     // Without them the editor would offer another table's menus: the user
     // is told, and the table opens all the same.
     int error = 0;
-    if (!writeGridoSettings(env.fs, env.settings, windowsFolder, role, &error))
-        showWriteFailure(env, gridoIniPath(windowsFolder), error);
-    launcher.start(tableEditorRequest(env.settings, tablePath, env.fs.codePage()));
+    if (!writeGridoSettings(context.fs(), context.settings(), context.windowsFolder(), role, &error))
+        showWriteFailure(context, gridoIniPath(context.windowsFolder()), error);
+    context.launcher().start(tableEditorRequest(context.settings(), tablePath, context.codePage()));
 }
 
 } // namespace manager

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "manager/context/ManagerContext.h"
 #include "manager/handoff/DocumentContext.h"
-#include "manager/handoff/HandoffEnvironment.h"
 
 #include "platform/Launcher.h"
 
@@ -41,22 +41,21 @@ bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const 
 // error box and returns false. The command line is shown the way the
 // office's programs have always shown it: the program, a blank and the
 // document in double quotes ("%s \"%s\""), Excel's with a blank after it.
-bool startReportingFailure(const HandoffEnvironment &env, platform::Launcher &launcher,
-                           const platform::LaunchRequest &request, bool blankAfterCommandLine = false);
+bool startReportingFailure(const ManagerContext &context, const platform::LaunchRequest &request,
+                           bool blankAfterCommandLine = false);
 
 // The document programs by the kind's PROGRAM, compared without regard to
 // letter case: "docedit" the word processor, "palko" the calculation program,
 // "excel" Excel after the record hand-off files have been written. Any other
 // value starts nothing and returns false.
-bool startDocumentProgram(const HandoffEnvironment &env, platform::Launcher &launcher, std::string_view program,
+bool startDocumentProgram(const ManagerContext &context, std::string_view program,
                           const std::string &documentPath, const RecordLayouts &layouts,
-                          const DocumentContext &context);
+                          const DocumentContext &document);
 
 // Writes the table editor's settings for a project data table and starts the
 // editor with the table, whether the table exists or not; the start's
 // outcome is not reported.
-void startTableEditorForDataTable(const HandoffEnvironment &env, platform::Launcher &launcher,
-                                  const std::string &windowsFolder, const std::string &tablePath,
+void startTableEditorForDataTable(const ManagerContext &context, const std::string &tablePath,
                                   DataTableRole role);
 
 } // namespace manager

@@ -29,9 +29,9 @@ const RtfKeyword kKeywords[] = {
     {"kontrol", &RtfRecords::project, "KONTROLA"},
 };
 
-std::string fieldValue(const HandoffEnvironment &env, const dbf::DbfTable &table, const char *field) {
+std::string fieldValue(const ManagerContext &context, const dbf::DbfTable &table, const char *field) {
     std::string value = table.value(table.fieldNumber(field));
-    env.dbf.trimRight(value);
+    context.dbf().trimRight(value);
     return value;
 }
 
@@ -39,37 +39,37 @@ int integerOf(const std::string &text) { return std::atoi(text.c_str()); }
 
 // "\windows", a line end and one entry per document of the project whose
 // kind is not 0, in file order; nullopt when the list cannot be read.
-std::optional<std::string> documentList(const HandoffEnvironment &env, const std::string &listPath,
+std::optional<std::string> documentList(const ManagerContext &context, const std::string &listPath,
                                         const RtfRecords &records) {
-    platform::Fs::UniqueFile file = env.fs.openForReading(listPath);
+    platform::Fs::UniqueFile file = context.fs().openForReading(listPath);
     if (!file) return std::nullopt;
     dbf::DbfTable table;
-    if (!env.dbf.readHeader(listPath, file.get(), table)) return std::nullopt;
+    if (!context.dbf().readHeader(listPath, file.get(), table)) return std::nullopt;
 
-    const int project = integerOf(fieldValue(env, records.project, "CISLO"));
+    const int project = integerOf(fieldValue(context, records.project, "CISLO"));
     std::string list = "\\windows\n";
     int number = 0;
     std::string record;
     for (std::uint32_t i = 0; i < table.recordCount; ++i) {
         const std::size_t length = static_cast<std::size_t>(table.recordLength);
         if (dbf::Dbf::readBlock(record, length, file.get()) < length) break;
-        env.dbf.splitRecord(record, table);
-        if (integerOf(fieldValue(env, table, "PROJEKT")) != project) continue;
-        if (integerOf(fieldValue(env, table, "DRUH_VYKR")) == 0) continue;
-        list += formatText("\\par %d.\\tab %s \\tab %4.4s",
-                           {++number, fieldValue(env, table, "NAZEV"), fieldValue(env, table, "VYKRES_C")});
+        context.dbf().splitRecord(record, table);
+        if (integerOf(fieldValue(context, table, "PROJEKT")) != project) continue;
+        if (integerOf(fieldValue(context, table, "DRUH_VYKR")) == 0) continue;
+        list += formatText("\\par %d.\\tab %s \\tab %4.4s", {++number, fieldValue(context, table, "NAZEV"),
+                                                             fieldValue(context, table, "VYKRES_C")});
     }
     return list;
 }
 
 } // namespace
 
-bool fillRtfTemplate(const HandoffEnvironment &env, const std::string &prototypePath,
+bool fillRtfTemplate(const ManagerContext &context, const std::string &prototypePath,
                      const std::string &targetPath, const std::string &documentListPath,
                      const RtfRecords &records) {
-    const std::optional<std::string> prototype = env.fs.readFile(prototypePath);
+    const std::optional<std::string> prototype = context.fs().readFile(prototypePath);
     if (!prototype) return false;
-    const platform::CodePage cp = env.fs.codePage();
+    const platform::CodePage cp = context.fs().codePage();
 
     std::string out;
     for (const std::string &piece : readTextPieces(*prototype, kRtfPieceLength)) {
@@ -86,13 +86,13 @@ bool fillRtfTemplate(const HandoffEnvironment &env, const std::string &prototype
             }
             const std::string name = platform::foldCase(token.substr(1), cp);
             if (name == "seznam_dok") {
-                std::optional<std::string> list = documentList(env, documentListPath, records);
+                std::optional<std::string> list = documentList(context, documentListPath, records);
                 if (!list) return false;
                 out += *list;
                 break; // the rest of the piece is dropped
             }
             for (const RtfKeyword &keyword : kKeywords) {
-                if (name == keyword.name) out += fieldValue(env, records.*keyword.record, keyword.field);
+                if (name == keyword.name) out += fieldValue(context, records.*keyword.record, keyword.field);
             }
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manager/handoff/HandoffEnvironment.h"
+#include "manager/context/ManagerContext.h"
 
 #include "dbf/DbfTable.h"
 
@@ -30,7 +30,7 @@ struct RtfRecords {
 // document list (the library reports a broken header) cannot be used; the
 // target is then not created, so the next opening offers to create the
 // report again.
-bool fillRtfTemplate(const HandoffEnvironment &env, const std::string &prototypePath,
+bool fillRtfTemplate(const ManagerContext &context, const std::string &prototypePath,
                      const std::string &targetPath, const std::string &documentListPath,
                      const RtfRecords &records);
 

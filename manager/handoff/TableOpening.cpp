@@ -2,7 +2,6 @@
 
 #include "manager/catalogue/CatalogueImage.h"
 #include "manager/catalogue/CatalogueNames.h"
-#include "manager/handoff/DocumentOpening.h"
 #include "manager/handoff/ProgramStart.h"
 #include "manager/lang/TextFormat.h"
 
@@ -11,10 +10,6 @@ namespace manager {
 namespace {
 
 using platform::Fs;
-
-constexpr int kSystemTableLevel = -1;
-constexpr int kLegendTemplateLevel = -2;
-constexpr int kDocumentLevel = 4;
 
 // The first word of the node's text when it can be a file name; empty (with
 // the refusal shown when there was a word) otherwise.
@@ -26,36 +21,36 @@ std::string tableNameOf(const Catalogue &catalogue, NodeId node) {
 
 } // namespace
 
-bool openSystemTableNode(Catalogue &catalogue, platform::Launcher &launcher, NodeId node) {
+bool openSystemTableNode(Catalogue &catalogue, NodeId node) {
     const CatalogueTree &tree = catalogue.tree();
     if (!tree.contains(node)) return false;
-    const int level = nodeLevel(tree, node);
-    if (level != kSystemTableLevel && level != kLegendTemplateLevel) return false;
+    const NodeLevel level = nodeLevel(tree, node);
+    if (level != NodeLevel::SystemTable && level != NodeLevel::LegendTemplate) return false;
     // Groups of system tables open nothing; only their tables do.
     if (!tree.children(node).empty()) return false;
     const std::string name = tableNameOf(catalogue, node);
     if (name.empty()) return false;
 
-    const Settings &settings = catalogue.settings();
+    const ManagerContext &context = catalogue.context();
+    const Settings &settings = context.settings();
     std::string path;
-    if (level == kSystemTableLevel) {
+    if (level == NodeLevel::SystemTable) {
         path = Fs::join(settings.pathData, name + ".dbf");
     } else {
-        if (!catalogue.checkNamePart(settings.languageCode)) return false;
-        path = Fs::join(settings.structureFolder, name + "." + settings.languageCode + ".dbf");
+        if (!catalogue.checkNamePart(context.languageCode())) return false;
+        path = Fs::join(settings.structureFolder, name + "." + context.languageCode() + ".dbf");
     }
-    if (!catalogue.fs().fileExists(path)) {
-        catalogue.showError(formatText(catalogue.language().text(TextId::FileOpenFailed), {path}));
+    if (!context.fs().fileExists(path)) {
+        context.showError(TextId::FileOpenFailed, {path});
         return false;
     }
-    launcher.start(tableEditorRequest(settings, path, catalogue.codePage()));
+    context.launcher().start(tableEditorRequest(settings, path, context.codePage()));
     return true;
 }
 
-bool openDataTableNode(Catalogue &catalogue, platform::Launcher &launcher, NodeId node,
-                       const std::string &windowsFolder) {
+bool openDataTableNode(Catalogue &catalogue, NodeId node) {
     const CatalogueTree &tree = catalogue.tree();
-    if (!tree.contains(node) || nodeLevel(tree, node) != kDocumentLevel) return false;
+    if (!tree.contains(node) || nodeLevel(tree, node) != NodeLevel::Document) return false;
     const int code = tree.itemCode(node);
     if (code != ItemCode::DeviceLegendTable && code != ItemCode::OtherDataTable) return false;
     const std::string name = tableNameOf(catalogue, node);
@@ -65,19 +60,19 @@ bool openDataTableNode(Catalogue &catalogue, platform::Launcher &launcher, NodeI
 
     const DataTableRole role =
         code == ItemCode::DeviceLegendTable ? DataTableRole::DeviceLegend : DataTableRole::OtherTable;
-    startTableEditorForDataTable(handoffEnvironment(catalogue), launcher, windowsFolder,
-                                 Fs::join(catalogue.jobFolder(jobCode), name), role);
+    startTableEditorForDataTable(catalogue.context(), Fs::join(catalogue.jobFolder(jobCode), name), role);
     return true;
 }
 
-bool openPickedTable(Catalogue &catalogue, platform::Launcher &launcher) {
+bool openPickedTable(Catalogue &catalogue) {
+    const ManagerContext &context = catalogue.context();
     platform::FileDialogRequest request;
     // The table editor's own filter: it opens any DBF table.
-    request.filter = catalogue.language().text(TextId::DatabaseFileFilter);
-    request.initialPath = catalogue.settings().pathData;
-    const std::optional<std::string> picked = catalogue.ui().openFileName(request);
+    request.filter = context.text(TextId::DatabaseFileFilter);
+    request.initialPath = context.settings().pathData;
+    const std::optional<std::string> picked = context.ui().openFileName(request);
     if (!picked) return false;
-    launcher.start(tableEditorRequest(catalogue.settings(), *picked, catalogue.codePage()));
+    context.launcher().start(tableEditorRequest(context.settings(), *picked, context.codePage()));
     return true;
 }
 

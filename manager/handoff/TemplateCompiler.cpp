@@ -71,17 +71,17 @@ KeywordLookup documentKeywordLookup(const Settings &settings, const DocumentCont
     };
 }
 
-bool compileTemplate(const HandoffEnvironment &env, const std::string &templatePath,
-                     const std::string &outputPath, const DocumentContext &context) {
-    const std::optional<std::string> source = env.fs.readFile(templatePath);
+bool compileTemplate(const ManagerContext &context, const std::string &templatePath,
+                     const std::string &outputPath, const DocumentContext &document) {
+    const std::optional<std::string> source = context.fs().readFile(templatePath);
     if (!source) return false;
-    const TemplateCompilation compiled =
-        compileTemplateText(*source, documentKeywordLookup(env.settings, context, env.fs.codePage()));
+    const TemplateCompilation compiled = compileTemplateText(
+        *source, documentKeywordLookup(context.settings(), document, context.fs().codePage()));
     // The output keeps what was compiled before an undefined keyword.
     const bool written =
-        platform::writeFileSafely(outputPath, toTextModeBytes(compiled.text), env.fs.codePage());
+        platform::writeFileSafely(outputPath, toTextModeBytes(compiled.text), context.fs().codePage());
     if (compiled.undefinedName) {
-        env.showError(formatText(env.language.text(TextId::KeywordUndefined), {*compiled.undefinedName, templatePath}));
+        context.showError(TextId::KeywordUndefined, {*compiled.undefinedName, templatePath});
         return false;
     }
     return written;

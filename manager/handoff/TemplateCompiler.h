@@ -1,7 +1,7 @@
 #pragma once
 
+#include "manager/context/ManagerContext.h"
 #include "manager/handoff/DocumentContext.h"
-#include "manager/handoff/HandoffEnvironment.h"
 
 #include <cstddef>
 #include <functional>
@@ -47,8 +47,8 @@ KeywordLookup documentKeywordLookup(const Settings &settings, const DocumentCont
 // written. An undefined keyword shows "Klíčové slovo ... nedefinováno !" with
 // the keyword and the template path, keeps what was compiled before it in the
 // output file and returns false.
-bool compileTemplate(const HandoffEnvironment &env, const std::string &templatePath,
-                     const std::string &outputPath, const DocumentContext &context);
+bool compileTemplate(const ManagerContext &context, const std::string &templatePath,
+                     const std::string &outputPath, const DocumentContext &document);
 
 // Writes the first file followed by the second into the output, byte for
 // byte. False when the first cannot be read or the output not written; when

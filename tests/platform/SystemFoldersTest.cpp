@@ -16,13 +16,14 @@ namespace {
 class SystemFoldersTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "KOLBIN_WINDOWS_DIR"}) {
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "KOLBIN_WINDOWS_DIR", "TMPDIR"}) {
             const char *value = std::getenv(name);
             saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
         }
         setenv("HOME", (temp / "home").c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
         unsetenv("KOLBIN_WINDOWS_DIR");
+        unsetenv("TMPDIR");
     }
     void TearDown() override {
         for (const auto &[name, value] : saved_) {
@@ -59,6 +60,14 @@ TEST_F(SystemFoldersTest, ArchiveFolderIsInTheHomeFolder) {
     setenv("HOME", (temp / "Žluťoučký").c_str(), 1);
     EXPECT_EQ(platform::defaultArchiveFolder(CodePage::Windows1250),
               platform::toCodePage(temp / "Žluťoučký/Archiv", CodePage::Windows1250));
+}
+
+TEST_F(SystemFoldersTest, TemporaryFolderFollowsTheVariable) {
+    std::filesystem::create_directories(temp.path() / "tmp dir");
+    setenv("TMPDIR", (temp / "tmp dir/").c_str(), 1);
+    EXPECT_EQ(platform::systemTemporaryFolder(CodePage::Windows1250), temp / "tmp dir");
+    setenv("TMPDIR", (temp / "missing").c_str(), 1);
+    EXPECT_EQ(platform::systemTemporaryFolder(CodePage::Windows1250), "/tmp");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "CAboutDlg.h"
 
 #include "CatalogueImages.h"
-#include "manager/app/Settings.h"
+#include "manager/context/Settings.h"
 #include "manager/lang/LanguageBuild.h"
 #include "platform/qt/QtCodePage.h"
 

@@ -2,16 +2,12 @@
 
 #include "CodePageValidator.h"
 #include "manager/lang/LanguageBuild.h"
-#include "platform/Ui.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -21,9 +17,10 @@ using F = CatalogueField;
 
 CJobDlg::CJobDlg(JobDialogModel &model, CatalogueDialogs &dialogs, const LanguageBuild &language,
                  platform::Ui &ui, QWidget *parent)
-    : QDialog(parent), model_(model), dialogs_(dialogs), language_(language), ui_(ui),
-      edits_(language, [this](F field, const std::string &text) { model_.setText(field, text); }) {
-    setWindowTitle(widgetText(language_, TextId::CaptionJobDialog));
+    : CCatalogueDlg(
+          language, ui, TextId::CaptionJobDialog,
+          [this](F field, const std::string &text) { model_.setText(field, text); }, parent),
+      model_(model), dialogs_(dialogs) {
     // The controls are made in reading order, which is also the tab order.
     auto *grid = new QGridLayout;
     const DialogFields &fields = model_.fields();
@@ -42,31 +39,8 @@ CJobDlg::CJobDlg(JobDialogModel &model, CatalogueDialogs &dialogs, const Languag
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(7, 1); // spare height goes below the rows
 
-    auto *buttons = new QVBoxLayout;
-    okButton_ = new QPushButton(okButtonText(language_), this);
-    okButton_->setDefault(true);
-    cancelButton_ = new QPushButton(widgetText(language_, TextId::LabelCancel), this);
-    selectButton_ = new QPushButton(widgetText(language_, TextId::LabelSelect), this);
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
-    buttons->addSpacing(okButton_->sizeHint().height() / 2);
-    buttons->addWidget(selectButton_);
-    buttons->addStretch(1);
-    connect(okButton_, &QPushButton::clicked, this, &CJobDlg::accept);
-    connect(cancelButton_, &QPushButton::clicked, this, &CJobDlg::reject);
+    selectButton_ = finishLayout(grid, 248, 146, TextId::LabelSelect);
     connect(selectButton_, &QPushButton::clicked, this, &CJobDlg::selectFromCompanyList);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(grid, 1);
-    layout->addLayout(buttons);
-    resizeToDialogUnits(*this, 248, 146);
-}
-
-void CJobDlg::addRow(QGridLayout *grid, int row, int column, TextId label, QWidget *field, int span) {
-    auto *labelWidget = new QLabel(widgetText(language_, label), this);
-    labelWidget->setBuddy(field);
-    grid->addWidget(labelWidget, row, column);
-    grid->addWidget(field, row, column + 1, 1, span);
 }
 
 QComboBox *CJobDlg::createStageCombo() {
@@ -100,13 +74,8 @@ void CJobDlg::showModel() {
     if (stage_->currentText() != stage) stage_->setEditText(stage);
 }
 
-void CJobDlg::accept() {
-    if (const auto message = model_.accept()) {
-        ui_.showMessage(language_.errorTitle(), *message, platform::MessageIcon::Exclamation);
-        edits_.edit(F::Kod)->setFocus();
-        return;
-    }
-    QDialog::accept();
+void CJobDlg::refused() {
+    edit(F::Kod)->setFocus();
 }
 
 } // namespace manager

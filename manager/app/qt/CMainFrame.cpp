@@ -6,7 +6,6 @@
 #include "CatalogueImages.h"
 #include "ProgressDialog.h"
 #include "manager/app/LockKeyState.h"
-#include "manager/app/Settings.h"
 #include "manager/app/SystemSettingsModel.h"
 #include "manager/archive/Archive.h"
 #include "manager/archive/ImportJob.h"
@@ -16,12 +15,12 @@
 #include "manager/catalogue/CatalogueOperations.h"
 #include "manager/catalogue/CommandRules.h"
 #include "manager/catalogue/ContextMenu.h"
+#include "manager/context/Settings.h"
 #include "manager/handoff/DocumentOpening.h"
 #include "manager/handoff/TableOpening.h"
 #include "manager/lang/LanguageBuild.h"
 #include "platform/Ui.h"
 #include "platform/qt/QtCodePage.h"
-#include "platform/qt/QtLauncher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,14 +51,12 @@ QLabel *lockPane(const QString &name, QWidget *parent) {
 
 } // namespace
 
-CMainFrame::CMainFrame(const LanguageBuild &language, Settings &settings, Catalogue &catalogue,
-                       platform::Profile &profile, platform::Ui &ui, QWidget *parent)
-    : QMainWindow(parent), language_(language), settings_(settings), catalogue_(catalogue), profile_(profile),
-      ui_(ui), clipboard_(std::make_unique<CatalogueClipboard>()),
-      ownLauncher_(std::make_unique<platform::QtLauncher>(language.codePage())),
-      launcher_(ownLauncher_.get()) {
+CMainFrame::CMainFrame(Catalogue &catalogue, platform::Profile &profile, QWidget *parent)
+    : QMainWindow(parent), catalogue_(catalogue), language_(catalogue.context().language()),
+      settings_(catalogue.context().settings()), profile_(profile), ui_(catalogue.context().ui()),
+      clipboard_(std::make_unique<CatalogueClipboard>()) {
     setUrlOpener({});
-    setWindowTitle(windowTitleFor(language, settings));
+    setWindowTitle(windowTitleFor(language_, settings_));
     setWindowIcon(managerIcon());
     view_ = new CWVqn14View(catalogue_, this);
     setCentralWidget(view_);
@@ -119,9 +116,11 @@ void CMainFrame::createActions() {
     addCommand(CommandId::NewJob, TextId::MenuJob_32771, TextId::PromptNewJob_32771, [this] { newJob(); });
     addCommand(CommandId::NewProject, TextId::MenuProjectPart_32772, TextId::PromptNewProject_32772, [this] { newProject(); });
     addCommand(CommandId::NewReport, TextId::MenuTextReport_32774, TextId::PromptNewTextReport_32774,
-               [this] { newDocument(11); });
-    addCommand(CommandId::NewBudget, TextId::MenuBudget_32775, TextId::PromptNewBudget_32775, [this] { newDocument(12); });
-    addCommand(CommandId::NewDrawing, TextId::MenuDrawing_32773, TextId::PromptNewDrawing_32773, [this] { newDocument(1); });
+               [this] { newDocument(DialogMode::NewReport); });
+    addCommand(CommandId::NewBudget, TextId::MenuBudget_32775, TextId::PromptNewBudget_32775,
+               [this] { newDocument(DialogMode::NewBudget); });
+    addCommand(CommandId::NewDrawing, TextId::MenuDrawing_32773, TextId::PromptNewDrawing_32773,
+               [this] { newDocument(DialogMode::New); });
     addCommand(CommandId::EditProperties, TextId::MenuEdit_32777, TextId::PromptProperties_32777, [this] { editProperties(); });
     addCommand(CommandId::Open, TextId::MenuOpen_32776, TextId::PromptOpen_32776,
                [this] { openDocument(view_->selectedNode()); });
@@ -389,16 +388,18 @@ void CMainFrame::newJob() {
 
 void CMainFrame::newProject() {
     const NodeId node = view_->selectedNode();
-    if (dialogs_ && nodeLevel(catalogue_.tree(), node) == 2)
+    if (dialogs_ && nodeLevel(catalogue_.tree(), node) == NodeLevel::Job)
         manager::newProject(catalogue_, *dialogs_, node, newObjectDialogMode(CommandId::NewProject));
 }
 
-void CMainFrame::newDocument(int mode) {
+void CMainFrame::newDocument(DialogMode mode) {
     // The new node shows the picture of its kind, or the missing-file one.
-    const int image = mode == 11 ? Image::Report : mode == 12 ? Image::Budget : Image::Drawing;
+    const Image image = mode == DialogMode::NewReport   ? Image::Report
+                        : mode == DialogMode::NewBudget ? Image::Budget
+                                                        : Image::Drawing;
     const NodeId node = view_->selectedNode();
-    const int level = nodeLevel(catalogue_.tree(), node);
-    if (dialogs_ && (level == 3 || level == 4))
+    const NodeLevel level = nodeLevel(catalogue_.tree(), node);
+    if (dialogs_ && (level == NodeLevel::Project || level == NodeLevel::Document))
         manager::newDocument(catalogue_, *dialogs_, node, mode, image, Image::MissingFile);
     // The new document's file is made when the user first opens it.
 }
@@ -433,15 +434,13 @@ void CMainFrame::pasteNode() {
     if (dialogs_ && node != kNoNode) clipboard_->paste(catalogue_, *dialogs_, node);
 }
 
-void CMainFrame::setLauncher(platform::Launcher *launcher) {
-    launcher_ = launcher ? launcher : ownLauncher_.get();
-}
-
 void CMainFrame::openDocument(NodeId node) {
-    if (node != kNoNode) openSelectedDocument(catalogue_, *launcher_, node);
+    if (node != kNoNode) openSelectedDocument(catalogue_, node);
 }
 
-void CMainFrame::openPickedTable() { manager::openPickedTable(catalogue_, *launcher_); }
+void CMainFrame::openPickedTable() {
+    manager::openPickedTable(catalogue_);
+}
 
 QString CMainFrame::progressTitle(TextId prompt) const { return text(prompt).section('\n', 0, 0); }
 

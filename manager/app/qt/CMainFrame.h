@@ -1,7 +1,8 @@
 #pragma once
 
 #include "manager/catalogue/CatalogueTree.h"
-#include "manager/catalogue/CommandRules.h"
+#include "manager/catalogue/CommandId.h"
+#include "manager/catalogue/DialogMode.h"
 #include "manager/lang/TextId.h"
 
 #include <QHash>
@@ -17,7 +18,6 @@ class QToolBar;
 class QUrl;
 
 namespace platform {
-class Launcher;
 class Profile;
 class Ui;
 } // namespace platform
@@ -29,6 +29,7 @@ class CatalogueClipboard;
 class CatalogueDialogs;
 class CWVqn14View;
 class LanguageBuild;
+class ManagerContext;
 struct Settings;
 
 // The project manager's main window: the menus, the toolbar, the catalogue
@@ -38,8 +39,8 @@ struct Settings;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame(const LanguageBuild &language, Settings &settings, Catalogue &catalogue,
-               platform::Profile &profile, platform::Ui &ui, QWidget *parent = nullptr);
+    // The texts, settings, user and launcher come from the catalogue's context.
+    CMainFrame(Catalogue &catalogue, platform::Profile &profile, QWidget *parent = nullptr);
     ~CMainFrame() override;
 
     // "Manažer projektů - TresslaRuvane [Cz]": the document title, then the frame's own title.
@@ -51,9 +52,6 @@ public:
     // The dialogs of the catalogue operations (job, project, document, row
     // picker); until they are set the commands that need them do nothing.
     void setCatalogueDialogs(CatalogueDialogs *dialogs) { dialogs_ = dialogs; }
-    // What starts the outside programs (the CAD program, the table editor, the
-    // word processor); until one is set the window's own QtLauncher does.
-    void setLauncher(platform::Launcher *launcher);
 
     CWVqn14View *view() const { return view_; }
     QToolBar *toolBar() const { return toolBar_; }
@@ -103,7 +101,7 @@ private:
     // Command handlers; each works on the selected node.
     void newJob();
     void newProject();
-    void newDocument(int mode);
+    void newDocument(DialogMode mode);
     void newFromContextMenu();
     void editProperties();
     void copyNode();
@@ -123,16 +121,14 @@ private:
     void showHelp();
     void about();
 
+    Catalogue &catalogue_;
     const LanguageBuild &language_;
     Settings &settings_;
-    Catalogue &catalogue_;
     platform::Profile &profile_;
     platform::Ui &ui_;
     CatalogueDialogs *dialogs_ = nullptr;
     std::unique_ptr<CatalogueClipboard> clipboard_;
-    std::unique_ptr<platform::Launcher> ownLauncher_;
     std::function<bool(const QUrl &)> urlOpener_;
-    platform::Launcher *launcher_ = nullptr;
     CWVqn14View *view_ = nullptr;
     QToolBar *toolBar_ = nullptr;
     QHash<int, QAction *> actions_;

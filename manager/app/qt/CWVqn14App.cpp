@@ -9,6 +9,7 @@
 #include "platform/SystemFolders.h"
 #include "platform/qt/ProgramFolder.h"
 #include "platform/qt/QtCodePage.h"
+#include "platform/qt/QtLauncher.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtUi.h"
 
@@ -27,6 +28,7 @@ CWVqn14App::~CWVqn14App() {
     mainFrame_.reset();
     dialogs_.reset();
     catalogue_.reset();
+    context_.reset();
 }
 
 bool CWVqn14App::initInstance() {
@@ -48,6 +50,12 @@ bool CWVqn14App::initInstance() {
         ui_ = ownUi_.get();
     }
     fs_ = std::make_unique<platform::Fs>(codePage);
+    if (environment_.launcher) {
+        launcher_ = environment_.launcher;
+    } else {
+        ownLauncher_ = std::make_unique<platform::QtLauncher>(codePage);
+        launcher_ = ownLauncher_.get();
+    }
 
     SettingsEnvironment env;
     const QString nativeFolder = environment_.nativeProgramFolder.isEmpty()
@@ -59,19 +67,21 @@ bool CWVqn14App::initInstance() {
     env.programFolderSpelledExactly = platform::isRepresentable(
         std::string_view(nativeUtf8.constData(), std::size_t(nativeUtf8.size())), codePage);
     env.archiveFolder = platform::defaultArchiveFolder(codePage);
+    env.temporaryFolder = platform::systemTemporaryFolder(codePage);
     env.languageCode = std::string(language_.code());
     settings_ = loadSettings(*profile_, env);
     if (!env.programFolderSpelledExactly) warnAboutUnusableProgramFolder(nativeFolder);
 
-    catalogue_ = std::make_unique<Catalogue>(settings_, language_, *ui_, *fs_);
+    context_ = std::make_unique<ManagerContext>(settings_, language_, *fs_, *ui_, *launcher_,
+                                                platform::windowsFolder(codePage));
+    catalogue_ = std::make_unique<Catalogue>(*context_);
     // A missing document-kind list is reported there; start-up goes on without kinds.
     loadDocumentKinds(*catalogue_);
 
-    mainFrame_ = std::make_unique<CMainFrame>(language_, settings_, *catalogue_, *profile_, *ui_);
+    mainFrame_ = std::make_unique<CMainFrame>(*catalogue_, *profile_);
     if (auto *qtUi = dynamic_cast<platform::QtUi *>(ui_)) qtUi->setParent(mainFrame_.get());
     dialogs_ = std::make_unique<QtCatalogueDialogs>(language_, *ui_, mainFrame_.get());
     mainFrame_->setCatalogueDialogs(dialogs_.get());
-    if (environment_.launcher) mainFrame_->setLauncher(environment_.launcher);
     if (options_.splashWanted && environment_.splashAllowed) showSplashAndWait();
     // The window is on screen before the tree is filled, so a message about a
     // missing table stands over it.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "manager/app/Settings.h"
 #include "manager/app/StartupOptions.h"
+#include "manager/context/Settings.h"
 #include "manager/lang/LanguageBuild.h"
 
 #include <QString>
@@ -22,6 +22,7 @@ namespace manager {
 
 class Catalogue;
 class CMainFrame;
+class ManagerContext;
 class QtCatalogueDialogs;
 
 // What a start-up may take from outside instead of the real machine (tests
@@ -38,7 +39,9 @@ struct AppEnvironment {
 };
 
 // The project manager's application object: builds the settings and the
-// context objects in the start-up order and hands over to the main window.
+// program's context (with what it resolves of the machine: the program
+// folder, the Windows folder, the archive folder) in the start-up order and
+// hands over to the main window.
 class CWVqn14App {
 public:
     CWVqn14App(QApplication &app, Language language, AppEnvironment environment = {});
@@ -49,6 +52,7 @@ public:
 
     const Settings &settings() const { return settings_; }
     const LanguageBuild &language() const { return language_; }
+    ManagerContext &context() const { return *context_; }
     Catalogue &catalogue() const { return *catalogue_; }
     CMainFrame *mainFrame() const { return mainFrame_.get(); }
     QtCatalogueDialogs *catalogueDialogs() const { return dialogs_.get(); }
@@ -66,7 +70,10 @@ private:
     std::unique_ptr<platform::Ui> ownUi_;
     platform::Ui *ui_ = nullptr;
     std::unique_ptr<platform::Fs> fs_;
+    std::unique_ptr<platform::Launcher> ownLauncher_;
+    platform::Launcher *launcher_ = nullptr;
     Settings settings_;
+    std::unique_ptr<ManagerContext> context_;
     std::unique_ptr<Catalogue> catalogue_;
     std::unique_ptr<QtCatalogueDialogs> dialogs_;
     std::unique_ptr<CMainFrame> mainFrame_;

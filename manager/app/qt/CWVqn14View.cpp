@@ -13,7 +13,7 @@ namespace manager {
 
 CWVqn14View::CWVqn14View(Catalogue &catalogue, QWidget *parent)
     : QTreeView(parent), catalogue_(catalogue),
-      model_(new CatalogueTreeModel(catalogue.tree(), catalogue.codePage(), this)) {
+      model_(new CatalogueTreeModel(catalogue.tree(), catalogue.context().codePage(), this)) {
     setModel(model_);
     setHeaderHidden(true);
     setRootIsDecorated(true);

@@ -49,7 +49,7 @@ QVariant CatalogueTreeModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: return platform::toQString(tree_.label(node), codePage_);
     case Qt::DecorationRole: {
-        const int image = tree_.image(node);
+        const int image = static_cast<int>(tree_.image(node));
         if (image >= 0 && image < images_.size()) return images_[image];
         return {};
     }

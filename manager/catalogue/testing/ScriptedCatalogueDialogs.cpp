@@ -42,7 +42,7 @@ bool ScriptedCatalogueDialogs::runUntilClosed(Model &model, Act act) {
         if (!step->ok) return false;
         const auto message = model.accept();
         if (!message) return true;
-        catalogue_.showError(*message);
+        catalogue_.context().showError(*message);
     }
 }
 
@@ -90,7 +90,7 @@ bool ScriptedCatalogueDialogs::runRowPicker(RowPickerModel &model) {
     model.load();
     Opened opened;
     opened.kind = Kind::RowPicker;
-    opened.mode = 0;
+    opened.mode = DialogMode::None;
     for (const auto &column : model.columns()) opened.columns.push_back(column.heading);
     opened.rows = model.rows();
     opened_.push_back(std::move(opened));

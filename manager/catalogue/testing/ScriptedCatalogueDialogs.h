@@ -2,6 +2,7 @@
 
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/CatalogueDialogs.h"
+#include "manager/catalogue/DialogMode.h"
 
 #include <deque>
 #include <map>
@@ -37,7 +38,7 @@ public:
     // One opening of a dialog as it first showed.
     struct Opened {
         Kind kind = Kind::Job;
-        int mode = 0;                                // 0 for the row picker
+        DialogMode mode = DialogMode::None;          // None for the row picker
         std::map<CatalogueField, std::string> shown; // control texts
         std::map<CatalogueField, bool> enabled;
         std::vector<std::string> kindItems;

@@ -82,7 +82,7 @@ private slots:
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
         manager::QtCatalogueDialogs dialogs(program.language(), ui);
-        manager::JobDialogModel model(program.catalogue(), 1);
+        manager::JobDialogModel model(program.catalogue(), manager::DialogMode::New);
         manager::CJobDlg dialog(model, dialogs, program.language(), ui);
 
         // The edits take the template's field lengths; the number comes only
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
         manager::QtCatalogueDialogs dialogs(program.language(), ui);
-        manager::JobDialogModel model(program.catalogue(), 1);
+        manager::JobDialogModel model(program.catalogue(), manager::DialogMode::New);
         manager::CJobDlg dialog(model, dialogs, program.language(), ui);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
         manager::QtCatalogueDialogs dialogs(program.language(), ui);
-        manager::JobDialogModel model(program.catalogue(), 1);
+        manager::JobDialogModel model(program.catalogue(), manager::DialogMode::New);
         manager::CJobDlg dialog(model, dialogs, program.language(), ui);
         dialog.show();
         typeText(dialog.edit(F::Kod), code);
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
         manager::QtCatalogueDialogs dialogs(program.language(), ui);
-        manager::JobDialogModel model(program.catalogue(), 1);
+        manager::JobDialogModel model(program.catalogue(), manager::DialogMode::New);
         manager::CJobDlg dialog(model, dialogs, program.language(), ui);
         dialog.show();
 
@@ -210,7 +210,6 @@ private slots:
                 headings << list->headerItem()->text(i);
                 if (list->isColumnHidden(i)) ++hiddenColumns;
             }
-            saveScreenshot(*picker, "row-picker.png");
             // A double click on the first row picks it and closes the picker.
             QApplication::processEvents(); // the list is laid out
             // Near the row's left end: the row is wider than the list.
@@ -245,14 +244,13 @@ private slots:
         for (int i = 0; i < picker.list()->columnCount(); ++i)
             headings << picker.list()->headerItem()->text(i);
         QCOMPARE(headings, QStringList());
-        saveScreenshot(picker, "row-picker-unreadable.png");
     }
 
     void projectDialogControlsFollowTheModel() {
         Program program(manager::Language::Cz);
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
-        manager::ProjectDialogModel model(program.catalogue(), 1);
+        manager::ProjectDialogModel model(program.catalogue(), manager::DialogMode::New);
         manager::CProjectDlg dialog(model, program.language(), ui);
         dialog.show();
 
@@ -295,7 +293,7 @@ private slots:
         Program program(manager::Language::Cz);
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
-        manager::DocumentDialogModel model(program.catalogue(), 11);
+        manager::DocumentDialogModel model(program.catalogue(), manager::DialogMode::NewReport);
         manager::CDocumentDlg dialog(model, program.language(), ui);
         dialog.show();
 
@@ -343,9 +341,9 @@ private slots:
         QVERIFY(program.ready);
         platform::QtUi ui(program.language().codePage());
         manager::QtCatalogueDialogs dialogs(program.language(), ui);
-        manager::JobDialogModel jobModel(program.catalogue(), 1);
-        manager::ProjectDialogModel projectModel(program.catalogue(), 1);
-        manager::DocumentDialogModel documentModel(program.catalogue(), 1);
+        manager::JobDialogModel jobModel(program.catalogue(), manager::DialogMode::New);
+        manager::ProjectDialogModel projectModel(program.catalogue(), manager::DialogMode::New);
+        manager::DocumentDialogModel documentModel(program.catalogue(), manager::DialogMode::New);
         std::unique_ptr<QDialog> window;
         if (dialog == "job") window = std::make_unique<manager::CJobDlg>(jobModel, dialogs, program.language(), ui);
         else if (dialog == "project") window = std::make_unique<manager::CProjectDlg>(projectModel, program.language(), ui);
@@ -370,34 +368,6 @@ private slots:
         QVERIFY(!progress.dialog());
         progress.advance("late.dwg"); // after the end nothing is shown
         QVERIFY(!progress.dialog());
-    }
-
-    void screenshots() {
-        // Every dialog in both builds, filled from the sample job as the
-        // properties show it, for a look at the pictures.
-        for (manager::Language language : {manager::Language::Cz, manager::Language::En}) {
-            Program program(language);
-            QVERIFY(program.ready);
-            const QString suffix = language == manager::Language::Cz ? ".png" : "-en.png";
-            platform::QtUi ui(program.language().codePage());
-            manager::QtCatalogueDialogs dialogs(program.language(), ui);
-            manager::JobDialogModel jobModel(program.catalogue(), 2);
-            manager::CJobDlg jobDialog(jobModel, dialogs, program.language(), ui);
-            jobDialog.show();
-            saveScreenshot(jobDialog, "job-dialog" + suffix);
-            manager::ProjectDialogModel projectModel(program.catalogue(), 2);
-            manager::CProjectDlg projectDialog(projectModel, program.language(), ui);
-            projectDialog.show();
-            saveScreenshot(projectDialog, "project-dialog" + suffix);
-            manager::DocumentDialogModel documentModel(program.catalogue(), 2);
-            manager::CDocumentDlg documentDialog(documentModel, program.language(), ui);
-            documentDialog.show();
-            saveScreenshot(documentDialog, "document-dialog" + suffix);
-            manager::RowPickerModel pickerModel(program.catalogue(), program.folder() + "/_project.dbf");
-            manager::CRowPickerDlg picker(pickerModel, program.language());
-            picker.show();
-            saveScreenshot(picker, "row-picker" + suffix);
-        }
     }
 };
 

@@ -221,8 +221,8 @@ private slots:
 
         QPointer<QMenu> menu = clickContextMenuEntry(program, job, Copy);
         QVERIFY(menu);
-        QCOMPARE(frame.clipboard().level(), 0); // not during the click
-        QTRY_COMPARE(frame.clipboard().level(), 2);
+        QCOMPARE(frame.clipboard().level(), manager::NodeLevel::None); // not during the click
+        QTRY_COMPARE(frame.clipboard().level(), manager::NodeLevel::Job);
         QVERIFY(!menu);
 
         // The dialogs of paste, new and properties open after the menu is gone.

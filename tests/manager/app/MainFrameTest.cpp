@@ -264,7 +264,7 @@ private slots:
         ui.clearRecords();
         manager::ScriptedCatalogueDialogs dialogs(app.catalogue());
         dialogs.queueOk({{manager::CatalogueField::Kod, "X01"}});
-        QVERIFY(!manager::newJob(app.catalogue(), dialogs, 1));
+        QVERIFY(!manager::newJob(app.catalogue(), dialogs, manager::DialogMode::New));
         QVERIFY(!QFileInfo::exists(spelled + "/Working/X01"));
         QVERIFY(!QFileInfo::exists(spelled + "/Project/X01"));
         QDir(spelled).removeRecursively();
@@ -341,7 +341,7 @@ private slots:
         frame.activateWindow();
         frame.view()->setFocus();
         QTest::keyClick(frame.view(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(frame.clipboard().level(), 2);
+        QCOMPARE(frame.clipboard().level(), manager::NodeLevel::Job);
         QVERIFY(!frame.action(manager::CommandId::Paste)->isEnabled());
         tree.select(jobsRoot);
         QVERIFY(frame.action(manager::CommandId::Paste)->isEnabled());

@@ -21,7 +21,7 @@
 #include "platform/qt/QtProfile.h"
 #include "platform/testing/ScriptedUi.h"
 
-#include "MemoryProfile.h"
+#include "tests/manager/context/MemoryProfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,18 +57,22 @@ void catalogueDialogs(manager::CWVqn14App &app, const std::string &programFolder
     platform::ScriptedUi ui;
     manager::Catalogue &catalogue = app.catalogue();
     manager::QtCatalogueDialogs dialogs(app.language(), ui);
-    manager::JobDialogModel jobModel(catalogue, 2);
+    manager::JobDialogModel jobModel(catalogue, manager::DialogMode::Filled);
     manager::CJobDlg job(jobModel, dialogs, app.language(), ui);
     show(job, out, "job-dialog" + suffix + ".png");
-    manager::ProjectDialogModel projectModel(catalogue, 2);
+    manager::ProjectDialogModel projectModel(catalogue, manager::DialogMode::Filled);
     manager::CProjectDlg project(projectModel, app.language(), ui);
     show(project, out, "project-dialog" + suffix + ".png");
-    manager::DocumentDialogModel documentModel(catalogue, 2);
+    manager::DocumentDialogModel documentModel(catalogue, manager::DialogMode::Filled);
     manager::CDocumentDlg document(documentModel, app.language(), ui);
     show(document, out, "document-dialog" + suffix + ".png");
     manager::RowPickerModel pickerModel(catalogue, programFolder + "/_project.dbf");
     manager::CRowPickerDlg picker(pickerModel, app.language());
     show(picker, out, "row-picker" + suffix + ".png");
+    // A company list that cannot be read: the picker without rows or columns.
+    manager::RowPickerModel unreadableModel(catalogue, programFolder + "/missing.dbf");
+    manager::CRowPickerDlg unreadable(unreadableModel, app.language());
+    show(unreadable, out, "row-picker-unreadable" + suffix + ".png");
 }
 
 // The main window with its job expanded and, separately, with the context
@@ -99,6 +103,8 @@ void mainWindow(manager::Language language, const std::string &programFolder, co
         menu->menu()->hide();
     }
     catalogueDialogs(app, programFolder, out, suffix);
+    // The unreadable company list was reported on purpose.
+    ui.clearRecords();
 
     const manager::NodeId node = manager::NodeId(job.internalId());
     std::unique_ptr<QMenu> context(frame.createContextMenu(node));

@@ -2,7 +2,7 @@
 #include "manager/lang/LanguageBuild.h"
 #include "platform/testing/ScriptedUi.h"
 
-#include "MemoryProfile.h"
+#include "tests/manager/context/MemoryProfile.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "manager/app/SystemSettingsModel.h"
 
-#include "MemoryProfile.h"
+#include "tests/manager/context/MemoryProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -51,7 +51,7 @@ TEST_F(DocumentArchive, AFileThatCannotBeCopiedIsReportedWithTheStopIcon) {
 
 TEST_F(DocumentArchive, MoveDeletesTheWorkingCopyOnlyWhenTheUserAgrees) {
     const NodeId drawing = documentNode("A12I101.Dwg");
-    const int image = tree().image(drawing);
+    const Image image = tree().image(drawing);
     const std::tuple<Answer, bool> cases[] = {{Answer::No, false}, {Answer::Yes, true}};
     for (const auto &[answer, deleted] : cases) {
         SCOPED_TRACE(deleted);
@@ -84,7 +84,7 @@ TEST_F(DocumentArchive, MoveKeepsACompanionWhoseCopyFailed) {
 
 TEST_F(DocumentArchive, MovingADataTableKeepsItsImage) {
     const NodeId table = documentNode("A12_a001.dbf");
-    const int image = tree().image(table);
+    const Image image = tree().image(table);
     ui_.queueAnswer(Answer::Yes);
     EXPECT_TRUE(archiveMove(*catalogue_, table));
     EXPECT_FALSE(fs::exists(path("Project/A12/A12_a001.dbf")));
@@ -93,10 +93,10 @@ TEST_F(DocumentArchive, MovingADataTableKeepsItsImage) {
 }
 
 TEST_F(DocumentArchive, RestoreSetsTheImageOfTheFileExtension) {
-    const std::tuple<const char *, int> cases[] = {{"A12I101.Dwg", Image::Drawing},
-                                                   {"A12I103.Doc", Image::Report},
-                                                   {"A12I104.DBF", Image::Budget},
-                                                   {"A12I105.rtf", Image::Document}};
+    const std::tuple<const char *, Image> cases[] = {{"A12I101.Dwg", Image::Drawing},
+                                                     {"A12I103.Doc", Image::Report},
+                                                     {"A12I104.DBF", Image::Budget},
+                                                     {"A12I105.rtf", Image::Document}};
     for (const auto &[file, image] : cases) {
         SCOPED_TRACE(file);
         const std::string name = file;

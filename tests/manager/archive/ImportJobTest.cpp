@@ -105,7 +105,7 @@ TEST_F(ImportJobTest, ImportsTheOldJobWithItsTablesAndDrawings) {
     ASSERT_EQ(dialogs().opened().size(), 2u);
     EXPECT_EQ(dialogs().opened()[0].rows.size(), 2u);
     const auto &jobDialog = dialogs().opened()[1];
-    EXPECT_EQ(jobDialog.mode, 2);
+    EXPECT_EQ(jobDialog.mode, DialogMode::Filled);
     EXPECT_EQ(jobDialog.shown.at(CatalogueField::Kod), "_AB");
     EXPECT_EQ(jobDialog.shown.at(CatalogueField::Nazev1), "Old school");
     EXPECT_EQ(jobDialog.shown.at(CatalogueField::Investor), "Town");

@@ -30,7 +30,7 @@ protected:
     // A copy of a node's record with another document kind.
     void setDocumentKind(NodeId node, const std::string &kind) {
         CatalogueLayout &layout = catalogue_->documentLayout();
-        catalogue_->dbf().splitRecord(*tree().record(node), layout.table());
+        catalogue_->context().dbf().splitRecord(*tree().record(node), layout.table());
         layout.setValue(CatalogueField::DruhVykr, kind);
         tree().setRecord(node, formatCatalogueRecord(layout));
     }
@@ -46,23 +46,25 @@ TEST_F(Clipboard, CopyKeepsRecordFileNameAndFileByLevel) {
         const char *what;
         std::function<NodeId()> node;
         Copy result;
-        int level;
+        NodeLevel level;
         std::string record; // "node": the node's own record text
         std::string fileName;
         std::optional<std::string> clip;
     };
     const std::vector<Case> cases = {
-        {"jobs root", [&] { return jobsRoot(); }, Copy::NotCopyable, 1, "", "", "older clip"},
-        {"job", [&] { return job("A12"); }, Copy::Copied, 2, "node", "", "older clip"},
-        {"project", [&] { return project("A12", 3); }, Copy::Copied, 3, "node", "", "older clip"},
-        {"document with a file", [&] { return node("A12", 3, "A12I101.Dwg"); }, Copy::Copied, 4, "node",
-         "A12I101.Dwg", "drawing 101"},
-        {"data table", [&] { return node("A12", 3, "A12_p003.dbf"); }, Copy::Copied, 4, "-2", "A12_p003.dbf",
-         "pipe legend of project 3"},
-        {"equipment legend", [&] { return node("A12", 4, "A12_a004.dbf"); }, Copy::Copied, 4, "-1",
-         "A12_a004.dbf", readBytes(path("Stru/_zu_stru.Cz.dbf"))},
-        {"document without a file", [&] { return node("A12", 3, "A12IR1.Doc"); }, Copy::Copied, 4, "node",
-         "A12IR1.Doc", std::nullopt},
+        {"jobs root", [&] { return jobsRoot(); }, Copy::NotCopyable, NodeLevel::JobsRoot, "", "",
+         "older clip"},
+        {"job", [&] { return job("A12"); }, Copy::Copied, NodeLevel::Job, "node", "", "older clip"},
+        {"project", [&] { return project("A12", 3); }, Copy::Copied, NodeLevel::Project, "node", "",
+         "older clip"},
+        {"document with a file", [&] { return node("A12", 3, "A12I101.Dwg"); }, Copy::Copied,
+         NodeLevel::Document, "node", "A12I101.Dwg", "drawing 101"},
+        {"data table", [&] { return node("A12", 3, "A12_p003.dbf"); }, Copy::Copied, NodeLevel::Document,
+         "-2", "A12_p003.dbf", "pipe legend of project 3"},
+        {"equipment legend", [&] { return node("A12", 4, "A12_a004.dbf"); }, Copy::Copied,
+         NodeLevel::Document, "-1", "A12_a004.dbf", readBytes(path("Stru/_zu_stru.Cz.dbf"))},
+        {"document without a file", [&] { return node("A12", 3, "A12IR1.Doc"); }, Copy::Copied,
+         NodeLevel::Document, "node", "A12IR1.Doc", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,7 +139,7 @@ TEST_F(Clipboard, CutAndPasteInTheSameJobAsksNoDuplicateQuestion) {
     EXPECT_EQ(documentColumn("A12", "VYKRES_C"), (std::vector<std::string>{"R1", "101", "201"}));
     EXPECT_EQ(documentColumn("A12", "PROJEKT"), (std::vector<std::string>{"3", "4", "4"}));
     // The clipboard keeps its contents: a second paste is possible.
-    EXPECT_EQ(clipboard_->level(), 4);
+    EXPECT_EQ(clipboard_->level(), NodeLevel::Document);
 }
 
 // "ClipFile.tmp" lies in the temporary folder of the moment of the copy,
@@ -153,6 +155,12 @@ TEST_F(Clipboard, TheClipFileFollowsTheTemporaryFolderSetting) {
     EXPECT_EQ(readBytes(clipFile()), "drawing 101");
     ASSERT_TRUE(clipboard_->paste(*catalogue_, *dialogs_, project("B07", 5)));
     EXPECT_EQ(readBytes(path("Working/B07/B07I201.Dwg")), "drawing 201");
+
+    // Without a temporary folder the clip file goes to the machine's.
+    settings_.pathTmp.clear();
+    ASSERT_EQ(clipboard_->copy(*catalogue_, node("A12", 3, "A12I101.Dwg")), Copy::Copied);
+    EXPECT_EQ(clipboard_->clipFilePath(), path("SystemTmp/ClipFile.tmp").string());
+    EXPECT_EQ(readBytes(path("SystemTmp/ClipFile.tmp")), "drawing 101");
 }
 
 // A cut never loses the only copy of a file: when the file cannot be put
@@ -248,12 +256,12 @@ TEST_F(Clipboard, JobAndProjectPasteOpenTheirDialogWithTheCopiedValues) {
     ASSERT_EQ(dialogs_->opened().size(), 2u);
     const auto &jobDialog = dialogs_->opened()[0];
     EXPECT_EQ(jobDialog.kind, ScriptedCatalogueDialogs::Kind::Job);
-    EXPECT_EQ(jobDialog.mode, 2);
+    EXPECT_EQ(jobDialog.mode, DialogMode::Filled);
     EXPECT_EQ(jobDialog.shown.at(CatalogueField::Kod), "A12");
     EXPECT_EQ(jobDialog.shown.at(CatalogueField::Nazev1), "Rekonstrukce");
     const auto &projectDialog = dialogs_->opened()[1];
     EXPECT_EQ(projectDialog.kind, ScriptedCatalogueDialogs::Kind::Project);
-    EXPECT_EQ(projectDialog.mode, 2);
+    EXPECT_EQ(projectDialog.mode, DialogMode::Filled);
     EXPECT_EQ(projectDialog.shown.at(CatalogueField::Cislo), "3");
     EXPECT_EQ(projectDialog.shown.at(CatalogueField::Nazev1), "Kotelna");
 
@@ -286,7 +294,7 @@ TEST_F(Clipboard, JobLifeFromCreationToDeletion) {
     };
 
     dialogs_->queueOk({{F::Kod, "D01"}, {F::Nazev1, cp("Dům")}});
-    ASSERT_TRUE(newJob(*catalogue_, *dialogs_, 1));
+    ASSERT_TRUE(newJob(*catalogue_, *dialogs_, DialogMode::New));
     auto rows = jobRows();
     rows.push_back(jobListRow("D01", cp("Dům")));
     EXPECT_EQ(readBytes(path("Project/_project.dbf")), tableBytes(kJobFields, rows));
@@ -295,7 +303,7 @@ TEST_F(Clipboard, JobLifeFromCreationToDeletion) {
     EXPECT_TRUE(childLabels(job("D01")).empty());
 
     dialogs_->queueOk({{F::Cislo, "1"}, {F::Nazev1, "Sklep"}}, 1);
-    ASSERT_TRUE(newProject(*catalogue_, *dialogs_, job("D01"), 1));
+    ASSERT_TRUE(newProject(*catalogue_, *dialogs_, job("D01"), DialogMode::New));
     std::vector<std::string> projectRow(kProjectFields.size());
     projectRow[0] = "1";
     projectRow[1] = "Sklep";
@@ -305,13 +313,15 @@ TEST_F(Clipboard, JobLifeFromCreationToDeletion) {
     EXPECT_EQ(tree().label(cellar), " 1) Sklep ");
 
     dialogs_->queueOk({{F::VykresC, "7"}, {F::Nazev, cp("Stoupačky")}});
-    ASSERT_TRUE(newDocument(*catalogue_, *dialogs_, cellar, 1, Image::Drawing, Image::MissingFile));
+    ASSERT_TRUE(
+        newDocument(*catalogue_, *dialogs_, cellar, DialogMode::New, Image::Drawing, Image::MissingFile));
     EXPECT_EQ(readBytes(path("Project/D01/D01_doc.dbf")),
               tableBytes(kDocumentFields, {{"1", "7", cp("Stoupačky"), "", "1", ""}}));
     EXPECT_EQ(childLabels(cellar), (std::vector<std::string>{"D01_a001.dbf  " + cp("Legenda zařízení"),
                                                              "D01_p001.dbf  " + cp("Legenda potrubí"),
                                                              cp("D01I7.Dwg  Stoupačky")}));
-    EXPECT_EQ(childImages(cellar), (std::vector<int>{Image::DeviceLegend, Image::PipeLegend, Image::MissingFile}));
+    EXPECT_EQ(childImages(cellar),
+              (std::vector<Image>{Image::DeviceLegend, Image::PipeLegend, Image::MissingFile}));
 
     writeBytes(path("Working/D01/D01I7.Dwg"), "flow drawing");
     dialogs_->queueOk({{F::Nazev, "Rozvody"}});

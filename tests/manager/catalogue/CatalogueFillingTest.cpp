@@ -42,7 +42,7 @@ TEST_F(CatalogueFilling, FillsTheThreeRoots) {
     const NodeId jobs = tree().roots()[0], system = tree().roots()[1], legends = tree().roots()[2];
     EXPECT_EQ(childLabels(kNoNode),
               (std::vector<std::string>{cp("Seznam akcí"), cp("Databáze systému"), cp("Prototypové legendy")}));
-    EXPECT_EQ(childImages(kNoNode), (std::vector<int>{4, 4, 4}));
+    EXPECT_EQ(childImages(kNoNode), (std::vector<Image>{Image::Roots, Image::Roots, Image::Roots}));
     EXPECT_EQ(childCodes(kNoNode), (std::vector<int>{0, -999, -999}));
     EXPECT_TRUE(tree().isExpanded(jobs));
 
@@ -55,35 +55,37 @@ TEST_F(CatalogueFilling, FillsTheThreeRoots) {
         EXPECT_EQ(tree().image(job), Image::Job);
         ASSERT_NE(tree().record(job), nullptr);
         EXPECT_EQ(tree().record(job)->size(), 1u + 10 + 60 + 50 + 30 + 60 + 30 + 15 + 15 + 30 + 5 + 10 + 60);
-        EXPECT_EQ(nodeLevel(tree(), job), 2);
+        EXPECT_EQ(nodeLevel(tree(), job), NodeLevel::Job);
         EXPECT_EQ(tree().children(job).size(), placeholderCounts[i]) << tree().label(job);
     }
     const NodeId placeholder = tree().firstChild(tree().children(jobs)[0]);
     EXPECT_EQ(tree().label(placeholder), cp("Seznam projektů"));
     EXPECT_EQ(tree().itemCode(placeholder), 0);
-    EXPECT_EQ(nodeLevel(tree(), placeholder), 3);
+    EXPECT_EQ(nodeLevel(tree(), placeholder), NodeLevel::Project);
     EXPECT_EQ(tree().record(tree().children(jobs)[1])->substr(0, 11), " A12       ");
 
     // The system data list: CISLO 3 before any group goes under the root.
     EXPECT_EQ(childLabels(system),
               (std::vector<std::string>{cp("Iqn_1 - Tělesa"), cp("Vytápění - Tabulky výrobků"), cp("Iqn_pot - Potrubí")}));
-    EXPECT_EQ(childImages(system), (std::vector<int>{9, 1, 9}));
+    EXPECT_EQ(childImages(system), (std::vector<Image>{Image::Drawing, Image::Project, Image::Drawing}));
     const NodeId heading = tree().children(system)[1], opening = tree().children(system)[2];
     EXPECT_EQ(childLabels(heading), (std::vector<std::string>{"Iqn_2 - Armatury"}));
-    EXPECT_EQ(childImages(heading), (std::vector<int>{6}));
+    EXPECT_EQ(childImages(heading), (std::vector<Image>{Image::MissingFile}));
     EXPECT_EQ(childLabels(opening), (std::vector<std::string>{"Iqn_izo - Izolace"}));
-    EXPECT_EQ(childImages(opening), (std::vector<int>{6}));
+    EXPECT_EQ(childImages(opening), (std::vector<Image>{Image::MissingFile}));
     EXPECT_EQ(tree().itemCode(tree().firstChild(opening)), -999);
-    EXPECT_EQ(nodeLevel(tree(), tree().firstChild(opening)), -1);
-    EXPECT_EQ(nodeLevel(tree(), system), 0);
+    EXPECT_EQ(nodeLevel(tree(), tree().firstChild(opening)), NodeLevel::SystemTable);
+    EXPECT_EQ(nodeLevel(tree(), system), NodeLevel::None);
 
     EXPECT_EQ(childLabels(legends),
               (std::vector<std::string>{cp("_zu_stru - Legenda zařízení ÚV"), cp("_pu_stru - Legenda potrubí ÚV"),
                                         cp("_zz_stru - Legenda zařízení ZI"), cp("_pz_stru - Legenda potrubí ZI"),
                                         cp("_in_stru - Legenda izolací a nátěrů")}));
-    EXPECT_EQ(childImages(legends), (std::vector<int>{13, 12, 13, 6, 22}));
+    EXPECT_EQ(childImages(legends),
+              (std::vector<Image>{Image::DeviceLegend, Image::PipeLegend, Image::DeviceLegend,
+                                  Image::MissingFile, Image::Radiator}));
     EXPECT_EQ(childCodes(legends), (std::vector<int>{-999, -999, -999, -999, -998}));
-    EXPECT_EQ(nodeLevel(tree(), tree().firstChild(legends)), -2);
+    EXPECT_EQ(nodeLevel(tree(), tree().firstChild(legends)), NodeLevel::LegendTemplate);
 }
 
 TEST_F(CatalogueFilling, LegendsTakeTheRunTimeCodeExceptTheFirst) {
@@ -94,7 +96,9 @@ TEST_F(CatalogueFilling, LegendsTakeTheRunTimeCodeExceptTheFirst) {
     fs::remove(path("Stru/_pu_stru.Cz.dbf"));
     ASSERT_TRUE(fillCatalogueTree(*catalogue_));
     // _zu_stru is looked for with the build's code (Cz), the others with En.
-    EXPECT_EQ(childImages(tree().roots()[2]), (std::vector<int>{13, 12, 13, 12, 22}));
+    EXPECT_EQ(childImages(tree().roots()[2]),
+              (std::vector<Image>{Image::DeviceLegend, Image::PipeLegend, Image::DeviceLegend,
+                                  Image::PipeLegend, Image::Radiator}));
 }
 
 // Every failure of the start-up filling: the message shown and the roots left.

@@ -4,6 +4,7 @@
 #include "manager/catalogue/CatalogueTree.h"
 
 #include "dbf/dbf_table.h"
+#include "platform/testing/RecordingLauncher.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,9 @@ inline const std::vector<Field> kDataListFields = {
     {"CISLO", 'N', 1}, {"SOUBOR", 'C', 8}, {"OBSAH", 'C', 40}, {"POUZITI", 'C', 40}};
 
 // A temporary installation: the demo's structure templates in Stru, and
-// empty Project, Working and Data folders; a catalogue over it.
+// empty Project, Working and Data folders; a catalogue over it whose context
+// starts programs through a recording launcher (or the one a test puts into
+// `programLauncher_` before SetUp) and has "Windows" as its Windows folder.
 class CatalogueFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,20 +101,24 @@ protected:
         const fs::path templates = fs::path(binary) / "bin" / "Stru";
         ASSERT_TRUE(fs::is_directory(templates)) << "build the demo installation first";
         fs::copy(templates, root_ / "Stru", fs::copy_options::recursive);
-        for (const char *folder : {"Project", "Working", "Data"}) fs::create_directories(root_ / folder);
+        for (const char *folder : {"Project", "Working", "Data", "SystemTmp"}) fs::create_directories(root_ / folder);
 
         settings_.programFolder = root_.string();
         settings_.structureFolder = (root_ / "Stru").string();
         settings_.pathProject = (root_ / "Project").string();
         settings_.pathWorking = (root_ / "Working").string();
         settings_.pathData = (root_ / "Data").string();
+        settings_.systemTemporaryFolder = (root_ / "SystemTmp").string();
         settings_.profese = "I";
         settings_.languageCode = "Cz";
-        catalogue_ = std::make_unique<manager::Catalogue>(settings_, language_, ui_, fs_);
+        context_ = std::make_unique<manager::ManagerContext>(settings_, language_, fs_, ui_,
+                                                             *programLauncher_, (root_ / "Windows").string());
+        catalogue_ = std::make_unique<manager::Catalogue>(*context_);
     }
 
     void TearDown() override {
         catalogue_.reset();
+        context_.reset();
         std::error_code ec;
         fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
         if (fs::exists(root_ / "Project" / "A12"))
@@ -143,8 +150,8 @@ protected:
         for (manager::NodeId child : tree().children(node)) labels.push_back(tree().label(child));
         return labels;
     }
-    std::vector<int> childImages(manager::NodeId node) {
-        std::vector<int> images;
+    std::vector<manager::Image> childImages(manager::NodeId node) {
+        std::vector<manager::Image> images;
         for (manager::NodeId child : tree().children(node)) images.push_back(tree().image(child));
         return images;
     }
@@ -164,6 +171,9 @@ protected:
     manager::LanguageBuild language_{manager::Language::Cz};
     platform::ScriptedUi ui_;
     platform::Fs fs_{platform::CodePage::Windows1250};
+    platform::RecordingLauncher launcher_;
+    platform::Launcher *programLauncher_ = &launcher_;
+    std::unique_ptr<manager::ManagerContext> context_;
     std::unique_ptr<manager::Catalogue> catalogue_;
 };
 

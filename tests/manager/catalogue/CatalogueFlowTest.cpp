@@ -21,8 +21,8 @@ namespace {
 
 using F = CatalogueField;
 using manager::CatalogueClipboard;
+using manager::Image;
 using platform::Answer;
-namespace Image = manager::Image;
 namespace ItemCode = manager::ItemCode;
 using Kind = manager::ScriptedCatalogueDialogs::Kind;
 using Rows = std::vector<std::vector<std::string>>;
@@ -142,21 +142,21 @@ protected:
     // it left behind; the steps run in order.
     void createJob() {
         dialogs().queueOk({{F::Kod, "B07"}, {F::Nazev1, school()}, {F::Obec, "Brno"}});
-        ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), 1));
+        ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
 
         ASSERT_EQ(dialogs().opened().size(), 1u);
         EXPECT_EQ(dialogs().opened()[0].kind, Kind::Job);
-        EXPECT_EQ(dialogs().opened()[0].mode, 1);
+        EXPECT_EQ(dialogs().opened()[0].mode, manager::DialogMode::New);
         EXPECT_EQ(dialogs().opened()[0].shown.at(F::Kod), "");
         expectTable(path("Project/_project.dbf"), kJobFields, jobRowsWithB07());
 
         EXPECT_EQ(childLabels(jobsRoot()), (Texts{"A12  Rekonstrukce ", "B07  " + school() + " "}));
-        EXPECT_EQ(childImages(jobsRoot()), (std::vector<int>{Image::Job, Image::Job}));
+        EXPECT_EQ(childImages(jobsRoot()), (std::vector<Image>{Image::Job, Image::Job}));
         job_ = job("B07");
         ASSERT_NE(tree().record(job_), nullptr);
         EXPECT_EQ(*tree().record(job_), recordAt(path("Project/_project.dbf"), kJobFields, 1));
         EXPECT_EQ(childLabels(job_), (Texts{cp("Seznam projektů")})) << "the placeholder until expanded";
-        EXPECT_EQ(childImages(job_), (std::vector<int>{Image::Job}));
+        EXPECT_EQ(childImages(job_), (std::vector<Image>{Image::Job}));
         EXPECT_EQ(childCodes(job_), (std::vector<int>{ItemCode::None}));
 
         // Empty tables straight from the templates, an empty working folder.
@@ -182,11 +182,11 @@ protected:
     void createProject() {
         // The kind is chosen while the name is empty: the name follows the kind.
         dialogs().queueOk({{F::Cislo, "1"}}, 0);
-        ASSERT_TRUE(manager::newProject(*catalogue_, dialogs(), job_, 1));
+        ASSERT_TRUE(manager::newProject(*catalogue_, dialogs(), job_, manager::DialogMode::New));
 
         const auto &opened = dialogs().opened().back();
         EXPECT_EQ(opened.kind, Kind::Project);
-        EXPECT_EQ(opened.mode, 1);
+        EXPECT_EQ(opened.mode, manager::DialogMode::New);
         EXPECT_EQ(opened.kindItems, (Texts{heatingKind(), cp("2 Zdravotní instalace")}));
         std::vector<std::string> row(kProjectFields.size());
         row[0] = "1";
@@ -207,8 +207,9 @@ protected:
                   (Texts{cp("B07_a001.dbf  Legenda zařízení"), cp("B07_p001.dbf  Legenda potrubí"),
                          cp("B07_m001.dbf  Seznam místností"), cp("B07_t001.dbf  Seznam těles a stoupaček"),
                          cp("B07_n001.dbf  Seznam napojovaných míst (okruhů)")}));
-        EXPECT_EQ(childImages(project_), (std::vector<int>{Image::DeviceLegend, Image::PipeLegend, Image::NumberTable,
-                                                           Image::NumberTable, Image::NumberTable}));
+        EXPECT_EQ(childImages(project_),
+                  (std::vector<Image>{Image::DeviceLegend, Image::PipeLegend, Image::NumberTable,
+                                      Image::NumberTable, Image::NumberTable}));
         EXPECT_EQ(childCodes(project_),
                   (std::vector<int>{ItemCode::DeviceLegendTable, ItemCode::OtherDataTable, ItemCode::OtherDataTable,
                                     ItemCode::OtherDataTable, ItemCode::OtherDataTable}));
@@ -228,11 +229,12 @@ protected:
 
     void createDrawing() {
         dialogs().queueOk({{F::VykresC, "101"}, {F::Nazev, plan()}});
-        ASSERT_TRUE(manager::newDocument(*catalogue_, dialogs(), project_, 1, Image::Drawing, Image::MissingFile));
+        ASSERT_TRUE(manager::newDocument(*catalogue_, dialogs(), project_, manager::DialogMode::New,
+                                         Image::Drawing, Image::MissingFile));
 
         const auto &opened = dialogs().opened().back();
         EXPECT_EQ(opened.kind, Kind::Document);
-        EXPECT_EQ(opened.mode, 1);
+        EXPECT_EQ(opened.mode, manager::DialogMode::New);
         EXPECT_EQ(opened.selectedKind, std::optional<int>(0)) << "the first drawing kind";
         expectTable(b07Documents(), kDocumentFields, {documentRow("1", "101", plan())});
 
@@ -256,7 +258,7 @@ protected:
 
         const auto &opened = dialogs().opened().back();
         EXPECT_EQ(opened.kind, Kind::Document);
-        EXPECT_EQ(opened.mode, 2);
+        EXPECT_EQ(opened.mode, manager::DialogMode::Filled);
         EXPECT_EQ(opened.shown.at(F::VykresC), "101");
         EXPECT_EQ(opened.shown.at(F::Nazev), plan());
         EXPECT_EQ(opened.selectedKind, std::optional<int>(0));
@@ -273,7 +275,7 @@ protected:
 
     void copyDrawing() {
         ASSERT_EQ(clipboard_->copy(*catalogue_, drawing_), CatalogueClipboard::CopyResult::Copied);
-        EXPECT_EQ(clipboard_->level(), 4);
+        EXPECT_EQ(clipboard_->level(), manager::NodeLevel::Document);
         EXPECT_EQ(clipboard_->fileName(), "B07I102.Dwg");
         EXPECT_EQ(clipboard_->record(), *tree().record(drawing_));
         EXPECT_EQ(readBytes(path("Tmp/ClipFile.tmp")), "drawing 101");
@@ -292,8 +294,8 @@ protected:
                     {documentRow("3", "102", plan()), documentRow("3", "201", boilerRoomPlan())});
         EXPECT_EQ(childLabels(target_), (Texts{cp("A12_a003.dbf  Legenda zařízení"), cp("A12_p003.dbf  Legenda potrubí"),
                                                "A12I102.Dwg  " + plan(), "A12I201.Dwg  " + boilerRoomPlan()}));
-        EXPECT_EQ(childImages(target_), (std::vector<int>{Image::DeviceLegend, Image::PipeLegend, Image::Drawing,
-                                                          Image::Drawing}));
+        EXPECT_EQ(childImages(target_), (std::vector<Image>{Image::DeviceLegend, Image::PipeLegend,
+                                                            Image::Drawing, Image::Drawing}));
         pasted_ = manager::lastCreatedDocument(*catalogue_);
         ASSERT_NE(pasted_, manager::kNoNode);
         EXPECT_EQ(tree().row(pasted_), 2);
@@ -319,7 +321,8 @@ protected:
         EXPECT_EQ(childLabels(jobsRoot()), (Texts{"A12  Rekonstrukce "}));
         EXPECT_FALSE(tree().contains(job_));
         EXPECT_FALSE(tree().contains(drawing_));
-        EXPECT_EQ(manager::nodeLevel(tree(), pasted_), 4) << "the pasted copy stays";
+        EXPECT_EQ(manager::nodeLevel(tree(), pasted_), manager::NodeLevel::Document)
+            << "the pasted copy stays";
 
         EXPECT_EQ(namesIn("Project"), (Texts{"A12", "_project.dbf"}));
         EXPECT_EQ(namesIn("Working"), (Texts{"A12"}));

@@ -74,7 +74,7 @@ TEST_F(CatalogueTables, ExpandingAJobBuildsProjectsDataTablesAndSortedDocuments)
     const NodeId job = loadA12();
     EXPECT_TRUE(ui_.messages().empty());
     EXPECT_EQ(childLabels(job), (std::vector<std::string>{cp(" 1) Ústřední vytápění Kotelna - ok"), cp(" 2) Zdravotní ")}));
-    EXPECT_EQ(childImages(job), (std::vector<int>{1, 1}));
+    EXPECT_EQ(childImages(job), (std::vector<Image>{Image::Project, Image::Project}));
 
     const NodeId heating = project(job, 0);
     EXPECT_EQ(childLabels(heating),
@@ -83,10 +83,13 @@ TEST_F(CatalogueTables, ExpandingAJobBuildsProjectsDataTablesAndSortedDocuments)
                                         cp("A12_n001.dbf  Seznam napojovaných míst (okruhů)"),
                                         cp("A12I_7.Rtf  Bez čísla"), "A12I101.Dwg  Plan 1", "A12I102.Dwg  Plan 2",
                                         "A12I103.Doc  Zprava", "A12I104.Dbf  Rozpocet", "A12I105  Unknown"}));
-    EXPECT_EQ(childImages(heating), (std::vector<int>{13, 12, 21, 21, 21, 2, 9, 6, 7, 8, 6}));
+    EXPECT_EQ(childImages(heating),
+              (std::vector<Image>{Image::DeviceLegend, Image::PipeLegend, Image::NumberTable,
+                                  Image::NumberTable, Image::NumberTable, Image::Document, Image::Drawing,
+                                  Image::MissingFile, Image::Report, Image::Budget, Image::MissingFile}));
     EXPECT_EQ(childCodes(heating), (std::vector<int>{-1, -2, -2, -2, -2, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(nodeLevel(tree(), tree().children(heating)[0]), 4);
-    EXPECT_EQ(nodeLevel(tree(), tree().children(heating)[6]), 4);
+    EXPECT_EQ(nodeLevel(tree(), tree().children(heating)[0]), NodeLevel::Document);
+    EXPECT_EQ(nodeLevel(tree(), tree().children(heating)[6]), NodeLevel::Document);
 
     const NodeId plumbing = project(job, 1);
     EXPECT_EQ(childLabels(plumbing), (std::vector<std::string>{cp("A12_a002.dbf  Legenda zařízení"),

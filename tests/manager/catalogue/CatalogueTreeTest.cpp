@@ -53,11 +53,11 @@ struct RecordingObserver : CatalogueTreeObserver {
 TEST(CatalogueTree, SortedInsertionPutsEqualLabelsAfterEachOtherAndKeepsLastNodesWhereTheyAre) {
     CatalogueTree tree(platform::CodePage::Windows1250);
     const NodeId root = tree.insert(kNoNode, "root", Image::Roots, CatalogueTree::Position::Last);
-    tree.insert(root, "B", 0, CatalogueTree::Position::Sorted);
-    tree.insert(root, "zz table", 0, CatalogueTree::Position::Last);
-    tree.insert(root, "A", 0, CatalogueTree::Position::Sorted);
-    const NodeId secondB = tree.insert(root, "B", 0, CatalogueTree::Position::Sorted);
-    tree.insert(root, "C", 0, CatalogueTree::Position::Sorted);
+    tree.insert(root, "B", Image::Job, CatalogueTree::Position::Sorted);
+    tree.insert(root, "zz table", Image::Job, CatalogueTree::Position::Last);
+    tree.insert(root, "A", Image::Job, CatalogueTree::Position::Sorted);
+    const NodeId secondB = tree.insert(root, "B", Image::Job, CatalogueTree::Position::Sorted);
+    tree.insert(root, "C", Image::Job, CatalogueTree::Position::Sorted);
     std::vector<std::string> labels;
     for (NodeId child : tree.children(root)) labels.push_back(tree.label(child));
     EXPECT_EQ(labels, (std::vector<std::string>{"A", "B", "B", "C", "zz table"}));
@@ -69,11 +69,12 @@ TEST(CatalogueTree, RemovingANodeRemovesItsSubtreeAndOtherHandlesStayValid) {
     CatalogueTree tree(platform::CodePage::Windows1250);
     RecordingObserver observer;
     tree.setObserver(&observer);
-    const NodeId root = tree.insert(kNoNode, "root", 4, CatalogueTree::Position::Last);
-    const NodeId job = tree.insert(root, "job", 0, CatalogueTree::Position::Last, ItemData::ofRecord(" rec"));
-    const NodeId project = tree.insert(job, "project", 1, CatalogueTree::Position::Last);
-    const NodeId document = tree.insert(project, "document", 2, CatalogueTree::Position::Last);
-    const NodeId other = tree.insert(root, "other", 0, CatalogueTree::Position::Last);
+    const NodeId root = tree.insert(kNoNode, "root", Image::Roots, CatalogueTree::Position::Last);
+    const NodeId job =
+        tree.insert(root, "job", Image::Job, CatalogueTree::Position::Last, ItemData::ofRecord(" rec"));
+    const NodeId project = tree.insert(job, "project", Image::Project, CatalogueTree::Position::Last);
+    const NodeId document = tree.insert(project, "document", Image::Document, CatalogueTree::Position::Last);
+    const NodeId other = tree.insert(root, "other", Image::Job, CatalogueTree::Position::Last);
     tree.select(document);
     observer.events.clear();
 
@@ -88,14 +89,14 @@ TEST(CatalogueTree, RemovingANodeRemovesItsSubtreeAndOtherHandlesStayValid) {
     EXPECT_EQ(tree.row(other), 0);
     EXPECT_EQ(tree.size(), 2u);
     // Handles are never reused.
-    EXPECT_GT(tree.insert(root, "new", 0, CatalogueTree::Position::Last), other);
+    EXPECT_GT(tree.insert(root, "new", Image::Job, CatalogueTree::Position::Last), other);
 }
 
 TEST(CatalogueTree, ItemDataIsARecordOrAMarker) {
     CatalogueTree tree(platform::CodePage::Windows1250);
     RecordingObserver observer;
     tree.setObserver(&observer);
-    const NodeId job = tree.insert(kNoNode, "job", 0, CatalogueTree::Position::Last,
+    const NodeId job = tree.insert(kNoNode, "job", Image::Job, CatalogueTree::Position::Last,
                                    ItemData::ofRecord(std::string(" A\0B", 4)));
     ASSERT_NE(tree.record(job), nullptr);
     EXPECT_EQ(tree.record(job)->size(), 4u); // held by length, zero bytes included
@@ -107,34 +108,35 @@ TEST(CatalogueTree, ItemDataIsARecordOrAMarker) {
     tree.setLabel(job, "x");
     tree.setImage(job, Image::MissingFile);
     EXPECT_EQ(tree.itemCode(job), -999);
-    EXPECT_EQ(tree.image(job), 6);
+    EXPECT_EQ(static_cast<int>(tree.image(job)), 6);
     EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "~" + std::to_string(job)), 4);
 }
 
 TEST(NodeLevel, CountsFromTheRoots) {
     CatalogueTree tree(platform::CodePage::Windows1250);
-    EXPECT_EQ(nodeLevel(tree, kNoNode), 0);
-    const NodeId jobs = tree.insert(kNoNode, "jobs", 4, CatalogueTree::Position::Last);
-    const NodeId job = tree.insert(jobs, "job", 0, CatalogueTree::Position::Last);
-    const NodeId project = tree.insert(job, "project", 1, CatalogueTree::Position::Last);
-    const NodeId document = tree.insert(project, "document", 2, CatalogueTree::Position::Last);
-    const NodeId level5 = tree.insert(document, "5", 2, CatalogueTree::Position::Last);
-    const NodeId level6 = tree.insert(level5, "6", 2, CatalogueTree::Position::Last);
-    const NodeId system = tree.insert(kNoNode, "system", 4, CatalogueTree::Position::Last);
+    EXPECT_EQ(static_cast<int>(nodeLevel(tree, kNoNode)), 0);
+    const NodeId jobs = tree.insert(kNoNode, "jobs", Image::Roots, CatalogueTree::Position::Last);
+    const NodeId job = tree.insert(jobs, "job", Image::Job, CatalogueTree::Position::Last);
+    const NodeId project = tree.insert(job, "project", Image::Project, CatalogueTree::Position::Last);
+    const NodeId document = tree.insert(project, "document", Image::Document, CatalogueTree::Position::Last);
+    const NodeId level5 = tree.insert(document, "5", Image::Document, CatalogueTree::Position::Last);
+    const NodeId level6 = tree.insert(level5, "6", Image::Document, CatalogueTree::Position::Last);
+    const NodeId system = tree.insert(kNoNode, "system", Image::Roots, CatalogueTree::Position::Last);
     tree.setRoot(RootKind::SystemDatabase, system);
-    const NodeId group = tree.insert(system, "group", 1, CatalogueTree::Position::Last);
-    const NodeId table = tree.insert(group, "table", 9, CatalogueTree::Position::Last);
-    const NodeId legends = tree.insert(kNoNode, "legends", 4, CatalogueTree::Position::Last);
+    const NodeId group = tree.insert(system, "group", Image::Project, CatalogueTree::Position::Last);
+    const NodeId table = tree.insert(group, "table", Image::Drawing, CatalogueTree::Position::Last);
+    const NodeId legends = tree.insert(kNoNode, "legends", Image::Roots, CatalogueTree::Position::Last);
     tree.setRoot(RootKind::PrototypeLegends, legends);
-    const NodeId legend = tree.insert(legends, "legend", 13, CatalogueTree::Position::Last);
-    const NodeId stray = tree.insert(kNoNode, "stray", 0, CatalogueTree::Position::Last);
-    const NodeId strayChild = tree.insert(stray, "child", 0, CatalogueTree::Position::Last);
+    const NodeId legend = tree.insert(legends, "legend", Image::DeviceLegend, CatalogueTree::Position::Last);
+    const NodeId stray = tree.insert(kNoNode, "stray", Image::Job, CatalogueTree::Position::Last);
+    const NodeId strayChild = tree.insert(stray, "child", Image::Job, CatalogueTree::Position::Last);
 
     const std::pair<NodeId, int> cases[] = {
         {jobs, 1}, {job, 2}, {project, 3}, {document, 4}, {level5, 5}, {level6, 0},
         {system, 0}, {group, -1}, {table, -1}, {legends, 0}, {legend, -2}, {stray, 0}, {strayChild, 0},
     };
-    for (const auto &[node, level] : cases) EXPECT_EQ(nodeLevel(tree, node), level) << tree.label(node);
+    for (const auto &[node, level] : cases)
+        EXPECT_EQ(static_cast<int>(nodeLevel(tree, node)), level) << tree.label(node);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 using namespace manager;
 using namespace catalogue_test;
+using L = NodeLevel;
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(CommandRules, MainMenuFollowsTheSelectedLevelAndTheClipboard) {
     struct Case {
         const char *selection;
         std::function<NodeId()> node;
-        int clipboard;
+        NodeLevel clipboard;
         std::vector<CommandId> enabled;
         std::vector<CommandId> greyed;
     };
@@ -37,24 +38,43 @@ TEST_F(CommandRules, MainMenuFollowsTheSelectedLevelAndTheClipboard) {
                                    C::FileOpen, C::FileSave, C::AppExit, C::Help, C::AppAbout,
                                    C::ViewToolbar, C::ViewStatusBar};
     const std::vector<Case> cases = {
-        {"nothing", [] { return kNoNode; }, 2, always,
+        {"nothing",
+         [] { return kNoNode; },
+         L::Job,
+         always,
          {C::NewProject, C::NewDrawing, C::NewReport, C::NewBudget, C::Open, C::Archive, C::Cut, C::Copy,
           C::Paste, C::FileNew, C::Undo}},
-        {"jobs root, job copied", [&] { return jobsRoot(); }, 2, {C::NewJob, C::Paste},
+        {"jobs root, job copied",
+         [&] { return jobsRoot(); },
+         L::Job,
+         {C::NewJob, C::Paste},
          {C::NewProject, C::NewDrawing, C::NewReport, C::NewBudget, C::Open, C::Archive, C::Cut, C::Copy}},
-        {"jobs root, project copied", [&] { return jobsRoot(); }, 3, {C::NewJob}, {C::Paste}},
-        {"job, project copied", [&] { return job("A12"); }, 3,
+        {"jobs root, project copied", [&] { return jobsRoot(); }, L::Project, {C::NewJob}, {C::Paste}},
+        {"job, project copied",
+         [&] { return job("A12"); },
+         L::Project,
          {C::NewProject, C::Archive, C::Cut, C::Copy, C::Paste},
          {C::NewDrawing, C::NewReport, C::NewBudget, C::Open}},
-        {"job, job copied", [&] { return job("A12"); }, 2, {}, {C::Paste}},
-        {"project, document copied", [&] { return project("A12", 3); }, 4,
+        {"job, job copied", [&] { return job("A12"); }, L::Job, {}, {C::Paste}},
+        {"project, document copied",
+         [&] { return project("A12", 3); },
+         L::Document,
          {C::NewDrawing, C::NewReport, C::NewBudget, C::Cut, C::Copy, C::Paste},
          {C::NewProject, C::Open, C::Archive}},
-        {"document, document copied", [&] { return node("A12", 3, "A12I101.Dwg"); }, 4,
+        {"document, document copied",
+         [&] { return node("A12", 3, "A12I101.Dwg"); },
+         L::Document,
          {C::NewDrawing, C::NewReport, C::NewBudget, C::Open, C::Archive, C::Cut, C::Copy},
          {C::NewProject, C::Paste, C::FileNew}},
-        {"data table", [&] { return node("A12", 3, "A12_a003.dbf"); }, 0, {C::Open, C::Archive}, {C::Paste}},
-        {"system database root", [&] { return tree().root(RootKind::SystemDatabase); }, 2, always,
+        {"data table",
+         [&] { return node("A12", 3, "A12_a003.dbf"); },
+         L::None,
+         {C::Open, C::Archive},
+         {C::Paste}},
+        {"system database root",
+         [&] { return tree().root(RootKind::SystemDatabase); },
+         L::Job,
+         always,
          {C::NewProject, C::NewDrawing, C::Open, C::Archive, C::Cut, C::Copy, C::Paste}},
     };
     for (const Case &c : cases) {
@@ -66,17 +86,19 @@ TEST_F(CommandRules, MainMenuFollowsTheSelectedLevelAndTheClipboard) {
 }
 
 TEST_F(CommandRules, NewObjectModesAndLevels) {
-    EXPECT_EQ(newObjectDialogMode(CommandId::NewJob), 1);
-    EXPECT_EQ(newObjectDialogMode(CommandId::NewProject), 1);
-    EXPECT_EQ(newObjectDialogMode(CommandId::NewDrawing), 1);
-    EXPECT_EQ(newObjectDialogMode(CommandId::ContextNew), 1);
-    EXPECT_EQ(newObjectDialogMode(CommandId::NewReport), 11);
-    EXPECT_EQ(newObjectDialogMode(CommandId::NewBudget), 12);
-    EXPECT_EQ(newObjectDialogMode(CommandId::Paste), 0);
+    // The modes keep the numbers the commands have always set.
+    const std::pair<CommandId, int> modes[] = {{CommandId::NewJob, 1},     {CommandId::NewProject, 1},
+                                               {CommandId::NewDrawing, 1}, {CommandId::ContextNew, 1},
+                                               {CommandId::NewReport, 11}, {CommandId::NewBudget, 12},
+                                               {CommandId::Paste, 0}};
+    for (const auto &[command, mode] : modes)
+        EXPECT_EQ(static_cast<int>(newObjectDialogMode(command)), mode) << int(command);
+    EXPECT_EQ(newObjectDialogMode(CommandId::NewReport), DialogMode::NewReport);
     const std::vector<NewObjectKind> byLevel = {NewObjectKind::Nothing, NewObjectKind::Job, NewObjectKind::Project,
                                                 NewObjectKind::Drawing, NewObjectKind::Nothing};
-    for (int level = 0; level < 5; ++level) EXPECT_EQ(newObjectForLevel(level), byLevel[level]) << level;
-    EXPECT_EQ(newObjectForLevel(-2), NewObjectKind::Nothing);
+    for (int level = 0; level < 5; ++level)
+        EXPECT_EQ(newObjectForLevel(static_cast<NodeLevel>(level)), byLevel[level]) << level;
+    EXPECT_EQ(newObjectForLevel(L::LegendTemplate), NewObjectKind::Nothing);
 }
 
 TEST_F(CommandRules, ContextMenuTextsAndGreyingByNode) {
@@ -87,26 +109,26 @@ TEST_F(CommandRules, ContextMenuTextsAndGreyingByNode) {
     struct Case {
         const char *what;
         std::function<NodeId()> node;
-        int clipboard;
+        NodeLevel clipboard;
         std::string flags;
         int arProfese = 1;
     };
     const std::vector<Case> cases = {
-        {"jobs root", [&] { return jobsRoot(); }, 0, "000-10-000"},
-        {"jobs root, job copied", [&] { return jobsRoot(); }, 2, "001-10-000"},
-        {"jobs root, project copied", [&] { return jobsRoot(); }, 3, "000-10-000"},
-        {"job with folders and an archive", [&] { return job("A12"); }, 3, "111-11-111"},
-        {"job with an archive", [&] { return job("B07"); }, 0, "110-11-111"},
-        {"job without folders", [&] { return job("C01"); }, 2, "110-11-000"},
-        {"project", [&] { return project("A12", 3); }, 4, "111-11-000"},
-        {"project, project copied", [&] { return project("A12", 3); }, 3, "110-11-000"},
-        {"document with a file", [&] { return node("A12", 3, "A12I101.Dwg"); }, 4, "110-01-110"},
-        {"document archived", [&] { return node("A12", 4, "A12I201.Dwg"); }, 0, "110-01-111"},
-        {"document archived without profession folders", [&] { return node("A12", 3, "A12I101.Dwg"); }, 0,
-         "110-01-111", 0},
-        {"document without a file", [&] { return node("A12", 3, "A12IR1.Doc"); }, 0, "110-01-000"},
-        {"data table", [&] { return node("A12", 3, "A12_a003.dbf"); }, 0, "110-00-110"},
-        {"insulation legend", [&] { return legend(TextId::LegendInsulation); }, 0, "111-11-111"},
+        {"jobs root", [&] { return jobsRoot(); }, L::None, "000-10-000"},
+        {"jobs root, job copied", [&] { return jobsRoot(); }, L::Job, "001-10-000"},
+        {"jobs root, project copied", [&] { return jobsRoot(); }, L::Project, "000-10-000"},
+        {"job with folders and an archive", [&] { return job("A12"); }, L::Project, "111-11-111"},
+        {"job with an archive", [&] { return job("B07"); }, L::None, "110-11-111"},
+        {"job without folders", [&] { return job("C01"); }, L::Job, "110-11-000"},
+        {"project", [&] { return project("A12", 3); }, L::Document, "111-11-000"},
+        {"project, project copied", [&] { return project("A12", 3); }, L::Project, "110-11-000"},
+        {"document with a file", [&] { return node("A12", 3, "A12I101.Dwg"); }, L::Document, "110-01-110"},
+        {"document archived", [&] { return node("A12", 4, "A12I201.Dwg"); }, L::None, "110-01-111"},
+        {"document archived without profession folders", [&] { return node("A12", 3, "A12I101.Dwg"); },
+         L::None, "110-01-111", 0},
+        {"document without a file", [&] { return node("A12", 3, "A12IR1.Doc"); }, L::None, "110-01-000"},
+        {"data table", [&] { return node("A12", 3, "A12_a003.dbf"); }, L::None, "110-00-110"},
+        {"insulation legend", [&] { return legend(TextId::LegendInsulation); }, L::None, "111-11-111"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,7 +143,7 @@ TEST_F(CommandRules, ContextMenuTextsAndGreyingByNode) {
 // an existing empty archive or working folder counts as existing.
 TEST_F(CommandRules, AnExistingEmptyFolderEnablesTheArchiveCommands) {
     settings_.arProfese = 0;
-    const auto menu = [&] { return flags(*buildContextMenu(*catalogue_, job("C01"), 0)); };
+    const auto menu = [&] { return flags(*buildContextMenu(*catalogue_, job("C01"), L::None)); };
     EXPECT_EQ(menu(), "110-11-000");
     fs::create_directories(path("Working/C01"));
     EXPECT_EQ(menu(), "110-11-110");
@@ -132,11 +154,11 @@ TEST_F(CommandRules, AnExistingEmptyFolderEnablesTheArchiveCommands) {
 TEST_F(CommandRules, ContextMenuEntriesAndLevelTexts) {
     const auto texts = [&](NodeId node) {
         std::vector<std::string> result;
-        const auto menu = buildContextMenu(*catalogue_, node, 0);
+        const auto menu = buildContextMenu(*catalogue_, node, L::None);
         for (const auto &entry : *menu) result.push_back(entry.text);
         return result;
     };
-    const auto menu = *buildContextMenu(*catalogue_, node("A12", 3, "A12I101.Dwg"), 0);
+    const auto menu = *buildContextMenu(*catalogue_, node("A12", 3, "A12I101.Dwg"), L::None);
     std::vector<int> ids;
     for (const auto &entry : menu) ids.push_back(static_cast<int>(entry.command));
     EXPECT_EQ(ids, (std::vector<int>{32787, 32788, 32789, 0, 32790, 32783, 0, 32784, 32785, 32786}));
@@ -159,9 +181,9 @@ TEST_F(CommandRules, NodesWithoutAContextMenu) {
         tree().insert(system, "Iqn_1 - x", Image::Drawing, CatalogueTree::Position::Last, ItemData::marker(ItemCode::FixedNode));
     for (NodeId node : {kNoNode, system, legends, systemTable, legend(TextId::LegendEquipmentHeating),
                         legend(TextId::LegendPipePlumbing)}) {
-        EXPECT_FALSE(buildContextMenu(*catalogue_, node, 2)) << node;
+        EXPECT_FALSE(buildContextMenu(*catalogue_, node, L::Job)) << node;
         tree().select(node);
-        EXPECT_FALSE(isCommandEnabled(*catalogue_, 2, CommandId::ContextCopy)) << node;
+        EXPECT_FALSE(isCommandEnabled(*catalogue_, L::Job, CommandId::ContextCopy)) << node;
     }
 }
 

@@ -4,9 +4,8 @@ namespace catalogue_test {
 namespace {
 
 using F = CatalogueField;
-using manager::Image::MissingFile;
-
-constexpr int kExists = manager::Image::Drawing;
+constexpr manager::Image MissingFile = manager::Image::MissingFile;
+constexpr manager::Image kExists = manager::Image::Drawing;
 
 class DocumentOperations : public OperationsFixture {
 protected:
@@ -41,7 +40,8 @@ TEST_P(DuplicateDrawingNumbers, AreFoundAcrossProjectsAndYesCreatesASecondDocume
     const NodeId second = project("A12", 2);
     dialogs().queueOk({{F::VykresC, GetParam().typed}, {F::Nazev, "Copy"}});
     ui_.queueAnswer(platform::Answer::Yes);
-    ASSERT_TRUE(manager::newDocument(*catalogue_, dialogs(), second, 1, kExists, MissingFile));
+    ASSERT_TRUE(
+        manager::newDocument(*catalogue_, dialogs(), second, manager::DialogMode::New, kExists, MissingFile));
 
     const std::string number = manager::firstWord(GetParam().typed);
     ASSERT_EQ(ui_.messages().size(), 1u);
@@ -64,10 +64,11 @@ TEST_F(DocumentOperations, NoToTheDuplicateReopensTheDialogWithTheTypedValues) {
     dialogs().queueOk({{F::VykresC, "12"}, {F::Nazev, "Other"}, {F::Cislo, "2NP"}});
     ui_.queueAnswer(platform::Answer::No);
     dialogs().queueOk({{F::VykresC, "13"}});
-    ASSERT_TRUE(manager::newDocument(*catalogue_, dialogs(), first, 1, kExists, MissingFile));
+    ASSERT_TRUE(
+        manager::newDocument(*catalogue_, dialogs(), first, manager::DialogMode::New, kExists, MissingFile));
 
     ASSERT_EQ(dialogs().opened().size(), 2u);
-    EXPECT_EQ(dialogs().opened()[1].mode, 2);
+    EXPECT_EQ(dialogs().opened()[1].mode, manager::DialogMode::Filled);
     EXPECT_EQ(dialogs().opened()[1].shown.at(F::VykresC), "12");
     EXPECT_EQ(dialogs().opened()[1].shown.at(F::Nazev), "Other");
     EXPECT_EQ(dialogs().opened()[1].selectedKind, std::optional<int>(0));
@@ -77,7 +78,7 @@ TEST_F(DocumentOperations, NoToTheDuplicateReopensTheDialogWithTheTypedValues) {
 }
 
 struct ModeCase {
-    int mode;
+    manager::DialogMode mode;
     int selectedItem;
 };
 
@@ -98,14 +99,17 @@ TEST_P(DocumentModes, SelectTheFirstKindOfTheirExtension) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DocumentModes,
-                         ::testing::Values(ModeCase{1, 0}, ModeCase{11, 1}, ModeCase{12, 3}));
+                         ::testing::Values(ModeCase{manager::DialogMode::New, 0},
+                                           ModeCase{manager::DialogMode::NewReport, 1},
+                                           ModeCase{manager::DialogMode::NewBudget, 3}));
 
 TEST_F(DocumentOperations, TheChosenKindNamesTheDocumentAndAnExistingFileGivesTheImage) {
     startWithDocuments({});
     writeBytes(path("Working/A12/A12I30.Dbf"), "budget");
     const NodeId first = project("A12", 1);
     dialogs().queueOk({{F::VykresC, "30"}, {F::Poznamka, "N"}}, 3);
-    ASSERT_TRUE(manager::newDocument(*catalogue_, dialogs(), first, 12, manager::Image::Budget, MissingFile));
+    ASSERT_TRUE(manager::newDocument(*catalogue_, dialogs(), first, manager::DialogMode::NewBudget,
+                                     manager::Image::Budget, MissingFile));
     const NodeId created = manager::lastCreatedDocument(*catalogue_);
     EXPECT_EQ(tree().label(created), cp("A12I30.Dbf  Rozpočet"));
     EXPECT_EQ(tree().image(created), manager::Image::Budget);
@@ -117,7 +121,8 @@ TEST_F(DocumentOperations, WithoutAnInstalledDrawingKindNoneIsSelected) {
     fs::remove(path("System/Vykres"));
     dialogs().queueOk({{F::VykresC, "12"}});
     dialogs().queueCancel();
-    EXPECT_FALSE(manager::newDocument(*catalogue_, dialogs(), project("A12", 1), 1, kExists, MissingFile));
+    EXPECT_FALSE(manager::newDocument(*catalogue_, dialogs(), project("A12", 1), manager::DialogMode::New,
+                                      kExists, MissingFile));
     EXPECT_EQ(dialogs().opened()[0].kindItems.size(), 3u);
     EXPECT_EQ(dialogs().opened()[0].selectedKind, std::nullopt);
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{cp("Druh výkresu je nutno zadat !")}));
@@ -134,7 +139,8 @@ TEST_F(DocumentOperations, PastedDocumentOfAnUnknownKindShowsItsJob) {
     layout.setValue(F::DruhVykr, "7");
     // Started from a document node: its project is used.
     const NodeId dataTable = tree().firstChild(second);
-    ASSERT_TRUE(manager::newDocument(*catalogue_, dialogs(), dataTable, 2, kExists, MissingFile));
+    ASSERT_TRUE(manager::newDocument(*catalogue_, dialogs(), dataTable, manager::DialogMode::Filled, kExists,
+                                     MissingFile));
     EXPECT_TRUE(dialogs().opened().empty());
     const NodeId created = manager::lastCreatedDocument(*catalogue_);
     EXPECT_EQ(tree().label(created), "A12\\A12I20  Pasted");
@@ -148,7 +154,8 @@ TEST_F(DocumentOperations, DrawingNumbersThatCannotBeFileNamesAreRefused) {
     const NodeId first = project("A12", 1);
     dialogs().queueOk({{F::VykresC, "1/2"}});
     dialogs().queueCancel();
-    EXPECT_FALSE(manager::newDocument(*catalogue_, dialogs(), first, 1, kExists, MissingFile));
+    EXPECT_FALSE(
+        manager::newDocument(*catalogue_, dialogs(), first, manager::DialogMode::New, kExists, MissingFile));
     EXPECT_EQ(messageTexts(),
               (std::vector<std::string>{cp("\"1/2\" nelze použít ve jménu souboru: obsahuje znak / nebo \\ !")}));
     EXPECT_EQ(dialogs().opened().size(), 1u);
@@ -156,7 +163,8 @@ TEST_F(DocumentOperations, DrawingNumbersThatCannotBeFileNamesAreRefused) {
     // Pasted values never saw the dialog: the operation stops.
     catalogue_->documentLayout().setValue(F::VykresC, "..\\x");
     catalogue_->documentLayout().setValue(F::DruhVykr, "1");
-    EXPECT_FALSE(manager::newDocument(*catalogue_, dialogs(), first, 2, kExists, MissingFile));
+    EXPECT_FALSE(manager::newDocument(*catalogue_, dialogs(), first, manager::DialogMode::Filled, kExists,
+                                      MissingFile));
     EXPECT_EQ(ui_.messages().size(), 2u);
     EXPECT_EQ(manager::lastCreatedDocument(*catalogue_), manager::kNoNode);
     EXPECT_TRUE(documentLabels(first).empty());

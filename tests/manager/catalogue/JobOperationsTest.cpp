@@ -21,7 +21,7 @@ protected:
 TEST_F(JobOperations, CreatesFoldersTablesNodeAndRecord) {
     startWithJobs({jobRow("B01", "Other")});
     dialogs().queueOk({{F::Kod, "A12"}, {F::Nazev1, "Rekonstrukce"}, {F::Obec, "Brno"}, {F::Stupen, "DSP"}});
-    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), 1));
+    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
 
     auto row = jobRow("A12", "Rekonstrukce");
     row[5] = "Brno";
@@ -38,7 +38,7 @@ TEST_F(JobOperations, CreatesFoldersTablesNodeAndRecord) {
     ASSERT_NE(tree().record(created), nullptr);
     EXPECT_EQ(readBytes(path("Project/_project.dbf")).substr(417, 376), *tree().record(created));
     ASSERT_EQ(dialogs().opened().size(), 1u);
-    EXPECT_EQ(dialogs().opened()[0].mode, 1);
+    EXPECT_EQ(dialogs().opened()[0].mode, manager::DialogMode::New);
     EXPECT_EQ(dialogs().opened()[0].shown.at(F::Kod), "");
     EXPECT_FALSE(dialogs().opened()[0].enabled.at(F::Cislo));
     EXPECT_TRUE(ui_.messages().empty());
@@ -54,11 +54,11 @@ TEST_F(JobOperations, TheFirstJobOfANewInstallationMakesTheJobList) {
     ui_.clearRecords();
 
     dialogs().queueOk({{F::Kod, "A12"}, {F::Nazev1, "Rekonstrukce"}});
-    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), 1));
+    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
 
     EXPECT_EQ(tree().firstRoot(), jobsRoot());
     EXPECT_EQ(tree().label(jobsRoot()), cp("Seznam akcí"));
-    EXPECT_EQ(manager::nodeLevel(tree(), job("A12")), 2);
+    EXPECT_EQ(manager::nodeLevel(tree(), job("A12")), manager::NodeLevel::Job);
     EXPECT_EQ(readBytes(path("Project/_project.dbf")),
               tableBytes(kJobFields, {jobRow("A12", "Rekonstrukce")}));
     EXPECT_TRUE(fs::exists(path("Project/A12/A12_proj.dbf")));
@@ -76,7 +76,7 @@ TEST_P(RefusedJobCodes, KeepTheDialogOpenAndTouchNothing) {
     startWithJobs({});
     dialogs().queueOk({{F::Kod, GetParam().typed}});
     dialogs().queueCancel();
-    EXPECT_FALSE(manager::newJob(*catalogue_, dialogs(), 1));
+    EXPECT_FALSE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
 
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{GetParam().message}));
     EXPECT_EQ(dialogs().opened().size(), 1u) << "the dialog stayed open";
@@ -100,11 +100,11 @@ TEST_F(JobOperations, ACodeUsedInAnotherCaseReopensTheDialogWithTheTypedValues) 
     startWithJobs({jobRow("A12", "Existing")});
     dialogs().queueOk({{F::Kod, "a12"}, {F::Nazev1, "New job"}});
     dialogs().queueCancel();
-    EXPECT_FALSE(manager::newJob(*catalogue_, dialogs(), 1));
+    EXPECT_FALSE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
 
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{cp("Kód A12 je již použit !")}));
     ASSERT_EQ(dialogs().opened().size(), 2u);
-    EXPECT_EQ(dialogs().opened()[1].mode, 2);
+    EXPECT_EQ(dialogs().opened()[1].mode, manager::DialogMode::Filled);
     EXPECT_EQ(dialogs().opened()[1].shown.at(F::Kod), "a12");
     EXPECT_EQ(dialogs().opened()[1].shown.at(F::Nazev1), "New job");
     EXPECT_EQ(readBytes(path("Project/_project.dbf")), jobListBefore_);
@@ -115,7 +115,7 @@ TEST_F(JobOperations, ACodeUsedInAnotherCaseReopensTheDialogWithTheTypedValues) 
 TEST_F(JobOperations, TheCodeIsTheFirstWordAndKodKeepsTheTextUpToItsLength) {
     startWithJobs({});
     dialogs().queueOk({{F::Kod, "ABC more words"}, {F::Nazev1, "Name"}});
-    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), 1));
+    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
     EXPECT_EQ(childLabels(jobsRoot()), (std::vector<std::string>{"ABC  Name "}));
     EXPECT_EQ(readBytes(path("Project/_project.dbf")), tableBytes(kJobFields, {jobRow("ABC more w", "Name")}));
     EXPECT_TRUE(fs::exists(path("Project/ABC/ABC_proj.dbf")));
@@ -125,7 +125,7 @@ TEST_F(JobOperations, AFailedTemplateCopyAddsNoJob) {
     startWithJobs({});
     fs::remove(path("Stru/_do_stru.Cz.dbf"));
     dialogs().queueOk({{F::Kod, "A12"}});
-    EXPECT_FALSE(manager::newJob(*catalogue_, dialogs(), 1));
+    EXPECT_FALSE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
     const std::string from = (root_ / "Stru/_do_stru.Cz.dbf").string();
     const std::string to = (root_ / "Project/A12/A12_doc.dbf").string();
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{cp("Nelze kopírovat ") + from + " do " + to + " !"}));
@@ -138,7 +138,7 @@ TEST_F(JobOperations, TablesLeftInTheJobsFolderAreKept) {
     const std::string projects = readBytes(path("Project/A12/A12_proj.dbf"));
     startWithJobs({});
     dialogs().queueOk({{F::Kod, "A12"}});
-    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), 1));
+    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
     EXPECT_EQ(readBytes(path("Project/A12/A12_proj.dbf")), projects);
     manager::expandNode(*catalogue_, job("A12"));
     EXPECT_EQ(tree().label(tree().firstChild(job("A12"))), " 1) Kept project ");
@@ -151,7 +151,7 @@ TEST_F(JobOperations, PasteModeShowsThePreparedValuesAndKeepsUnshownFields) {
     layout.setValue(F::Nazev1, "Copied");
     layout.setValue(F::Poznamka, "note");
     dialogs().queueOk({});
-    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), 2));
+    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::Filled));
     EXPECT_EQ(dialogs().opened()[0].shown.at(F::Nazev1), "Copied");
     auto row = jobRow("C01", "Copied");
     row[11] = "note";
@@ -175,7 +175,7 @@ TEST_F(JobOperations, SelectingFromTheCompanyListFillsTheControls) {
     Dialogs::Step pick;
     pick.selectRow = 1;
     dialogs().queue(pick);
-    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), 1));
+    ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
 
     ASSERT_EQ(dialogs().opened().size(), 2u);
     const auto &picker = dialogs().opened()[1];
@@ -194,7 +194,7 @@ TEST_F(JobOperations, SelectingFromTheCompanyListFillsTheControls) {
 TEST_F(JobOperations, NoSelectionEmptiesTheControlsOfTheCompanysFields) {
     writeTable(path("Company/akce.dbf"), kCompanyFields, {{"  101", "X01", "First", "Novak", "", "Praha", ""}});
     startWithJobs({});
-    manager::JobDialogModel model(*catalogue_, 1);
+    manager::JobDialogModel model(*catalogue_, manager::DialogMode::New);
     model.setText(F::Kod, "A12");
     model.setText(F::Obec, "Brno");
     model.setText(F::Investor, "kept");

@@ -28,7 +28,7 @@ TEST_F(ProjectOperations, CreatesTheProjectWithItsDataTables) {
     startWithJob();
     // The kind is chosen first: the empty name receives the kind's name.
     dialogs().queueOk({{F::Cislo, "03"}, {F::Poznamka, "x"}, {F::Vps, "Novak"}}, 0);
-    ASSERT_TRUE(manager::newProject(*catalogue_, dialogs(), job("A12"), 1));
+    ASSERT_TRUE(manager::newProject(*catalogue_, dialogs(), job("A12"), manager::DialogMode::New));
 
     auto row = projectRow("03", cp("Ústřední vytápění"), cp("1 Ústřední vytápění"), "x");
     row[9] = "Novak";
@@ -46,10 +46,10 @@ TEST_F(ProjectOperations, CreatesTheProjectWithItsDataTables) {
     dialogs().queueOk({{F::Cislo, "3"}, {F::Nazev1, "Second"}}, 1);
     dialogs().queueCancel();
     const std::string before = readBytes(path("Project/A12/A12_proj.dbf"));
-    EXPECT_FALSE(manager::newProject(*catalogue_, dialogs(), job("A12"), 1));
+    EXPECT_FALSE(manager::newProject(*catalogue_, dialogs(), job("A12"), manager::DialogMode::New));
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{cp("Číslo projektu 3 už je použito !")}));
     ASSERT_EQ(dialogs().opened().size(), 3u);
-    EXPECT_EQ(dialogs().opened()[2].mode, 2);
+    EXPECT_EQ(dialogs().opened()[2].mode, manager::DialogMode::Filled);
     EXPECT_EQ(dialogs().opened()[2].shown.at(F::Cislo), "3");
     EXPECT_EQ(dialogs().opened()[2].selectedKind, std::optional<int>(1));
     EXPECT_EQ(readBytes(path("Project/A12/A12_proj.dbf")), before);
@@ -61,7 +61,7 @@ TEST_F(ProjectOperations, NumberAndKindAreRequired) {
     dialogs().queueOk({{F::Cislo, "0"}});
     dialogs().queueOk({{F::Cislo, "x"}});
     dialogs().queueCancel();
-    EXPECT_FALSE(manager::newProject(*catalogue_, dialogs(), job("A12"), 1));
+    EXPECT_FALSE(manager::newProject(*catalogue_, dialogs(), job("A12"), manager::DialogMode::New));
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{cp("Číslo výkresu je nutno zadat !"),
                                                         cp("Číslo výkresu je nutno zadat !")}));
     EXPECT_EQ(dialogs().opened().size(), 1u);
@@ -72,7 +72,7 @@ TEST_F(ProjectOperations, MissingTablesAreRecreatedOnYesWithoutADialog) {
     writeJobs({{"A12", "Job"}});
     start();
     ui_.queueAnswer(platform::Answer::Yes);
-    EXPECT_FALSE(manager::newProject(*catalogue_, dialogs(), job("A12"), 1));
+    EXPECT_FALSE(manager::newProject(*catalogue_, dialogs(), job("A12"), manager::DialogMode::New));
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_EQ(ui_.messages()[0].text, cp("Seznam projektů a výkresů neexistuje,\nvytvořit je nové ?"));
     EXPECT_TRUE(dialogs().opened().empty());
@@ -83,7 +83,7 @@ TEST_F(ProjectOperations, MissingTablesAreRecreatedOnYesWithoutADialog) {
 
     // Now the command opens the dialog.
     dialogs().queueOk({{F::Cislo, "1"}}, 1);
-    EXPECT_TRUE(manager::newProject(*catalogue_, dialogs(), job("A12"), 1));
+    EXPECT_TRUE(manager::newProject(*catalogue_, dialogs(), job("A12"), manager::DialogMode::New));
     EXPECT_EQ(childLabels(job("A12")), (std::vector<std::string>{cp(" 1) Zdravotní instalace ")}));
     EXPECT_EQ(childLabels(tree().firstChild(job("A12"))).size(), 2u) << "plumbing: the two legends";
 }
@@ -92,7 +92,7 @@ TEST_F(ProjectOperations, NoToTheMissingTablesCreatesNothing) {
     writeJobs({{"A12", "Job"}});
     start();
     ui_.queueAnswer(platform::Answer::No);
-    EXPECT_FALSE(manager::newProject(*catalogue_, dialogs(), job("A12"), 1));
+    EXPECT_FALSE(manager::newProject(*catalogue_, dialogs(), job("A12"), manager::DialogMode::New));
     EXPECT_FALSE(fs::exists(path("Project/A12")));
     EXPECT_TRUE(tree().children(job("A12")).empty());
 }
@@ -106,7 +106,7 @@ TEST_F(ProjectOperations, WithoutPoznamkaTheNoteIsDisabledAndNotStored) {
     writeTable(path("Project/A12/A12_doc.dbf"), kDocumentFields, {});
     start();
     dialogs().queueOk({{F::Cislo, "2"}, {F::Nazev1, "Name"}, {F::Poznamka, "long note"}}, 0);
-    ASSERT_TRUE(manager::newProject(*catalogue_, dialogs(), job("A12"), 1));
+    ASSERT_TRUE(manager::newProject(*catalogue_, dialogs(), job("A12"), manager::DialogMode::New));
     EXPECT_FALSE(dialogs().opened()[0].enabled.at(F::Poznamka));
     std::vector<std::string> row = {"2", "Name", "", cp("1 Ústřední vytápění")};
     EXPECT_EQ(readBytes(path("Project/A12/A12_proj.dbf")), tableBytes(fields, {row}));

@@ -32,7 +32,7 @@ protected:
 TEST_F(Properties, ANewJobNameRewritesTheListAndRelabelsInPlace) {
     dialogs().queueOk({{F::Nazev1, "Zzz"}});
     ASSERT_TRUE(manager::editProperties(*catalogue_, dialogs(), job("A12")));
-    EXPECT_EQ(dialogs().opened()[0].mode, 2);
+    EXPECT_EQ(dialogs().opened()[0].mode, manager::DialogMode::Filled);
     EXPECT_EQ(dialogs().opened()[0].shown.at(F::Nazev1), "Old");
     EXPECT_EQ(childLabels(jobsRoot()), (std::vector<std::string>{"A12  Zzz ", "B01  Other "}));
     EXPECT_EQ(readBytes(path("Project/_project.dbf")),

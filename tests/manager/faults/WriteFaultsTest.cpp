@@ -6,7 +6,6 @@
 
 #include "tests/manager/catalogue/CatalogueFixture.h"
 
-#include "manager/app/Settings.h"
 #include "manager/archive/Archive.h"
 #include "manager/archive/ImportJob.h"
 #include "manager/catalogue/CatalogueClipboard.h"
@@ -16,7 +15,9 @@
 #include "manager/catalogue/CatalogueOperations.h"
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/testing/ScriptedCatalogueDialogs.h"
+#include "manager/context/Settings.h"
 #include "manager/handoff/DocumentOpening.h"
+#include "manager/handoff/TableOpening.h"
 #include "manager/lang/TextId.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/testing/FaultSweep.h"
@@ -87,7 +88,9 @@ struct Office {
         fs::create_directories(root / "Working/B07");
         writeTable(root / "Data/Iqn_data.Cz.dbf", kDataListFields, {});
 
-        catalogue = std::make_unique<manager::Catalogue>(settings, language, ui, files);
+        context = std::make_unique<manager::ManagerContext>(settings, language, files, ui, launcher,
+                                                            (root / "Windows").string());
+        catalogue = std::make_unique<manager::Catalogue>(*context);
         dialogs = std::make_unique<manager::ScriptedCatalogueDialogs>(*catalogue);
         EXPECT_TRUE(manager::fillCatalogueTree(*catalogue));
         EXPECT_TRUE(manager::loadDocumentKinds(*catalogue));
@@ -136,10 +139,11 @@ struct Office {
     manager::LanguageBuild language{manager::Language::Cz};
     platform::ScriptedUi ui;
     platform::Fs files{platform::CodePage::Windows1250};
+    platform::RecordingLauncher launcher;
+    std::unique_ptr<manager::ManagerContext> context;
     std::unique_ptr<manager::Catalogue> catalogue;
     std::unique_ptr<manager::ScriptedCatalogueDialogs> dialogs;
     manager::CatalogueClipboard clipboard;
-    platform::RecordingLauncher launcher;
 };
 
 using Setup = std::function<void(Office &)>;
@@ -198,7 +202,7 @@ void prepareEarlierVersion(Office &o) {
 // Opens a document of project 1 of A12; success is a started program and
 // nothing told.
 OperationOutcome open(Office &o, const std::string &name) {
-    manager::openSelectedDocument(*o.catalogue, o.launcher, o.document(name), (o.root / "Windows").string());
+    manager::openSelectedDocument(*o.catalogue, o.document(name));
     return o.outcome(!o.launcher.requests().empty());
 }
 
@@ -240,17 +244,17 @@ const std::vector<WriteOperation> &operations() {
         inOffice("new job", {},
                  [](Office &o) {
                      o.dialogs->queueOk({{F::Kod, "C03"}, {F::Nazev1, "Nova"}});
-                     return o.outcome(manager::newJob(*o.catalogue, *o.dialogs, 1));
+                     return o.outcome(manager::newJob(*o.catalogue, *o.dialogs, manager::DialogMode::New));
                  }),
         inOffice("new project", {},
                  [](Office &o) {
                      o.dialogs->queueOk({{F::Cislo, "2"}, {F::Nazev1, "Plumbing"}}, 1);
-                     return o.outcome(manager::newProject(*o.catalogue, *o.dialogs, o.job("A12"), 1));
+                     return o.outcome(manager::newProject(*o.catalogue, *o.dialogs, o.job("A12"), manager::DialogMode::New));
                  }),
         inOffice("new document", {},
                  [](Office &o) {
                      o.dialogs->queueOk({{F::VykresC, "105"}, {F::Nazev, "Rez"}});
-                     return o.outcome(manager::newDocument(*o.catalogue, *o.dialogs, o.project("A12", 1), 1,
+                     return o.outcome(manager::newDocument(*o.catalogue, *o.dialogs, o.project("A12", 1), manager::DialogMode::New,
                                                            manager::Image::Drawing, manager::Image::MissingFile));
                  }),
         inOffice("edit a job", {},
@@ -338,7 +342,10 @@ const std::vector<WriteOperation> &operations() {
         inOffice("open a drawing again, its hand-off files rewritten", openThenChange,
                  [](Office &o) { return open(o, "A12I101"); }),
         inOffice("make a report from its prototype", {}, [](Office &o) { return open(o, "A12I107"); }),
-        inOffice("open a budget in Grido (Grido.ini)", writeGridoIni, [](Office &o) { return open(o, "A12I104"); }),
+        inOffice("open a data table in Grido (Grido.ini)", writeGridoIni,
+                 [](Office &o) {
+                     return o.outcome(manager::openDataTableNode(*o.catalogue, o.document("A12_a")));
+                 }),
 
         // The settings dialog's OK.
         inOffice("the settings", writeSettingsFile, saveSettings),

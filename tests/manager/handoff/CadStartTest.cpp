@@ -35,13 +35,13 @@ protected:
     }
 
     manager::CadStartPreparation prepare() {
-        return manager::prepareCadStart(env(), layouts, context, kind, path("Suite/Working/_A1/_A1I101.dwg"));
+        return manager::prepareCadStart(context_, layouts, context, kind,
+                                        path("Suite/Working/_A1/_A1I101.dwg"));
     }
 
     manager::RecordLayouts layouts;
     manager::DocumentContext context{"_A1", 7, "101", "3", "", "", ""};
     CadDocumentKind kind{"EQN", "Ut", 1};
-    platform::RecordingLauncher launcher;
 };
 
 TEST_F(CadStartFixture, WritesEveryFileTheAddOnReads) {
@@ -77,8 +77,8 @@ TEST_F(CadStartFixture, WritesEveryFileTheAddOnReads) {
     EXPECT_EQ(result.request->program, "Acad.exe");
     EXPECT_EQ(result.request->arguments, std::vector<std::string>{path("Suite/Working/_A1/_A1I101.dwg")});
     EXPECT_EQ(result.request->workingFolder, path("Suite/Working"));
-    EXPECT_TRUE(manager::startCad(env(), launcher, result.request));
-    EXPECT_EQ(launcher.requests().size(), 1u);
+    EXPECT_TRUE(manager::startCad(context_, result.request));
+    EXPECT_EQ(launcher_.requests().size(), 1u);
 }
 
 TEST_F(CadStartFixture, LauncherIniKeepsOtherKeysAndLeavesAcadEmptyForOtherVersions) {
@@ -214,17 +214,17 @@ TEST_F(CadStartFixture, CadFlavourChoosesTheProgramExactly) {
         settings_.cadFlavour = c.flavour;
         std::filesystem::remove(root_ / "Suite/Tmp" / c.lisp);
         ui_.clearRecords();
-        launcher.clear();
+        launcher_.clear();
         const auto result = prepare();
         ASSERT_TRUE(result.ready) << c.flavour;
         EXPECT_TRUE(exists("Suite/Tmp/" + std::string(c.lisp))) << c.flavour;
-        EXPECT_EQ(manager::startCad(env(), launcher, result.request), c.program.has_value()) << c.flavour;
+        EXPECT_EQ(manager::startCad(context_, result.request), c.program.has_value()) << c.flavour;
         if (c.program) {
-            ASSERT_EQ(launcher.requests().size(), 1u);
-            EXPECT_EQ(launcher.requests()[0].program, *c.program);
+            ASSERT_EQ(launcher_.requests().size(), 1u);
+            EXPECT_EQ(launcher_.requests()[0].program, *c.program);
             EXPECT_TRUE(ui_.messages().empty());
         } else {
-            EXPECT_TRUE(launcher.requests().empty()) << c.flavour;
+            EXPECT_TRUE(launcher_.requests().empty()) << c.flavour;
             ASSERT_EQ(ui_.messages().size(), 1u) << c.flavour;
             EXPECT_EQ(ui_.messages()[0].text, "Chyba spu\x9at\xecn\xed AutoCADu");
         }
@@ -235,8 +235,8 @@ TEST_F(CadStartFixture, CadFlavourChoosesTheProgramExactly) {
 }
 
 TEST_F(CadStartFixture, ALauncherThatFailsShowsTheStartError) {
-    launcher.setSucceeds(false);
-    EXPECT_FALSE(manager::startCad(env(), launcher, manager::cadLaunchRequest(settings_, "x.dwg")));
+    launcher_.setSucceeds(false);
+    EXPECT_FALSE(manager::startCad(context_, manager::cadLaunchRequest(settings_, "x.dwg")));
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_EQ(ui_.messages()[0].icon, platform::MessageIcon::Exclamation);
 }

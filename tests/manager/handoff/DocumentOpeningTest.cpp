@@ -9,7 +9,7 @@ namespace opening_test {
 namespace {
 
 namespace ItemCode = manager::ItemCode;
-namespace Image = manager::Image;
+using manager::Image;
 
 const std::vector<std::string> kCadTmpFiles = {
     "AcadAcad.lsp", "KolbinIniFile.ini", "Ut14.mnu",    "Ut15.mnu",    "Ut16.mnu",
@@ -33,7 +33,7 @@ TEST_F(DocumentOpeningTest, EveryKindOfNodeStartsItsProgramOrNothing) {
     const auto jobFile = [this](const std::string &name) { return path("Project/J01/" + name).string(); };
     // The table editor reads tables without a code page mark in the build's.
     const auto grido = [this](const std::string &table) {
-        return std::vector<std::string>{"--default-code-page", platform::codePageName(catalogue_->codePage()),
+        return std::vector<std::string>{"--default-code-page", platform::codePageName(catalogue_->context().codePage()),
                                         table};
     };
     const std::vector<NodeCase> cases = {
@@ -365,12 +365,12 @@ TEST_F(DocumentOpeningTest, UnsafeDocumentKindValuesAreRefusedBeforeAnyFileIsWri
 
 TEST_F(DocumentOpeningTest, DatabaseEditorOpensThePickedTable) {
     ui_.queueOpenFileName(std::nullopt);
-    EXPECT_FALSE(manager::openPickedTable(*catalogue_, launcher_));
+    EXPECT_FALSE(manager::openPickedTable(*catalogue_));
     EXPECT_TRUE(launcher_.requests().empty());
 
     const std::string picked = path("Data/with blank; \"quoted\".dbf").string();
     ui_.queueOpenFileName(picked);
-    EXPECT_TRUE(manager::openPickedTable(*catalogue_, launcher_));
+    EXPECT_TRUE(manager::openPickedTable(*catalogue_));
 
     ASSERT_EQ(ui_.openFileRequests().size(), 2u);
     EXPECT_EQ(ui_.openFileRequests()[1].filter, "Database (*.dbf) |*.dbf||");
@@ -378,7 +378,7 @@ TEST_F(DocumentOpeningTest, DatabaseEditorOpensThePickedTable) {
     ASSERT_EQ(launcher_.requests().size(), 1u);
     EXPECT_EQ(launcher_.requests()[0].program, "grido-test");
     EXPECT_EQ(launcher_.requests()[0].arguments,
-              (std::vector<std::string>{"--default-code-page", platform::codePageName(catalogue_->codePage()),
+              (std::vector<std::string>{"--default-code-page", platform::codePageName(catalogue_->context().codePage()),
                                         picked}));
 }
 

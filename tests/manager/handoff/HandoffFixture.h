@@ -1,10 +1,10 @@
 #pragma once
 
+#include "manager/context/ManagerContext.h"
 #include "manager/handoff/DocumentContext.h"
-#include "manager/handoff/HandoffEnvironment.h"
 
 #include "dbf/dbf_table.h"
-#include "platform/UiDbfHost.h"
+#include "platform/testing/RecordingLauncher.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +21,14 @@
 #include <vector>
 
 // A small installation in a fresh temporary folder: system folder "Suite",
-// its working, project, data and temporary folders, and the language build,
-// file system, scripted user and DBF library that the hand-off code needs.
+// its working, project, data and temporary folders, a Windows folder, and the
+// program context the hand-off code needs (language build, file system,
+// scripted user, recording launcher, DBF library).
 class HandoffFixture : public ::testing::Test {
 protected:
     explicit HandoffFixture(manager::Language language = manager::Language::Cz)
-        : language_(language), fs_(language_.codePage()), host_(ui_, language_.codePage()),
-          dbf_(language_.dbfDialect(), host_) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "handoff-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern;
+        : root_(makeTemporaryFolder()), language_(language), fs_(language_.codePage()),
+          context_(settings_, language_, fs_, ui_, launcher_, path("Windows")) {
         settings_.pathMain = path("Suite");
         settings_.pathWorking = path("Suite/Working");
         settings_.pathProject = path("Suite/Project");
@@ -63,8 +61,6 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     bool exists(const std::string &relative) const { return std::filesystem::exists(root_ / relative); }
-
-    manager::HandoffEnvironment env() { return {settings_, language_, fs_, ui_, dbf_}; }
 
     // A layout of character fields with the given names and lengths.
     static dbf::DbfTable layout(const std::vector<std::pair<std::string, int>> &fields) {
@@ -103,11 +99,17 @@ protected:
         std::fclose(file);
     }
 
+    static std::filesystem::path makeTemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "handoff-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        return pattern;
+    }
+
     std::filesystem::path root_;
     manager::Settings settings_;
     manager::LanguageBuild language_;
     platform::Fs fs_;
     platform::ScriptedUi ui_;
-    platform::UiDbfHost host_;
-    dbf::Dbf dbf_;
+    platform::RecordingLauncher launcher_;
+    manager::ManagerContext context_;
 };

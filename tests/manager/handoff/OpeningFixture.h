@@ -7,8 +7,6 @@
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/handoff/DocumentOpening.h"
 
-#include "platform/testing/RecordingLauncher.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -90,9 +88,7 @@ protected:
 
     std::string documentPath(const std::string &name) const { return path("Working/J01/" + name).string(); }
 
-    void open(NodeId node) {
-        manager::openSelectedDocument(*catalogue_, launcher_, node, path("Windows").string());
-    }
+    void open(NodeId node) { manager::openSelectedDocument(*catalogue_, node); }
 
     // The names of the files in the temporary folder, sorted.
     std::vector<std::string> tmpFiles() const {
@@ -102,8 +98,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    platform::RecordingLauncher launcher_;
 };
 
 } // namespace opening_test

@@ -11,7 +11,13 @@
 namespace opening_test {
 namespace {
 
-using OpeningLaunchTest = OpeningFixture;
+// The catalogue's context starts programs for real.
+class OpeningLaunchTest : public OpeningFixture {
+protected:
+    OpeningLaunchTest() { programLauncher_ = &qtLauncher_; }
+
+    platform::QtLauncher qtLauncher_{platform::CodePage::Windows1250};
+};
 
 // Waits until the file exists or the deadline passes.
 bool waitForFile(const fs::path &file, std::chrono::seconds deadline) {
@@ -56,8 +62,7 @@ TEST_F(OpeningLaunchTest, DrawingPathReachesTheCadProgramAsOneArgument) {
     settings_.pathAcad = script.string();
     settings_.acadCfg.clear();
 
-    platform::QtLauncher launcher(catalogue_->codePage());
-    manager::openSelectedDocument(*catalogue_, launcher, document("101"), path("Windows").string());
+    manager::openSelectedDocument(*catalogue_, document("101"));
 
     EXPECT_TRUE(ui_.messages().empty()) << ui_.messages().front().text;
     ASSERT_TRUE(waitForFile(output, std::chrono::seconds(20)));

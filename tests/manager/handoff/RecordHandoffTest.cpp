@@ -27,7 +27,7 @@ TEST_F(RecordHandoffTest, WritesTheFieldsInTheAddOnsOrder) {
     context.projectRecord = numberedRecord(layouts.project);
     context.documentRecord = numberedRecord(layouts.document);
 
-    ASSERT_TRUE(manager::writeRecordHandoffs(dbf_, fs_, settings_.pathTmp, layouts, context));
+    ASSERT_TRUE(manager::writeRecordHandoffs(context_.dbf(), fs_, settings_.pathTmp, layouts, context));
     EXPECT_EQ(readFile("Suite/Tmp/eqn_pr1.ini"),
               "\r\nF1\r\nF2\r\nF5\r\nF3\r\nF4\r\nF6\r\nF7\r\nF8\r\nF9\r\nF10\r\nF11\r\nF12\r\n");
     EXPECT_EQ(readFile("Suite/Tmp/eqn_pr2.ini"), "\r\nF1\r\nF4\r\nF2\r\nF3\r\nF5\r\nF6\r\nF7\r\nF8\r\nF9\r\n");
@@ -38,19 +38,19 @@ TEST_F(RecordHandoffTest, KeepsCodePageBytesAndInnerBlanksAndReplacesTheOldFile)
     const dbf::DbfTable documents = layout({{"CISLO", 3}, {"NAZEV", 20}, {"VYKRES_C", 5}, {"DRUH", 2}, {"X", 2}});
     writeFile("Suite/Tmp/eqn_pr3.ini", "an older and much longer content\r\n\r\n\r\n\r\n\r\n\r\n");
     const std::string rec = record(documents, {"1", " P\xf8\xedzem\xed  A ", "101", "1", ""});
-    ASSERT_TRUE(manager::writeDocumentHandoff(dbf_, fs_, settings_.pathTmp, documents, rec));
+    ASSERT_TRUE(manager::writeDocumentHandoff(context_.dbf(), fs_, settings_.pathTmp, documents, rec));
     EXPECT_EQ(readFile("Suite/Tmp/eqn_pr3.ini"), "\r\n P\xf8\xedzem\xed  A\r\n101\r\n1\r\n\r\n");
 }
 
 TEST_F(RecordHandoffTest, PositionsBeyondTheTableGiveEmptyLines) {
     const dbf::DbfTable job = numberedLayout(4);
-    ASSERT_TRUE(manager::writeJobHandoff(dbf_, fs_, settings_.pathTmp, job, numberedRecord(job)));
+    ASSERT_TRUE(manager::writeJobHandoff(context_.dbf(), fs_, settings_.pathTmp, job, numberedRecord(job)));
     EXPECT_EQ(readFile("Suite/Tmp/eqn_pr1.ini"), "\r\nF1\r\nF2\r\n\r\nF3\r\nF4\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
 TEST_F(RecordHandoffTest, AMissingFolderFailsWithoutAMessage) {
     const dbf::DbfTable job = numberedLayout(12);
-    EXPECT_FALSE(manager::writeJobHandoff(dbf_, fs_, path("nowhere"), job, numberedRecord(job)));
+    EXPECT_FALSE(manager::writeJobHandoff(context_.dbf(), fs_, path("nowhere"), job, numberedRecord(job)));
     EXPECT_TRUE(ui_.messages().empty());
 }
 

@@ -19,7 +19,7 @@ protected:
     std::string fill(const std::string &prototype) {
         writeFile("Suite/EQN/zprava.rtf", prototype);
         target = path("Suite/Working/_A1/_A1IT01.rtf");
-        return manager::fillRtfTemplate(env(), path("Suite/EQN/zprava.rtf"), target, listPath(), records)
+        return manager::fillRtfTemplate(context_, path("Suite/EQN/zprava.rtf"), target, listPath(), records)
                    ? readFile("Suite/Working/_A1/_A1IT01.rtf")
                    : "<failed>";
     }
@@ -86,7 +86,7 @@ TEST_F(RtfTemplateTest, FailuresLeaveNoTarget) {
     std::filesystem::remove(target);
     EXPECT_EQ(fill("list: %&seznam_dok%\n"), "<failed>");
     EXPECT_FALSE(exists("Suite/Working/_A1/_A1IT01.rtf"));
-    EXPECT_FALSE(manager::fillRtfTemplate(env(), path("Suite/none.rtf"), target, listPath(), records));
+    EXPECT_FALSE(manager::fillRtfTemplate(context_, path("Suite/none.rtf"), target, listPath(), records));
     EXPECT_FALSE(exists("Suite/Working/_A1/_A1IT01.rtf"));
 }
 

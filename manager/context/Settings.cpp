@@ -43,6 +43,7 @@ Settings defaultSettings(const SettingsEnvironment &env) {
     s.pathTmp = joinPath(program, "Tmp", sep);
     s.structureFolder = joinPath(program, "Stru", sep);
     s.pathArchiv = env.archiveFolder;
+    s.systemTemporaryFolder = env.temporaryFolder;
     s.pathCalc = joinPath(joinPath(program, "Arvik", sep), "Tarvik.exe", sep);
     s.databaseEditor = joinPath(joinPath(program, "All", sep), "Grido.exe", sep);
     s.pathAcad = "Acad.exe";

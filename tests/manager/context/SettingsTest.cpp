@@ -1,5 +1,5 @@
-#include "MemoryProfile.h"
-#include "manager/app/Settings.h"
+#include "manager/context/Settings.h"
+#include "tests/manager/context/MemoryProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@ manager::SettingsEnvironment environment() {
     manager::SettingsEnvironment env;
     env.programFolder = "/opt/tressla";
     env.archiveFolder = "/home/user/Archiv";
+    env.temporaryFolder = "/var/tmp";
     env.languageCode = "Cz";
     return env;
 }
@@ -36,6 +37,7 @@ TEST(Settings, EmptyProfileGivesEveryDefault) {
         {"temporary folder", &Settings::pathTmp, "/opt/tressla/Tmp"},
         {"archive folder", &Settings::pathArchiv, "/home/user/Archiv"},
         {"structure folder", &Settings::structureFolder, "/opt/tressla/Stru"},
+        {"machine's temporary folder", &Settings::systemTemporaryFolder, "/var/tmp"},
         {"table editor", &Settings::databaseEditor, "/opt/tressla/All/Grido.exe"},
         {"calculation program", &Settings::pathCalc, "/opt/tressla/Arvik/Tarvik.exe"},
         {"AutoCAD", &Settings::pathAcad, "Acad.exe"},
@@ -49,7 +51,8 @@ TEST(Settings, EmptyProfileGivesEveryDefault) {
         {"AutoCAD parameters", &Settings::acadCfg, ""},
         {"manufacturer", &Settings::currProd, ""},
     };
-    for (const Expected &c : cases) EXPECT_EQ(s.*c.member, c.value) << c.what;
+    for (const Expected &c : cases)
+        EXPECT_EQ(s.*c.member, c.value) << c.what;
     EXPECT_FALSE(s.user.empty());
     EXPECT_EQ(s.arProfese, 0);
     EXPECT_EQ(s.professionLetter(), 'I');
@@ -133,10 +136,11 @@ TEST(Settings, WritesEveryKeyInTheDialogOrderAndReadsBackTheSame) {
     s.cadFlavour = "INTELLICAD";
     s.arProfese = 1;
     ASSERT_TRUE(manager::writeSettings(profile, s));
-    const std::vector<std::string> order = {
-        "PathAcad", "AcadCfg", "PathIcad", "IcadCfg", "VerzeCADu", "JazykovaVerze", "PathDocedit", "User",
-        "DataBaseEditor", "Profese", "Excel", "PathMain", "PathProject", "PathData", "PathWorking", "PathTmp",
-        "PathArchiv", "PathCalc", "ArProfese", "PathProjectf"};
+    const std::vector<std::string> order = {"PathAcad",       "AcadCfg",       "PathIcad",    "IcadCfg",
+                                            "VerzeCADu",      "JazykovaVerze", "PathDocedit", "User",
+                                            "DataBaseEditor", "Profese",       "Excel",       "PathMain",
+                                            "PathProject",    "PathData",      "PathWorking", "PathTmp",
+                                            "PathArchiv",     "PathCalc",      "ArProfese",   "PathProjectf"};
     EXPECT_EQ(profile.writes, order);
     const Settings again = manager::loadSettings(profile, environment());
     EXPECT_EQ(again.cadFlavour, "INTELLICAD");

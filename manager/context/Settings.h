@@ -21,6 +21,9 @@ struct Settings {
     // Derived, not stored: "Stru" under the program folder at start-up, "Stru"
     // under the system folder once the settings dialog has been confirmed.
     std::string structureFolder;
+    // The machine's temporary folder, named at start-up: the clip file goes
+    // there while PathTmp is empty.
+    std::string systemTemporaryFolder;
 
     // Stored in section Main.
     std::string pathAcad;          // PathAcad
@@ -66,6 +69,7 @@ constexpr std::size_t kShortTextCapacity = 67;
 struct SettingsEnvironment {
     std::string programFolder;   // the folder of the running executable
     std::string archiveFolder;   // the platform's default archive folder
+    std::string temporaryFolder; // the platform's temporary folder
     char separator = '/';        // the native path separator
     // False when the program folder's name holds characters the code page
     // cannot spell: programFolder is then only the nearest spelling.
