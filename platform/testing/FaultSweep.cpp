@@ -47,23 +47,31 @@ std::optional<Entry> find(const Snapshot &entries, const std::string &path) {
     return it->second;
 }
 
-// A fresh folder for one run, removed with everything in it.
-class RunFolder {
+// The folder of one sweep; each run gets the same path below it, made
+// afresh and removed with everything in it after the run.
+class SweepFolder {
 public:
-    RunFolder() {
+    SweepFolder() {
         std::string pattern = (base() / "write-faults-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         path_ = pattern;
     }
-    ~RunFolder() {
-        std::error_code ec;
-        for (const auto &item : fs::recursive_directory_iterator(path_, ec))
-            fs::permissions(item.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
+    ~SweepFolder() { clear(path_); }
+    SweepFolder(const SweepFolder &) = delete;
+    SweepFolder &operator=(const SweepFolder &) = delete;
+
+    fs::path freshRun() const {
+        const fs::path run = path_ / "office";
+        clear(run);
+        fs::create_directory(run);
+        return run;
     }
-    RunFolder(const RunFolder &) = delete;
-    RunFolder &operator=(const RunFolder &) = delete;
-    const fs::path &path() const { return path_; }
+    static void clear(const fs::path &path) {
+        std::error_code ec;
+        for (const auto &item : fs::recursive_directory_iterator(path, ec))
+            fs::permissions(item.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
 
 private:
     // A folder in memory where there is one: the operations force every
@@ -87,18 +95,23 @@ struct Run {
     bool fired = false;
 };
 
-Run runOnce(const WriteOperation &operation, std::optional<FsCall> kind, int nth) {
-    RunFolder folder;
+Run runOnce(const SweepFolder &sweep, const WriteOperation &operation, std::optional<FsCall> kind, int nth) {
+    const fs::path root = sweep.freshRun();
     Run run;
-    const auto operate = operation.prepare(folder.path());
-    run.before = snapshot(folder.path());
+    const auto operate = operation.prepare(root);
+    run.before = snapshot(root);
     {
         auto plan = kind ? std::make_unique<FaultPlan>(*kind, nth) : std::make_unique<FaultPlan>();
         run.outcome = operate();
         run.calls = plan->counts();
         run.fired = plan->fired();
     }
-    run.after = snapshot(folder.path());
+    run.after = snapshot(root);
+    SweepFolder::clear(root);
+    for (const std::string &path : operation.scratch) {
+        run.before.erase(path);
+        run.after.erase(path);
+    }
     return run;
 }
 
@@ -153,7 +166,7 @@ private:
         for (const auto &[path, entry] : run.before) {
             const std::optional<Entry> now = find(run.after, path);
             const std::optional<Entry> done = find(clean_.after, path);
-            if (now == entry) continue;
+            if (now == entry || earlierVersion(run, path, now)) continue;
             if (operation_.steps == WriteOperation::Steps::OneByOne && now == done) continue;
             if (operation_.moves && !now && !done && !destinations(run.before, clean_.after, path).empty())
                 continue; // counted below
@@ -186,10 +199,17 @@ private:
             const std::optional<Entry> done = find(clean_.after, path);
             if (!done) {
                 if (!namedToUser(run, path)) fault(path + " is left behind");
-            } else if (*done != entry) {
+            } else if (*done != entry && !earlierVersion(run, path, entry)) {
                 fault(path + " is incomplete");
             }
         }
+    }
+
+    // A file that holds the version of an earlier step of the operation.
+    bool earlierVersion(const Run &run, const std::string &path, const std::optional<Entry> &now) const {
+        for (const auto &[file, source] : operation_.earlierVersions)
+            if (file == path && now && find(run.before, source) == now) return true;
+        return false;
     }
 
     // A file that the program could not remove, and said so by its name.
@@ -227,7 +247,8 @@ std::string describe(const std::string &name, const SweepReport &report) {
 
 SweepReport sweepWriteFailures(const WriteOperation &operation) {
     SweepReport report;
-    const Run clean = runOnce(operation, std::nullopt, 0);
+    const SweepFolder sweep;
+    const Run clean = runOnce(sweep, operation, std::nullopt, 0);
     report.calls = clean.calls;
     if (!clean.outcome.succeeded) {
         std::string told;
@@ -243,7 +264,7 @@ SweepReport sweepWriteFailures(const WriteOperation &operation) {
     for (int k = 0; k < kFsCallKinds; ++k) {
         const auto kind = static_cast<FsCall>(k);
         for (int nth = 1; nth <= clean.calls[static_cast<std::size_t>(k)]; ++nth)
-            checker.check(runOnce(operation, kind, nth), kind, nth);
+            checker.check(runOnce(sweep, operation, kind, nth), kind, nth);
     }
     return report;
 }

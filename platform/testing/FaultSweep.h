@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -37,14 +38,24 @@ struct WriteOperation {
 
     std::string name;
     // Builds the fixture in `root` (an empty folder that is removed after
-    // the run) and returns the operation, ready to run. Nothing here runs
-    // with a failure planned.
+    // the run; every run of one sweep gets the same path, so files that
+    // hold paths compare alike) and returns the operation, ready to run.
+    // Nothing here runs with a failure planned.
     std::function<std::function<OperationOutcome()>(const std::filesystem::path &root)> prepare;
     Steps steps = Steps::AllOrNothing;
     // Files move: a file that the operation takes from its place must, after
     // a failure, be complete in exactly one of its places (where it was, or
     // where the operation puts it).
     bool moves = false;
+    // Scratch files (paths relative to the root) that the operation
+    // rewrites for its own use on every run: their content is not checked.
+    std::vector<std::string> scratch;
+    // Files that the operation writes in several steps, each version whole:
+    // after a failure such a file may also hold the bytes that another file
+    // of the fixture had before the run (the version of an earlier step,
+    // e.g. the template a table was first made from). Pairs of paths
+    // relative to the root: {file, file whose earlier bytes are allowed}.
+    std::vector<std::pair<std::string, std::string>> earlierVersions;
 };
 
 // What the sweep of one operation found.
