@@ -106,7 +106,8 @@ bool moveDocumentToArchive(Catalogue &catalogue, NodeId node) {
     // A companion goes only with its document, and only when its archive
     // copy is complete; one that could not be archived stays in the working
     // folder.
-    const bool moved = removeArchived(fs, place->path(), Fs::join(archive, place->fileName), notRemoved, error);
+    const bool moved =
+        removeArchived(fs, place->path(), Fs::join(archive, place->fileName), notRemoved, error);
     for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i) {
         if (!companions[i]) continue;
         const std::string there = companionIn(archive, *place, kCompanionExtensions[i]);
@@ -117,9 +118,8 @@ bool moveDocumentToArchive(Catalogue &catalogue, NodeId node) {
             complete = false;
     }
     if (!notRemoved.empty())
-        context.showError(
-            withReason(context.language(), context.text(TextId::FilesNotDeleted, {notRemoved}), error,
-                       TextId::FailureReason));
+        context.showError(withReason(context.language(), context.text(TextId::FilesNotDeleted, {notRemoved}),
+                                     error, TextId::FailureReason));
     if (!moved) return false;
     if (!place->dataTable) catalogue.tree().setImage(node, Image::MissingFile);
     return complete;

@@ -32,7 +32,8 @@ public:
         return false;
     }
     void files(const std::string &folder, const std::vector<std::string> &names) {
-        for (const std::string &name : names) file(platform::Fs::join(folder, name));
+        for (const std::string &name : names)
+            file(platform::Fs::join(folder, name));
     }
     // Every file of a folder, then the folder itself; a folder that still
     // holds subfolders stays without a word.
@@ -47,7 +48,8 @@ public:
     void tell(const ManagerContext &context) const {
         if (refused_.empty()) return;
         std::string list;
-        for (const std::string &path : refused_) list += (list.empty() ? "" : "\n") + path;
+        for (const std::string &path : refused_)
+            list += (list.empty() ? "" : "\n") + path;
         context.showError(withReason(context.language(), context.text(TextId::FilesNotDeleted, {list}),
                                      firstError_, TextId::FailureReason));
     }

@@ -135,9 +135,18 @@ CadStartPreparation prepareCadStart(const ManagerContext &context, const RecordL
         return result;
     }
 
+    // The command aliases, when the installation has them.
     const std::string aliases = Fs::join(Fs::join(s.pathWorking, document.jobCode), "acad.pgp");
-    if (context.fs().copyFile(Fs::join(Fs::join(s.pathMain, "all"), "aall.pgp"), aliases))
+    const std::string aliasSource = Fs::join(Fs::join(s.pathMain, "all"), "aall.pgp");
+    if (context.fs().copyFile(aliasSource, aliases)) {
         run.written(aliases);
+    } else if (context.fs().fileExists(aliasSource)) {
+        const int error = errno;
+        context.showError(withReason(context.language(),
+                                     context.text(TextId::CannotCopyFromTo, {aliasSource, aliases}), error,
+                                     TextId::FailureReason));
+        return result;
+    }
 
     const dbf::Dbf &dbf = context.dbf();
     if (!run.handedOff(writeJobHandoff(dbf, context.fs(), s.pathTmp, layouts.job, document.jobRecord),
@@ -153,7 +162,8 @@ CadStartPreparation prepareCadStart(const ManagerContext &context, const RecordL
 
     result.request = cadLaunchRequest(s, documentPath);
     const std::string launcherIni = Fs::join(s.pathTmp, "KolbinIniFile.ini");
-    if (!run.handedOff(writeLauncherIni(context.fs(), s, launcherIni, kind.module), launcherIni)) return result;
+    if (!run.handedOff(writeLauncherIni(context.fs(), s, launcherIni, kind.module), launcherIni))
+        return result;
     result.ready = true;
     return result;
 }

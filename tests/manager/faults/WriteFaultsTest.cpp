@@ -70,7 +70,8 @@ struct Office {
         settings.pathDocedit = "word-test";
         settings.databaseEditor = "grido-test";
 
-        writeTable(root / "Project/_project.dbf", kJobFields, {jobRow("A12", "Rekonstrukce"), jobRow("B07", "Skola")});
+        writeTable(root / "Project/_project.dbf", kJobFields,
+                   {jobRow("A12", "Rekonstrukce"), jobRow("B07", "Skola")});
         writeTable(root / "Project/A12/A12_proj.dbf", kProjectFields, {{"1", "Heating", "", "1"}});
         writeTable(root / "Project/A12/A12_doc.dbf", kDocumentFields,
                    {{"1", "101", "Plan 1", "1", "1"},
@@ -126,8 +127,8 @@ struct Office {
     OperationOutcome outcome(bool returned) const {
         OperationOutcome result;
         for (const auto &message : ui.messages()) {
-            const bool warns =
-                message.icon == platform::MessageIcon::Stop || message.icon == platform::MessageIcon::Exclamation;
+            const bool warns = message.icon == platform::MessageIcon::Stop ||
+                               message.icon == platform::MessageIcon::Exclamation;
             if (message.buttons == platform::MessageButtons::Ok || warns) result.told.push_back(message.text);
         }
         result.succeeded = returned && result.told.empty();
@@ -151,7 +152,8 @@ using Run = std::function<OperationOutcome(Office &)>;
 
 // A row: `setup` completes the office, `run` is the operation.
 WriteOperation inOffice(std::string name, Setup setup, Run run,
-                        WriteOperation::Steps steps = WriteOperation::Steps::AllOrNothing, bool moves = false) {
+                        WriteOperation::Steps steps = WriteOperation::Steps::AllOrNothing,
+                        bool moves = false) {
     WriteOperation operation;
     operation.name = std::move(name);
     operation.steps = steps;
@@ -161,6 +163,24 @@ WriteOperation inOffice(std::string name, Setup setup, Run run,
         if (setup) setup(*office);
         return [office, run] { return run(*office); };
     };
+    return operation;
+}
+
+// The CAD program's start rewrites its files in the temporary folder one
+// after another; "tmp.mnu" is the scratch file each menu is put together in.
+WriteOperation cadStart(WriteOperation operation) {
+    operation.steps = WriteOperation::Steps::OneByOne;
+    operation.scratch = {"Tmp/tmp.mnu"};
+    return operation;
+}
+
+// The import makes the job's tables from the templates, then copies the old
+// job's tables over them and gives the project list its kind field: after a
+// failure each table may be one of those whole versions.
+WriteOperation import(WriteOperation operation) {
+    operation.earlierVersions = {{"Project/_AB/_AB_proj.dbf", "Stru/_pr_stru.Cz.dbf"},
+                                 {"Project/_AB/_AB_doc.dbf", "Stru/_do_stru.Cz.dbf"},
+                                 {"Project/_AB/_AB_proj.dbf", "OldProject/_pr_0007.dbf"}};
     return operation;
 }
 
@@ -228,8 +248,8 @@ void writeSettingsFile(Office &o) {
 // What the settings dialog's OK writes; the dialog tells SettingsWriteFailed
 // when the store refuses.
 OperationOutcome saveSettings(Office &o) {
-    platform::QtProfile profile =
-        platform::QtProfile::atPath(platform::CodePage::Windows1250, QString::fromStdString((o.root / "TresslaRuvane.conf").string()));
+    platform::QtProfile profile = platform::QtProfile::atPath(
+        platform::CodePage::Windows1250, QString::fromStdString((o.root / "TresslaRuvane.conf").string()));
     manager::Settings changed = o.settings;
     changed.pathAcad = "/opt/acad2";
     OperationOutcome result;
@@ -246,16 +266,23 @@ const std::vector<WriteOperation> &operations() {
                      o.dialogs->queueOk({{F::Kod, "C03"}, {F::Nazev1, "Nova"}});
                      return o.outcome(manager::newJob(*o.catalogue, *o.dialogs, manager::DialogMode::New));
                  }),
-        inOffice("new project", {},
-                 [](Office &o) {
-                     o.dialogs->queueOk({{F::Cislo, "2"}, {F::Nazev1, "Plumbing"}}, 1);
-                     return o.outcome(manager::newProject(*o.catalogue, *o.dialogs, o.job("A12"), manager::DialogMode::New));
-                 }),
+        // The project goes into the list, then its data tables are made
+        // from their templates; one that cannot be is told and shows as
+        // missing.
+        inOffice(
+            "new project", {},
+            [](Office &o) {
+                o.dialogs->queueOk({{F::Cislo, "2"}, {F::Nazev1, "Plumbing"}}, 1);
+                return o.outcome(
+                    manager::newProject(*o.catalogue, *o.dialogs, o.job("A12"), manager::DialogMode::New));
+            },
+            OneByOne),
         inOffice("new document", {},
                  [](Office &o) {
                      o.dialogs->queueOk({{F::VykresC, "105"}, {F::Nazev, "Rez"}});
-                     return o.outcome(manager::newDocument(*o.catalogue, *o.dialogs, o.project("A12", 1), manager::DialogMode::New,
-                                                           manager::Image::Drawing, manager::Image::MissingFile));
+                     return o.outcome(manager::newDocument(*o.catalogue, *o.dialogs, o.project("A12", 1),
+                                                           manager::DialogMode::New, manager::Image::Drawing,
+                                                           manager::Image::MissingFile));
                  }),
         inOffice("edit a job", {},
                  [](Office &o) {
@@ -276,14 +303,17 @@ const std::vector<WriteOperation> &operations() {
             },
             OneByOne, kMoves),
         // Deleting removes files one by one and rewrites the tables.
-        inOffice("delete a job with its files", {},
-                 [](Office &o) { return o.outcome(manager::deleteNode(*o.catalogue, o.job("A12"))); }, OneByOne),
-        inOffice("delete a project with its files", {},
-                 [](Office &o) { return o.outcome(manager::deleteNode(*o.catalogue, o.project("A12", 1))); },
-                 OneByOne),
-        inOffice("delete a document with its file", {},
-                 [](Office &o) { return o.outcome(manager::deleteNode(*o.catalogue, o.document("A12I101"))); },
-                 OneByOne),
+        inOffice(
+            "delete a job with its files", {},
+            [](Office &o) { return o.outcome(manager::deleteNode(*o.catalogue, o.job("A12"))); }, OneByOne),
+        inOffice(
+            "delete a project with its files", {},
+            [](Office &o) { return o.outcome(manager::deleteNode(*o.catalogue, o.project("A12", 1))); },
+            OneByOne),
+        inOffice(
+            "delete a document with its file", {},
+            [](Office &o) { return o.outcome(manager::deleteNode(*o.catalogue, o.document("A12I101"))); },
+            OneByOne),
         inOffice("copy a document to the clipboard", {},
                  [](Office &o) {
                      return o.outcome(o.clipboard.copy(*o.catalogue, o.document("A12I101")) ==
@@ -291,26 +321,33 @@ const std::vector<WriteOperation> &operations() {
                  }),
         inOffice(
             "cut a document", {},
-            [](Office &o) { return o.outcome(o.clipboard.cut(*o.catalogue, o.document("A12I101"))); }, OneByOne),
-        inOffice("paste a job", [](Office &o) { copyToClipboard(o, o.job("B07")); },
-                 [](Office &o) {
-                     o.dialogs->queueOk({{F::Kod, "D04"}});
-                     return o.outcome(
-                         o.clipboard.paste(*o.catalogue, *o.dialogs, o.tree().root(manager::RootKind::Jobs)));
-                 }),
-        inOffice("paste a project", [](Office &o) { copyToClipboard(o, o.project("A12", 1)); },
-                 [](Office &o) {
-                     o.dialogs->queueOk({{F::Cislo, "7"}});
-                     return o.outcome(o.clipboard.paste(*o.catalogue, *o.dialogs, o.job("B07")));
-                 }),
+            [](Office &o) { return o.outcome(o.clipboard.cut(*o.catalogue, o.document("A12I101"))); },
+            OneByOne),
+        inOffice(
+            "paste a job", [](Office &o) { copyToClipboard(o, o.job("B07")); },
+            [](Office &o) {
+                o.dialogs->queueOk({{F::Kod, "D04"}});
+                return o.outcome(
+                    o.clipboard.paste(*o.catalogue, *o.dialogs, o.tree().root(manager::RootKind::Jobs)));
+            }),
+        inOffice(
+            "paste a project", [](Office &o) { copyToClipboard(o, o.project("A12", 1)); },
+            [](Office &o) {
+                o.dialogs->queueOk({{F::Cislo, "7"}});
+                return o.outcome(o.clipboard.paste(*o.catalogue, *o.dialogs, o.job("B07")));
+            },
+            OneByOne),
         inOffice(
             "paste a document", [](Office &o) { copyToClipboard(o, o.document("A12I101")); },
-            [](Office &o) { return o.outcome(o.clipboard.paste(*o.catalogue, *o.dialogs, o.project("B07", 5))); },
+            [](Office &o) {
+                return o.outcome(o.clipboard.paste(*o.catalogue, *o.dialogs, o.project("B07", 5)));
+            },
             OneByOne),
 
         // The archive: copies one file after another, moves, restores.
-        inOffice("archive a job", {},
-                 [](Office &o) { return o.outcome(manager::archiveCopy(*o.catalogue, o.job("A12"))); }, OneByOne),
+        inOffice(
+            "archive a job", {},
+            [](Office &o) { return o.outcome(manager::archiveCopy(*o.catalogue, o.job("A12"))); }, OneByOne),
         inOffice(
             "archive a job again, over its archive", archiveThenChange,
             [](Office &o) { return o.outcome(manager::archiveCopy(*o.catalogue, o.job("A12"))); }, OneByOne),
@@ -320,7 +357,8 @@ const std::vector<WriteOperation> &operations() {
             kMoves),
         inOffice(
             "restore a job from the archive", archiveThenChange,
-            [](Office &o) { return o.outcome(manager::archiveRestore(*o.catalogue, o.job("A12"))); }, OneByOne),
+            [](Office &o) { return o.outcome(manager::archiveRestore(*o.catalogue, o.job("A12"))); },
+            OneByOne),
         inOffice(
             "archive a document", {},
             [](Office &o) { return o.outcome(manager::archiveCopy(*o.catalogue, o.document("A12I101"))); },
@@ -333,14 +371,16 @@ const std::vector<WriteOperation> &operations() {
             "restore a document from the archive", archiveThenChange,
             [](Office &o) { return o.outcome(manager::archiveRestore(*o.catalogue, o.document("A12I101"))); },
             OneByOne),
-        inOffice("import a job of the earlier version", prepareEarlierVersion,
-                 [](Office &o) { return o.outcome(manager::importJob(*o.catalogue, *o.dialogs)); }, OneByOne),
+        import(inOffice(
+            "import a job of the earlier version", prepareEarlierVersion,
+            [](Office &o) { return o.outcome(manager::importJob(*o.catalogue, *o.dialogs)); }, OneByOne)),
 
         // Opening documents: the hand-off files, the compiled menus, the
         // launcher's INI file, a report made from its prototype, Grido.ini.
-        inOffice("open a drawing in the CAD program", {}, [](Office &o) { return open(o, "A12I101"); }),
-        inOffice("open a drawing again, its hand-off files rewritten", openThenChange,
-                 [](Office &o) { return open(o, "A12I101"); }),
+        cadStart(
+            inOffice("open a drawing in the CAD program", {}, [](Office &o) { return open(o, "A12I101"); })),
+        cadStart(inOffice("open a drawing again, its hand-off files rewritten", openThenChange,
+                          [](Office &o) { return open(o, "A12I101"); })),
         inOffice("make a report from its prototype", {}, [](Office &o) { return open(o, "A12I107"); }),
         inOffice("open a data table in Grido (Grido.ini)", writeGridoIni,
                  [](Office &o) {
