@@ -38,8 +38,9 @@ using F = manager::CatalogueField;
 
 // An office's installation in `root`: the demo's structure templates and
 // program modules, the job list with A12 (loaded; project 1, heating, with
-// its data tables, the drawing 101 with its companions and the report 103)
-// and B07 (project 5, no documents), the archive, the temporary, the
+// its data tables, the drawing 101 with its companions, the report 103, the
+// budget 104, the workbook 105 and, without their files yet, the budget 106
+// and the report 107) and B07 (project 5, no documents), the archive, the temporary, the
 // company and the Windows folder. The catalogue's dialogs are scripted and
 // every question is answered Yes.
 struct Office {
@@ -77,6 +78,8 @@ struct Office {
                    {{"1", "101", "Plan 1", "1", "1"},
                     {"1", "103", "Zprava", "", "2"},
                     {"1", "104", "Rozpocet", "", "4"},
+                    {"1", "105", "Specifikace", "", "5"},
+                    {"1", "106", "Rozpocet novy", "", "4"},
                     {"1", "107", "Zprava RTF", "", "3"}});
         writeTable(root / "Project/B07/B07_proj.dbf", kProjectFields, {{"5", "Plumbing", "", "2"}});
         writeTable(root / "Project/B07/B07_doc.dbf", kDocumentFields, {});
@@ -84,7 +87,8 @@ struct Office {
                                                                             {"A12I101.had", "header 101"},
                                                                             {"A12I101.out", "output 101"},
                                                                             {"A12I103.Doc", "report 103"},
-                                                                            {"A12I104.Dbf", "budget 104"}})
+                                                                            {"A12I104.Dbf", "budget 104"},
+                                                                            {"A12I105.Xls", "workbook 105"}})
             writeBytes(root / "Working/A12" / name, bytes);
         fs::create_directories(root / "Working/B07");
         writeTable(root / "Data/Iqn_data.Cz.dbf", kDataListFields, {});
@@ -338,6 +342,13 @@ const std::vector<WriteOperation> &operations() {
             },
             OneByOne),
         inOffice(
+            "paste a data table",
+            [](Office &o) {
+                writeBytes(o.root / "Project/A12/A12_a001.dbf", "device legend of A12");
+                copyToClipboard(o, o.document("A12_a"));
+            },
+            [](Office &o) { return o.outcome(o.clipboard.paste(*o.catalogue, *o.dialogs, o.project("B07", 5))); }),
+        inOffice(
             "paste a document", [](Office &o) { copyToClipboard(o, o.document("A12I101")); },
             [](Office &o) {
                 return o.outcome(o.clipboard.paste(*o.catalogue, *o.dialogs, o.project("B07", 5)));
@@ -382,6 +393,10 @@ const std::vector<WriteOperation> &operations() {
         cadStart(inOffice("open a drawing again, its hand-off files rewritten", openThenChange,
                           [](Office &o) { return open(o, "A12I101"); })),
         inOffice("make a report from its prototype", {}, [](Office &o) { return open(o, "A12I107"); }),
+        // A budget is its prototype with the calculation program's header.
+        inOffice("make a budget from its prototype", {}, [](Office &o) { return open(o, "A12I106"); }, OneByOne),
+        inOffice("open a workbook in Excel (record hand-off files)", {},
+                 [](Office &o) { return open(o, "A12I105"); }, OneByOne),
         inOffice("open a data table in Grido (Grido.ini)", writeGridoIni,
                  [](Office &o) {
                      return o.outcome(manager::openDataTableNode(*o.catalogue, o.document("A12_a")));
