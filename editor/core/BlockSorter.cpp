@@ -1,11 +1,10 @@
 #include "BlockSorter.h"
 
 #include "AsciiFold.h"
-#include "ColumnTexts.h"
-#include "EditorTexts.h"
-#include "NumericPrefix.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
+#include "dbf/LeadingNumber.h"
 #include "platform/Ui.h"
 
 #include <algorithm>
@@ -47,8 +46,8 @@ int BlockSorter::compareKeys(std::string_view a, std::string_view b, char type)
 {
     if (!isNumericKey(type))
         return AsciiFold::compare(a, b);
-    const double x = NumericPrefix::value(a);
-    const double y = NumericPrefix::value(b);
+    const double x = dbf::leadingNumber(a);
+    const double y = dbf::leadingNumber(b);
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 

@@ -6,6 +6,7 @@
 #include "TableModel.h"
 
 #include "platform/SafeFile.h"
+#include "platform/TextTrim.h"
 
 namespace editor {
 
@@ -17,14 +18,6 @@ constexpr std::size_t kChunkBytes = 1 << 20;
 // The numeric types: N, and F for floating point.
 bool isSpreadsheetNumber(const dbf::DbfField &field) {
     return field.type == 'N' || field.type == 'F';
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
 }
 
 } // namespace
@@ -55,7 +48,7 @@ bool TableCsvExport::writeTo(const std::string &tablePath, const Sink &sink)
     for (std::size_t row = 0; row < rows.rowCount(); ++row) {
         for (int column = 0; column < layout.fieldCount(); ++column) {
             std::string_view cell = rows.cell(row, column);
-            if (numeric[static_cast<std::size_t>(column)]) cell = trimBlanks(cell);
+            if (numeric[static_cast<std::size_t>(column)]) cell = platform::trim(cell, " ");
             utf8 = platform::toUtf8(cell, textCp);
             csv.addField(utf8);
         }

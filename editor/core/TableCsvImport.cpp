@@ -2,10 +2,12 @@
 
 #include "CsvReader.h"
 #include "DecimalText.h"
-#include "EditorTexts.h"
 #include "LockFile.h"
+#include "TableDialect.h"
 #include "TableFile.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
+#include "platform/TextTrim.h"
 #include "platform/UiDbfHost.h"
 
 #include "platform/Fs.h"
@@ -88,20 +90,6 @@ std::string shown(std::string_view utf8)
             text += c;
     }
     return "\"" + text + "\"";
-}
-
-std::string_view trimTrailingBlanks(std::string_view text)
-{
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string_view trimLeadingBlanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    return text;
 }
 
 bool isBlank(std::string_view text)
@@ -192,7 +180,7 @@ bool TableCsvImport::importLocked(const std::string &csvPath, const std::string 
 bool TableCsvImport::readLayout(const std::string &tablePath, dbf::DbfTable &layout)
 {
     platform::UiDbfHost host(ui_, cp_);
-    const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
+    const dbf::Dbf dbf(tableDialect(), host);
     // Refused as the grid refuses a table: the library's message, then the editor's.
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(tablePath, "rb"));
     if (!file) {
@@ -279,7 +267,7 @@ bool TableCsvImport::convertValue(const std::string &utf8, const dbf::DbfField &
 
     if (!TableModel::isNumeric(field)) {
         // Trailing blanks are the field's padding: they are not kept anyway.
-        const std::string_view kept = trimTrailingBlanks(bytes);
+        const std::string_view kept = platform::trimRight(bytes, " ");
         if (kept.size() > length) {
             why = "the value " + shown(utf8) + " has " + std::to_string(kept.size()) + " characters, the field holds " +
                   std::to_string(length);
@@ -305,7 +293,7 @@ bool TableCsvImport::convertValue(const std::string &utf8, const dbf::DbfField &
     }
     // The table stores what the library writes for the number; refuse a
     // number with more digits than that keeps exactly.
-    const std::string stored(trimLeadingBlanks(TableModel::formatCell(*number, field)));
+    const std::string stored(platform::trimLeft(TableModel::formatCell(*number, field), " "));
     if (stored != *number) {
         why = "the number " + shown(utf8) + " has more digits than the table can keep exactly";
         return false;

@@ -1,7 +1,8 @@
 #include "TableFile.h"
 
-#include "EditorTexts.h"
+#include "TableDialect.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 #include "platform/UiDbfHost.h"
 
 #include "platform/SafeFile.h"
@@ -40,7 +41,7 @@ TableFile::TableFile(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp)
 bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &rows)
 {
     platform::UiDbfHost host(ui_, cp_);
-    const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
+    const dbf::Dbf dbf(tableDialect(), host);
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(path, "rb"));
     if (!file) {
         ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenTable, {path}));
@@ -129,7 +130,7 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
 // user knows that opening was not what failed.
 void TableFile::reportOpenFailure(const std::string &path, const char *mode, int errorAfterOpening)
 {
-    const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
+    const dbf::DbfDialect &dialect = tableDialect();
     const std::string message = dbf::formatMessage(dialect.openFailed, {path, mode});
     ui_.showMessage(dialect.errorTitle,
                     errorAfterOpening != 0 ? texts::withReason(message, errorAfterOpening) : message);

@@ -2,6 +2,7 @@
 
 #include "manager/handoff/RecordHandoff.h"
 #include "manager/lang/SystemReason.h"
+#include "platform/GridoIni.h"
 #include "platform/IniFile.h"
 #include "platform/TextCase.h"
 
@@ -12,6 +13,7 @@ namespace manager {
 namespace {
 
 using platform::Fs;
+using platform::GridoIni;
 
 platform::LaunchRequest requestFor(const std::string &program, const std::string &path) {
     platform::LaunchRequest request;
@@ -49,7 +51,9 @@ platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::
     return request;
 }
 
-std::string gridoIniPath(const std::string &windowsFolder) { return Fs::join(windowsFolder, "Grido.ini"); }
+std::string gridoIniPath(const std::string &windowsFolder) {
+    return Fs::join(windowsFolder, GridoIni::kFileName);
+}
 
 bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const std::string &windowsFolder,
                         DataTableRole role, int *error) {
@@ -58,9 +62,9 @@ bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const 
     const std::string path = gridoIniPath(windowsFolder);
     const char *menu = role == DataTableRole::DeviceLegend ? "_ap_stru.mnu" : "_bo_stru.mnu";
     // Both keys in one write: never a list of one table with the menu of another.
-    return platform::IniFile::writeValues(fs, path, "grido",
-                                          {{"FileData", Fs::join(settings.pathData, "iqn_data.dbf")},
-                                           {"FileHelp", Fs::join(settings.structureFolder, menu)}},
+    return platform::IniFile::writeValues(fs, path, GridoIni::kSection,
+                                          {{GridoIni::kFileData, Fs::join(settings.pathData, "iqn_data.dbf")},
+                                           {GridoIni::kFileHelp, Fs::join(settings.structureFolder, menu)}},
                                           error);
 }
 

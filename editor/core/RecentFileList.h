@@ -20,7 +20,6 @@ namespace editor {
 // repeat it).
 class RecentFileList {
 public:
-    static constexpr const char *kSection = "Recent File List";
     static constexpr int kMaxFiles = 4;
 
     RecentFileList(std::string iniPath, platform::CodePage cp);
