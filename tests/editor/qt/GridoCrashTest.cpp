@@ -150,14 +150,24 @@ public:
         return true;
     }
     void kill() { ::kill(pid_, SIGKILL); }
+    // Whether the process has ended (then waited for).
+    bool ended() {
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        while (readSome(0)) {
+        }
+        status_ = status;
+        waited_ = true;
+        return true;
+    }
     // The wait status.
     int wait() {
+        if (waited_) return status_;
         while (readSome(-1)) {
         }
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
+        ::waitpid(pid_, &status_, 0);
         waited_ = true;
-        return status;
+        return status_;
     }
     const std::string &output() const { return output_; }
 
@@ -175,6 +185,7 @@ private:
     pid_t pid_ = -1;
     int out_ = -1;
     bool waited_ = false;
+    int status_ = 0;
     std::string output_;
 };
 
@@ -213,6 +224,16 @@ protected:
         }
         return count;
     }
+    // Whether the writer's hidden temporary file is in the folder: the new
+    // table is being written.
+    bool writing() const {
+        std::error_code ec;
+        for (const auto &entry : fs::directory_iterator(folder_, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.front() == '.' && name.ends_with(".tmp")) return true;
+        }
+        return false;
+    }
     std::vector<std::string> leftovers() const {
         std::vector<std::string> names;
         for (const auto &entry : fs::directory_iterator(folder_)) {
@@ -229,24 +250,40 @@ protected:
         return {GRIDO_EXECUTABLE, "--from-csv", (folder_ / "in.csv").string(), table_.string()};
     }
 
-    // Rounds of starting the writer over the old table and killing it at a
-    // random moment of its write; every table left is the old or the new.
+    // Rounds of starting the writer over the old table and killing it:
+    // every other round at a random moment between the marker in its output
+    // and its end, the others at a random moment of writing the new table
+    // (from when its hidden temporary file appears). Every table left is
+    // the old or the new one.
     void killRounds(const std::string &what, const std::vector<std::string> &args,
                     const std::string &marker) {
+        using std::chrono::microseconds;
         const std::string old = readBytes(table_);
-        // A run to its end gives the new table and how long writing takes.
+        // A run to its end gives the new table, how long it runs after the
+        // marker and how long it writes.
         Child full(args);
         ASSERT_TRUE(full.waitFor(marker)) << full.output();
         const auto start = Clock::now();
+        std::optional<Clock::time_point> writingFrom, writingUntil;
+        while (!full.ended()) {
+            const bool now = writing();
+            if (now && !writingFrom) writingFrom = Clock::now();
+            if (!now && writingFrom && !writingUntil) writingUntil = Clock::now();
+            std::this_thread::sleep_for(microseconds(100));
+        }
+        const auto end = Clock::now();
         const int status = full.wait();
-        const auto span = Clock::now() - start;
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << full.output();
         const std::string fresh = readBytes(table_);
         ASSERT_TRUE(fresh != old) << "the writer changed nothing";
+        ASSERT_TRUE(writingFrom) << "no temporary file seen";
+        const long spanUs = std::chrono::duration_cast<microseconds>(end - start).count();
+        const long writeUs =
+            std::chrono::duration_cast<microseconds>(writingUntil.value_or(end) - *writingFrom).count();
 
         std::mt19937 random(std::random_device{}());
-        std::uniform_int_distribution<long> delay(
-            0, std::chrono::duration_cast<std::chrono::microseconds>(span).count());
+        std::uniform_int_distribution<long> anyMoment(0, spanUs);
+        std::uniform_int_distribution<long> writingMoment(0, writeUs);
         int olds = 0, news = 0, midWrite = 0;
         const auto roundsStart = Clock::now();
         for (int round = 0; round < rounds(); ++round) {
@@ -254,7 +291,13 @@ protected:
             clearLeftovers();
             Child child(args);
             ASSERT_TRUE(child.waitFor(marker)) << child.output();
-            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            if (round % 2 == 0) {
+                std::this_thread::sleep_for(microseconds(anyMoment(random)));
+            } else {
+                while (!writing() && !child.ended())
+                    std::this_thread::sleep_for(microseconds(50));
+                std::this_thread::sleep_for(microseconds(writingMoment(random)));
+            }
             child.kill();
             child.wait();
             const std::string now = readBytes(table_);
@@ -272,9 +315,8 @@ protected:
                 if (name.front() == '.' && name.ends_with(".tmp")) ++midWrite;
         }
         const auto seconds = std::chrono::duration<double>(Clock::now() - roundsStart).count();
-        std::cout << what << ": " << rounds() << " rounds in " << seconds << " s, killed within "
-                  << std::chrono::duration<double, std::milli>(span).count() << " ms of writing: " << olds
-                  << " old, " << news << " new; " << midWrite
+        std::cout << what << ": " << rounds() << " rounds in " << seconds << " s (writing takes " << writeUs / 1000
+                  << " of " << spanUs / 1000 << " ms): " << olds << " old, " << news << " new; " << midWrite
                   << " kills came while the new table was being written" << std::endl;
     }
 
