@@ -127,8 +127,10 @@ TEST_F(CatalogueTables, ExistingDataTablesAreKeptAndAFailedCopyIsReported) {
     const NodeId heating = project(loadA12(), 0);
     EXPECT_EQ(readBytes(path("Project/A12/A12_a001.dbf")), "own table");
     ASSERT_EQ(ui_.messages().size(), 1u);
-    EXPECT_EQ(ui_.messages()[0].text, cp("Chyba při kopírování ") + (root_ / "Stru/_mi_stru.Cz.dbf").string() +
-                                          " do " + (root_ / "Project/A12/A12_m001.dbf").string() + " !");
+    EXPECT_EQ(ui_.messages()[0].text, cp("Chyba při kopírování ") +
+                                          (root_ / "Stru/_mi_stru.Cz.dbf").string() + " do " +
+                                          (root_ / "Project/A12/A12_m001.dbf").string() +
+                                          cp(" !\nDůvod: soubor nebo složka neexistuje."));
     EXPECT_EQ(ui_.messages()[0].title, "DBF_UTIL chyba:");
     EXPECT_EQ(childImages(heating)[2], Image::MissingFile);
     EXPECT_EQ(childCodes(heating)[2], -2);
