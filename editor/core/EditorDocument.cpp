@@ -56,20 +56,17 @@ EditorDocument::LockClaim EditorDocument::claimLock(const std::string &tablePath
 
 // A lock file left behind would make every later opening of the table ask
 // whether it is open elsewhere, so a failure to remove it is told.
-bool EditorDocument::removeLock(const std::string &lockPath)
-{
-    if (LockFile::remove(lockPath, cp_))
-        return true;
+bool EditorDocument::removeLock(const std::string &lockPath) {
+    if (LockFile::remove(lockPath, cp_)) return true;
     const int error = errno;
-    if (!LockFile::exists(lockPath, cp_))
-        return true;
-    ui_.showMessage(std::string(texts::kErrorTitle),
-                    texts::withReason(texts::text(texts::kLockNotRemoved, {lockPath}), error, texts::kBecause));
+    if (!LockFile::exists(lockPath, cp_)) return true;
+    ui_.showMessage(
+        std::string(texts::kErrorTitle),
+        texts::withReason(texts::text(texts::kLockNotRemoved, {lockPath}), error, texts::kBecause));
     return false;
 }
 
-bool EditorDocument::releaseOwnLock()
-{
+bool EditorDocument::releaseOwnLock() {
     // Only a lock file this editor created is removed: a foreign one, or one
     // that appeared after creating ours failed, belongs to someone else.
     const bool released = !ownsLockFile_ || lockPath_.empty() || removeLock(lockPath_);
@@ -96,8 +93,7 @@ bool EditorDocument::load(const std::string &requestedPath, const TableCodePage 
     RowStore rows;
     TableFile file(ui_, cp_);
     if (!file.read(path, layout, rows)) {
-        if (createdLock)
-            removeLock(lockPath);
+        if (createdLock) removeLock(lockPath);
         return false;
     }
 
@@ -184,8 +180,7 @@ bool EditorDocument::saveAs(const std::string &requestedPath) {
     model_.commitCell();
     TableFile file(ui_, cp_);
     if (!file.write(path, model_)) {
-        if (createdLock)
-            removeLock(lockPath);
+        if (createdLock) removeLock(lockPath);
         return false;
     }
     releaseOwnLock();
@@ -226,8 +221,7 @@ bool EditorDocument::mayLeaveTable() {
     }
 }
 
-bool EditorDocument::close()
-{
+bool EditorDocument::close() {
     const bool released = releaseOwnLock();
     lockPath_.clear();
     return released;

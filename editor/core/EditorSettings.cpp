@@ -42,8 +42,7 @@ EditorSettings EditorSettings::read(const std::string &windowsFolder, platform::
     return settings;
 }
 
-bool EditorSettings::writeMargins(const std::string &windowsFolder, platform::CodePage cp, int *error) const
-{
+bool EditorSettings::writeMargins(const std::string &windowsFolder, platform::CodePage cp, int *error) const {
     const platform::Fs fs(cp);
     const std::string path = platform::Fs::join(windowsFolder, GridoIni::kFileName);
     platform::IniFile::KeyValues values;
@@ -52,7 +51,8 @@ bool EditorSettings::writeMargins(const std::string &windowsFolder, platform::Co
     return platform::IniFile::writeValues(fs, path, GridoIni::kSection, values, error);
 }
 
-bool EditorSettings::saveMargins(const std::string &windowsFolder, platform::CodePage cp, platform::Ui &ui) const {
+bool EditorSettings::saveMargins(const std::string &windowsFolder, platform::CodePage cp,
+                                 platform::Ui &ui) const {
     int error = 0;
     if (writeMargins(windowsFolder, cp, &error)) return true;
     const std::string message =

@@ -28,8 +28,7 @@ std::string LockFile::pathForTable(const std::string &tablePath, platform::CodeP
 LockFile::Result LockFile::create(const std::string &lockPath, platform::CodePage cp)
 {
     const std::string native = platform::Fs(cp).nativePath(lockPath).string();
-    if (platform::FsFaults::fails(platform::FsCall::Create))
-        return Result::Failed;
+    if (platform::FsFaults::fails(platform::FsCall::Create)) return Result::Failed;
     const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Result::AlreadyExists : Result::Failed;
@@ -38,8 +37,7 @@ LockFile::Result LockFile::create(const std::string &lockPath, platform::CodePag
                          ::write(fd, kContent, size) == static_cast<ssize_t>(size);
     const int error = errno;
     const bool closed = ::close(fd) == 0;
-    if (written && closed)
-        return Result::Created;
+    if (written && closed) return Result::Created;
     // A lock file that could not be written whole is no lock of ours: it
     // goes, and creating it failed.
     ::unlink(native.c_str());

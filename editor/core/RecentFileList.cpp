@@ -55,12 +55,14 @@ bool RecentFileList::write() {
         values.emplace_back(keyOf(number), at < files_.size() ? files_[at] : "");
     }
     int error = 0;
-    if (platform::IniFile::writeValues(platform::Fs(cp_), iniPath_, platform::GridoIni::kRecentSection, values, &error))
+    if (platform::IniFile::writeValues(platform::Fs(cp_), iniPath_, platform::GridoIni::kRecentSection,
+                                       values, &error))
         return true;
     if (ui_ && !told_) {
         told_ = true;
         const std::string message = texts::text(texts::kRecentFilesNotSaved, {iniPath_});
-        ui_->showMessage(std::string(texts::kErrorTitle), error != 0 ? texts::withReason(message, error) : message);
+        ui_->showMessage(std::string(texts::kErrorTitle),
+                         error != 0 ? texts::withReason(message, error) : message);
     }
     return false;
 }

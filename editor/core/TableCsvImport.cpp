@@ -45,16 +45,12 @@ public:
     }
 
     // False, with errno set, when the lock file could not be removed.
-    bool release()
-    {
-        if (!held_)
-            return true;
+    bool release() {
+        if (!held_) return true;
         held_ = false;
-        if (LockFile::remove(path_, cp_))
-            return true;
+        if (LockFile::remove(path_, cp_)) return true;
         const int error = errno;
-        if (!LockFile::exists(path_, cp_))
-            return true;
+        if (!LockFile::exists(path_, cp_)) return true;
         errno = error;
         return false;
     }
@@ -133,8 +129,7 @@ bool TableCsvImport::run(const std::string &csvPath, const std::string &tablePat
         return refuse("the lock file " + platform::toUtf8(lockPath, cp_) + " cannot be created");
     }
     const bool imported = importLocked(csvPath, tablePath);
-    if (lock.release())
-        return imported;
+    if (lock.release()) return imported;
     // A lock left behind would refuse every later import of the table.
     const std::string why = "its lock file " + platform::toUtf8(lockPath, cp_) + " could not be removed (" +
                             std::strerror(errno) + "): remove it once no editor has the table open";

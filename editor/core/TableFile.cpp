@@ -128,8 +128,7 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
 // A failure that came after the file was opened (a full disk, an I/O error,
 // a refused rename) gets its reason below the open-failure text, so the
 // user knows that opening was not what failed.
-void TableFile::reportOpenFailure(const std::string &path, const char *mode, int errorAfterOpening)
-{
+void TableFile::reportOpenFailure(const std::string &path, const char *mode, int errorAfterOpening) {
     const dbf::DbfDialect &dialect = tableDialect();
     const std::string message = dbf::formatMessage(dialect.openFailed, {path, mode});
     ui_.showMessage(dialect.errorTitle,

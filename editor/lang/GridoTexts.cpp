@@ -15,8 +15,7 @@ std::string text(std::string_view utf8, std::initializer_list<std::string> args)
     return dbf::formatMessage(pattern, std::vector<std::string>(args));
 }
 
-std::string systemReason(int error)
-{
+std::string systemReason(int error) {
     switch (error) {
     case ENOSPC:
         return text(kReasonNoSpace);
@@ -43,8 +42,7 @@ std::string systemReason(int error)
     return description ? std::string(description) : "errno " + std::to_string(error);
 }
 
-std::string withReason(const std::string &message, int error, std::string_view line)
-{
+std::string withReason(const std::string &message, int error, std::string_view line) {
     return message + "\n" + text(line, {systemReason(error)});
 }
 

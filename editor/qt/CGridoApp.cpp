@@ -23,8 +23,7 @@ CGridoApp::CGridoApp(platform::CodePage cp) : cp_(cp), ui_(cp) {
     ui_.setUnusableNameText(texts::text(texts::kUnusableName));
 }
 
-void CGridoApp::prepareProcess()
-{
+void CGridoApp::prepareProcess() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 

@@ -315,9 +315,9 @@ protected:
                 if (name.front() == '.' && name.ends_with(".tmp")) ++midWrite;
         }
         const auto seconds = std::chrono::duration<double>(Clock::now() - roundsStart).count();
-        std::cout << what << ": " << rounds() << " rounds in " << seconds << " s (writing takes " << writeUs / 1000
-                  << " of " << spanUs / 1000 << " ms): " << olds << " old, " << news << " new; " << midWrite
-                  << " kills came while the new table was being written" << std::endl;
+        std::cout << what << ": " << rounds() << " rounds in " << seconds << " s (writing takes "
+                  << writeUs / 1000 << " of " << spanUs / 1000 << " ms): " << olds << " old, " << news
+                  << " new; " << midWrite << " kills came while the new table was being written" << std::endl;
     }
 
     fs::path folder_;

@@ -347,7 +347,9 @@ const std::vector<WriteOperation> &operations() {
                 writeBytes(o.root / "Project/A12/A12_a001.dbf", "device legend of A12");
                 copyToClipboard(o, o.document("A12_a"));
             },
-            [](Office &o) { return o.outcome(o.clipboard.paste(*o.catalogue, *o.dialogs, o.project("B07", 5))); }),
+            [](Office &o) {
+                return o.outcome(o.clipboard.paste(*o.catalogue, *o.dialogs, o.project("B07", 5)));
+            }),
         inOffice(
             "paste a document", [](Office &o) { copyToClipboard(o, o.document("A12I101")); },
             [](Office &o) {
@@ -394,9 +396,11 @@ const std::vector<WriteOperation> &operations() {
                           [](Office &o) { return open(o, "A12I101"); })),
         inOffice("make a report from its prototype", {}, [](Office &o) { return open(o, "A12I107"); }),
         // A budget is its prototype with the calculation program's header.
-        inOffice("make a budget from its prototype", {}, [](Office &o) { return open(o, "A12I106"); }, OneByOne),
-        inOffice("open a workbook in Excel (record hand-off files)", {},
-                 [](Office &o) { return open(o, "A12I105"); }, OneByOne),
+        inOffice(
+            "make a budget from its prototype", {}, [](Office &o) { return open(o, "A12I106"); }, OneByOne),
+        inOffice(
+            "open a workbook in Excel (record hand-off files)", {},
+            [](Office &o) { return open(o, "A12I105"); }, OneByOne),
         inOffice("open a data table in Grido (Grido.ini)", writeGridoIni,
                  [](Office &o) {
                      return o.outcome(manager::openDataTableNode(*o.catalogue, o.document("A12_a")));
