@@ -1,6 +1,7 @@
 #include "TableLockFile.h"
 
 #include "Fs.h"
+#include "FsFaults.h"
 
 #include <algorithm>
 #include <atomic>
@@ -141,16 +142,18 @@ enum class Made { Yes, Exists, Failed };
 // Puts `content` under `path` only when no file of that name exists.
 Made createExclusively(const std::string &path, const std::string &content, const std::string &token) {
     const std::string staging = path + "." + token + ".tmp";
+    if (FsFaults::fails(FsCall::Create)) return Made::Failed;
     const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return Made::Failed;
-    const bool written = writeWhole(fd, content);
+    const bool written = !FsFaults::fails(FsCall::Write) && writeWhole(fd, content);
     ::close(fd);
     if (!written) {
         ::unlink(staging.c_str());
         return Made::Failed;
     }
     Made made = Made::Yes;
-    if (::link(staging.c_str(), path.c_str()) != 0) {
+    // Giving the lock its name is the call that creates the lock.
+    if (FsFaults::fails(FsCall::Create) || ::link(staging.c_str(), path.c_str()) != 0) {
         const int error = errno;
         struct stat info {};
         // NFS may lose the reply of a link that was made: the link count tells.
@@ -284,12 +287,13 @@ bool TableLockFile::breakStale(const LockHolder &stale) {
     return gone;
 }
 
-void TableLockFile::release() {
-    if (!held_) return;
+bool TableLockFile::release() {
+    if (!held_) return true;
     held_ = false;
     // A lock that another taker broke as stale is theirs now.
     const auto now = readHolderAt(nativePath_);
-    if (now && now->owner && now->owner->token == owner_.token) removeSoon(nativePath_);
+    if (!now || !now->owner || now->owner->token != owner_.token) return true;
+    return !FsFaults::fails(FsCall::Remove) && removeSoon(nativePath_);
 }
 
 } // namespace platform

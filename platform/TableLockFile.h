@@ -86,8 +86,12 @@ public:
     // second lock file. True when the stale lock is gone.
     bool breakStale(const LockHolder &stale);
 
-    // Removes the lock file when it is still ours.
-    void release();
+    // Removes the lock file when it is still ours. False when it could not
+    // be removed (errno says why): it stays behind, and whoever finds it
+    // takes it over once it is stale.
+    bool release();
+    // The lock file's path as the system names it.
+    const std::string &nativePath() const { return nativePath_; }
     bool held() const { return held_; }
 
 private:

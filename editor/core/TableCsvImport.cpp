@@ -13,6 +13,8 @@
 #include "platform/Fs.h"
 #include "platform/Ui.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace editor {
@@ -31,11 +33,7 @@ struct FileCloser {
 class HeldLock {
 public:
     HeldLock(std::string path, platform::CodePage cp) : path_(std::move(path)), cp_(cp) {}
-    ~HeldLock()
-    {
-        if (held_)
-            LockFile::remove(path_, cp_);
-    }
+    ~HeldLock() { release(); }
     HeldLock(const HeldLock &) = delete;
     HeldLock &operator=(const HeldLock &) = delete;
 
@@ -44,6 +42,17 @@ public:
         const LockFile::Result result = LockFile::create(path_, cp_);
         held_ = result == LockFile::Result::Created;
         return result;
+    }
+
+    // False, with errno set, when the lock file could not be removed.
+    bool release() {
+        if (!held_) return true;
+        held_ = false;
+        if (LockFile::remove(path_, cp_)) return true;
+        const int error = errno;
+        if (!LockFile::exists(path_, cp_)) return true;
+        errno = error;
+        return false;
     }
 
 private:
@@ -104,6 +113,7 @@ bool TableCsvImport::run(const std::string &csvPath, const std::string &tablePat
 {
     message_.clear();
     rowCount_ = 0;
+    tableWritten_ = false;
     fieldOfColumn_.clear();
     columnNames_.clear();
 
@@ -118,7 +128,12 @@ bool TableCsvImport::run(const std::string &csvPath, const std::string &tablePat
     case LockFile::Result::Failed:
         return refuse("the lock file " + platform::toUtf8(lockPath, cp_) + " cannot be created");
     }
-    return importLocked(csvPath, tablePath);
+    const bool imported = importLocked(csvPath, tablePath);
+    if (lock.release()) return imported;
+    // A lock left behind would refuse every later import of the table.
+    const std::string why = "its lock file " + platform::toUtf8(lockPath, cp_) + " could not be removed (" +
+                            std::strerror(errno) + "): remove it once no editor has the table open";
+    return refuse(imported || message_.empty() ? why : message_ + "; " + why);
 }
 
 bool TableCsvImport::importLocked(const std::string &csvPath, const std::string &tablePath)
@@ -153,6 +168,7 @@ bool TableCsvImport::importLocked(const std::string &csvPath, const std::string 
         rowCount_ = 0;
         return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be written");
     }
+    tableWritten_ = true;
     return true;
 }
 

@@ -48,6 +48,9 @@ public:
     bool run(const std::string &csvPath, const std::string &tablePath);
 
     const std::string &message() const { return message_; }
+    // Whether the last run replaced the table (it may still have failed
+    // afterwards: a lock file that could not be removed).
+    bool tableWritten() const { return tableWritten_; }
     // Rows written by the last successful run.
     std::size_t rowCount() const { return rowCount_; }
 
@@ -69,6 +72,7 @@ private:
     std::vector<std::string> columnNames_;
     std::string message_;
     std::size_t rowCount_ = 0;
+    bool tableWritten_ = false;
 };
 
 } // namespace editor

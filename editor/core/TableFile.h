@@ -47,7 +47,7 @@ public:
     const std::vector<Overflow> &overflows() const { return overflows_.cells(); }
 
 private:
-    void reportOpenFailure(const std::string &path, const char *mode);
+    void reportOpenFailure(const std::string &path, const char *mode, int errorAfterOpening);
 
     platform::Ui &ui_;
     platform::CodePage cp_;

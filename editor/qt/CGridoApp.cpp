@@ -13,6 +13,7 @@
 
 #include <QTranslator>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ namespace editor {
 
 CGridoApp::CGridoApp(platform::CodePage cp) : cp_(cp), ui_(cp) {
     ui_.setUnusableNameText(texts::text(texts::kUnusableName));
+}
+
+void CGridoApp::prepareProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 CGridoApp::~CGridoApp() = default;

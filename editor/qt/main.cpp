@@ -10,6 +10,7 @@
 #include <vector>
 
 int main(int argc, char *argv[]) {
+    editor::CGridoApp::prepareProcess();
     // The conversion modes run without a window (and without a display).
     const std::vector<std::string> commandLine(argv + 1, argv + argc);
     bool handled = false;

@@ -1,11 +1,13 @@
 #include "DataTables.h"
 
 #include "manager/catalogue/TableLock.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
 #include "platform/NewFiles.h"
 
 #include <array>
+#include <cerrno>
 
 namespace manager {
 
@@ -28,6 +30,14 @@ constexpr int kHeatingProfession = 1;
 
 std::string tablePath(const Catalogue &catalogue, std::string_view jobCode, const std::string &name) {
     return platform::Fs::join(catalogue.jobFolder(jobCode), name);
+}
+
+// A data table that could not be made, with the system's reason when there
+// is one (a missing template, a full disk).
+void showCopyError(const ManagerContext &context, const std::string &from, const std::string &to, int error) {
+    const std::string message = context.text(TextId::ErrorCopyingTo, {from, to});
+    context.showError(error != 0 ? withReason(context.language(), message, error, TextId::FailureReason)
+                                 : message);
 }
 
 } // namespace
@@ -61,7 +71,13 @@ bool ensureDataTable(Catalogue &catalogue, std::string_view keyword,
     if (!lock.acquire()) return false;
     // Another workstation may have made it (and begun to fill it) meanwhile.
     if (catalogue.context().fs().exists(path)) return true;
-    return catalogue.context().fs().copyFile(templatePath, path);
+    const bool copied = catalogue.context().fs().copyFile(templatePath, path);
+    // The caller tells the copy's failure with its reason: the lock's
+    // removal must not change it.
+    const int error = errno;
+    lock.release();
+    errno = error;
+    return copied;
 }
 
 std::string editorLockPath(const std::string &tablePath) {
@@ -78,7 +94,11 @@ DataTableCopy replaceDataTable(Catalogue &catalogue, const std::string &source, 
         catalogue.context().showError(TextId::TableOpenInEditor, {target, editorLock});
         return DataTableCopy::Refused;
     }
-    return fs.copyFile(source, target) ? DataTableCopy::Copied : DataTableCopy::CopyFailed;
+    const bool copied = fs.copyFile(source, target);
+    const int error = errno; // the caller tells a failure with its reason
+    lock.release();
+    errno = error;
+    return copied ? DataTableCopy::Copied : DataTableCopy::CopyFailed;
 }
 
 void prepareDataTables(Catalogue &catalogue, std::string_view jobCode,
@@ -105,8 +125,9 @@ void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int proje
         const std::string path = tablePath(catalogue, jobCode, name);
         if (!fs.fileExists(path)) {
             const std::string templatePath = dataTableTemplatePath(catalogue, form);
+            errno = 0;
             if (!ensureDataTable(catalogue, form.keyword, templatePath, jobCode, projectNumber))
-                catalogue.context().showError(TextId::ErrorCopyingTo, {templatePath, path});
+                showCopyError(catalogue.context(), templatePath, path, errno);
         }
         const Image image = fs.fileExists(path) ? form.image : Image::MissingFile;
         const std::string text = catalogue.context().text(form.nodeText, {name});

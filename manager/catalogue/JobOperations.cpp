@@ -7,7 +7,10 @@
 #include "manager/catalogue/JobDialogModel.h"
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/catalogue/TableUpdate.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
+
+#include <cerrno>
 
 namespace manager {
 
@@ -44,7 +47,11 @@ bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, DialogMode mode) {
         if (!cat.checkNamePart(*code)) return false;
 
         if (const auto failed = createJobTables(cat, *code)) {
-            cat.context().showError(TextId::CannotCopyFromTo, {failed->from, failed->to});
+            if (!failed->told)
+                cat.context().showError(
+                    withReason(cat.context().language(),
+                               cat.context().text(TextId::CannotCopyFromTo, {failed->from, failed->to}), errno,
+                               TextId::FailureReason));
             return false;
         }
 

@@ -8,6 +8,9 @@
 #include "platform/TextCase.h"
 #include "platform/TextTrim.h"
 
+#include <cerrno>
+#include <vector>
+
 namespace manager {
 
 void splitIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout) {
@@ -49,12 +52,13 @@ NodeId findJobWithCode(const Catalogue &catalogue, std::string_view code) {
 
 std::optional<FailedCopy> createJobTables(Catalogue &catalogue, std::string_view jobCode) {
     const platform::Fs &fs = catalogue.context().fs();
-    catalogue.createFolder(catalogue.workingJobFolder(jobCode));
-    catalogue.createFolder(catalogue.jobFolder(jobCode));
+    for (const std::string &folder : {catalogue.workingJobFolder(jobCode), catalogue.jobFolder(jobCode)})
+        if (!catalogue.createFolder(folder)) return FailedCopy{{}, folder, true};
     const std::pair<std::string, std::string> copies[] = {
         {catalogue.templatePath("_pr_stru"), catalogue.projectListPath(jobCode)},
         {catalogue.templatePath("_do_stru"), catalogue.documentListPath(jobCode)},
     };
+    std::vector<std::string> made;
     for (const auto &[from, to] : copies) {
         // A table left in the folder (by a job removed from the list without
         // its files) still holds that job's projects and documents: keep it.
@@ -62,9 +66,20 @@ std::optional<FailedCopy> createJobTables(Catalogue &catalogue, std::string_view
         // making the same job and filling its table.
         if (fs.exists(to)) continue;
         TableLock lock(catalogue, to);
-        if (!lock.acquire()) return FailedCopy{from, to};
-        if (fs.exists(to)) continue;
-        if (!fs.copyFile(from, to)) return FailedCopy{from, to};
+        const bool locked = lock.acquire(); // a lock that stays taken is told
+        if (locked && fs.exists(to)) continue;
+        if (locked && fs.copyFile(from, to)) {
+            made.push_back(to);
+            continue;
+        }
+        // Half a job's tables would make it look created on the next try.
+        // The copy's reason is told by the caller: nothing may change it.
+        const int error = errno;
+        lock.release();
+        for (const std::string &path : made)
+            fs.removeFile(path);
+        errno = error;
+        return FailedCopy{from, to, !locked};
     }
     return std::nullopt;
 }

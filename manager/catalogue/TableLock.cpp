@@ -1,6 +1,7 @@
 #include "TableLock.h"
 
 #include "manager/catalogue/Catalogue.h"
+#include "manager/lang/SystemReason.h"
 
 #include <chrono>
 #include <ctime>
@@ -89,6 +90,14 @@ bool TableLock::acquire() {
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
+}
+
+void TableLock::release() {
+    if (file_.release()) return;
+    const ManagerContext &context = catalogue_.context();
+    const std::string lockPath = platform::toCodePage(file_.nativePath(), context.codePage());
+    context.showError(withReason(context.language(), context.text(TextId::TableLockNotRemoved, {lockPath}),
+                                 errno, TextId::FailureReason));
 }
 
 void TableLock::tellTakenOver(const platform::LockHolder &holder, LockStaleness why) const {

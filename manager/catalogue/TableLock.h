@@ -34,7 +34,7 @@ LockStaleness judgeLock(const platform::LockHolder &holder, const platform::Lock
 class TableLock {
 public:
     TableLock(Catalogue &catalogue, const std::string &tablePath);
-    ~TableLock() = default;
+    ~TableLock() { release(); }
     TableLock(const TableLock &) = delete;
     TableLock &operator=(const TableLock &) = delete;
 
@@ -44,7 +44,8 @@ public:
     // false (the table must not be rewritten). A folder where no lock file
     // can be made at all gives true: the rewrite then reports what stops it.
     bool acquire();
-    void release() { file_.release(); }
+    // Removes the lock; one that cannot be removed is told with the reason.
+    void release();
 
 private:
     void tellTakenOver(const platform::LockHolder &holder, LockStaleness why) const;

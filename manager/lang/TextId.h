@@ -233,6 +233,18 @@ enum class TextId {
     SettingsWriteFailed,        // "%1": the settings file
     ProgramFolderNotInCodePage, // "%1": the program folder as the system names it
     IdleStatusText,
+    WriteFailedBecause, // "%s": the system's reason (a Reason... text)
+    FailureReason,      // "%s": the system's reason
+    FilesNotDeleted,    // "%s": the files, one per line
+    FolderNotCreated,   // "%s": the folder
+    ReasonNoSpace,
+    ReasonQuota,
+    ReasonTooLarge,
+    ReasonInputOutput,
+    ReasonAccess,
+    ReasonReadOnly,
+    ReasonBusy,
+    ReasonMissing,
 
     // A folder shared by several workstations: table locks, changes made
     // elsewhere, refreshing the tree and finding in it. "%s" in the lock
@@ -240,6 +252,7 @@ enum class TextId {
     TableLockedElsewhere,
     TableLockLeftByEndedProgram,
     TableLockTooOld,
+    TableLockNotRemoved,
     // "%s" the data table, "%s" the editor's lock file.
     TableOpenInEditor,
     // "%s" the record as ObjectJob, ObjectProject or ObjectDocument name it.
