@@ -36,10 +36,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -197,6 +199,32 @@ struct Series {
     }
 };
 
+// What this run takes to write a file's bytes as every rewrite does: a new
+// file beside it, flushed to the disk, renamed over it, its folder flushed.
+Series writeWholeSafely(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string copy = path + ".floor", folder = fs::path(path).parent_path().string();
+    Series series;
+    for (int k = 0; k < 7; ++k) {
+        const auto start = Clock::now();
+        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(fd) != 0)
+            std::cerr << "the floor of a write could not be measured\n";
+        if (fd >= 0) ::close(fd);
+        std::rename(copy.c_str(), (copy + "2").c_str());
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        series.add(msSince(start));
+    }
+    std::remove((copy + "2").c_str());
+    return series;
+}
+
 void report(const char *what, const std::string &figure, double floor, const char *floorWhat) {
     std::printf("%-44s %-44s | %s: %.1f ms\n", what, figure.c_str(), floorWhat, floor);
 }
@@ -346,9 +374,12 @@ int main(int argc, char **argv) {
         rewrites.add(msSince(start));
         added.push_back(record);
     }
-    if (wanted("rewrite"))
+    if (wanted("rewrite")) {
         report("a new job: job list read, merged, rewritten", rewrites.text(), readWhole(jobList),
                "read the job list");
+        report("  the floor of its write", writeWholeSafely(jobList.front()).text(), readWhole(jobList),
+               "read the job list");
+    }
 
     // The catalogue stays as it was made for the next run.
     for (const std::string &record : added)
@@ -378,7 +409,8 @@ int main(int argc, char **argv) {
         manager::syncJobNodes(catalogue, *records);
         const double synced = msSince(start);
         start = Clock::now();
-        for (manager::NodeId job : std::vector<manager::NodeId>(tree.children(root))) manager::refreshJob(catalogue, job);
+        for (manager::NodeId job : std::vector<manager::NodeId>(tree.children(root)))
+            manager::refreshJob(catalogue, job);
         std::printf("%-44s read %.1f ms, matched %.1f ms, loaded jobs %.1f ms\n", "  of which", read, synced,
                     msSince(start));
     }
