@@ -1,6 +1,7 @@
 #include "PickCommands.h"
 
 #include "AuxiliaryTexts.h"
+#include "ChangeScope.h"
 #include "EditorTexts.h"
 #include "PickDialogs.h"
 #include "PickedFileName.h"
@@ -143,8 +144,10 @@ void PickCommands::referenceFile()
         referenceChosen_ = true;
     }
     PickedRow row;
-    if (pickFromReference(row))
+    if (pickFromReference(row)) {
+        ChangeScope change(model_, texts::kChangeReferenceFile);
         copyPickedRow(row);
+    }
     model_.showCell();
 }
 
@@ -188,6 +191,7 @@ void PickCommands::auxiliaryTable()
     if (!pickFromReference(row))
         return;
     const std::string first = row.values.empty() ? std::string() : row.values.front();
+    ChangeScope change(model_, texts::kChangeAuxiliaryTable);
     model_.setCellText(model_.currentRow(), model_.currentColumn(), std::to_string(integerValue(first)));
     model_.showCell();
 }
@@ -217,6 +221,7 @@ void PickCommands::databaseList()
         const std::optional<PickedRow> row = dialogs_.pickRow(referencePath_, model_.codePage());
         if (row) {
             databaseChosen_ = true;
+            ChangeScope change(model_, texts::kChangeDatabaseList);
             copyPickedRow(*row);
             model_.showCell();
             return;

@@ -1,5 +1,7 @@
 #include "RowStore.h"
 
+#include "PackedTexts.h"
+
 #include <algorithm>
 
 namespace editor {
@@ -33,6 +35,11 @@ std::vector<std::string_view> RowStore::decode(std::size_t row) const
 
 std::string RowStore::encode(const std::vector<std::string_view> &texts) const
 {
+    return encode(texts, columnCount_);
+}
+
+std::string RowStore::encode(const std::vector<std::string_view> &texts, int columnCount)
+{
     std::size_t total = 0;
     for (std::string_view text : texts)
         total += std::min(text.size(), kMaxCellBytes);
@@ -40,15 +47,15 @@ std::string RowStore::encode(const std::vector<std::string_view> &texts) const
         return {};
 
     std::string buffer;
-    buffer.reserve(2 * static_cast<std::size_t>(columnCount_) + total);
+    buffer.reserve(2 * static_cast<std::size_t>(columnCount) + total);
     std::size_t end = 0;
-    for (int column = 0; column < columnCount_; ++column) {
+    for (int column = 0; column < columnCount; ++column) {
         if (static_cast<std::size_t>(column) < texts.size())
             end += std::min(texts[static_cast<std::size_t>(column)].size(), kMaxCellBytes);
         buffer += static_cast<char>(end & 0xFF);
         buffer += static_cast<char>(end >> 8);
     }
-    for (int column = 0; column < columnCount_ && static_cast<std::size_t>(column) < texts.size(); ++column) {
+    for (int column = 0; column < columnCount && static_cast<std::size_t>(column) < texts.size(); ++column) {
         const std::string_view text = texts[static_cast<std::size_t>(column)];
         buffer.append(text.data(), std::min(text.size(), kMaxCellBytes));
     }
@@ -80,6 +87,11 @@ void RowStore::appendRow(const std::vector<std::string> &texts)
     rows_.push_back(encode(views));
 }
 
+void RowStore::appendRowViews(const std::vector<std::string_view> &texts)
+{
+    rows_.push_back(encode(texts));
+}
+
 void RowStore::insertEmptyRows(std::size_t at, std::size_t count)
 {
     at = std::min(at, rows_.size());
@@ -93,6 +105,68 @@ void RowStore::eraseRows(std::size_t first, std::size_t count)
     count = std::min(count, rows_.size() - first);
     const auto begin = rows_.begin() + static_cast<std::ptrdiff_t>(first);
     rows_.erase(begin, begin + static_cast<std::ptrdiff_t>(count));
+}
+
+std::vector<std::string> RowStore::takeRows(std::size_t first, std::size_t count)
+{
+    first = std::min(first, rows_.size());
+    count = std::min(count, rows_.size() - first);
+    const auto begin = rows_.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end = begin + static_cast<std::ptrdiff_t>(count);
+    std::vector<std::string> taken(std::make_move_iterator(begin), std::make_move_iterator(end));
+    rows_.erase(begin, end);
+    return taken;
+}
+
+void RowStore::putRows(std::size_t at, std::vector<std::string> rows)
+{
+    at = std::min(at, rows_.size());
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
+}
+
+void RowStore::permuteRows(std::size_t first, const std::vector<std::uint32_t> &order)
+{
+    if (first >= rows_.size() || order.size() > rows_.size() - first)
+        return;
+    // Moving the buffers moves no text: each row costs a few pointer copies.
+    std::vector<std::string> moved(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        moved[i] = std::move(rows_[first + order[i]]);
+    std::move(moved.begin(), moved.end(), rows_.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+void RowStore::insertColumn(int column, const PackedTexts *texts)
+{
+    column = std::clamp(column, 0, columnCount_);
+    std::vector<std::string_view> cells;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        cells = decode(row);
+        cells.insert(cells.begin() + column, texts && row < texts->size() ? texts->at(row) : std::string_view());
+        std::string buffer = encode(cells, columnCount_ + 1);
+        rows_[row] = std::move(buffer);
+    }
+    ++columnCount_;
+}
+
+void RowStore::eraseColumn(int column, PackedTexts *texts)
+{
+    if (column < 0 || column >= columnCount_)
+        return;
+    if (texts) {
+        texts->clear();
+        texts->reserve(rows_.size());
+    }
+    std::vector<std::string_view> cells;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        cells = decode(row);
+        if (texts)
+            texts->append(cells[static_cast<std::size_t>(column)]);
+        cells.erase(cells.begin() + column);
+        std::string buffer = encode(cells, columnCount_ - 1);
+        rows_[row] = std::move(buffer);
+    }
+    --columnCount_;
 }
 
 } // namespace editor

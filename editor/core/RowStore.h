@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace editor {
+
+class PackedTexts;
 
 // The cell texts of every row of the open table, kept compactly: one byte
 // buffer per row and no string object per cell, so a table of a million rows
@@ -33,12 +36,28 @@ public:
     void setRow(std::size_t row, const std::vector<std::string> &texts);
 
     void appendRow(const std::vector<std::string> &texts);
+    void appendRowViews(const std::vector<std::string_view> &texts);
     void reserve(std::size_t rows) { rows_.reserve(rows); }
     void insertEmptyRows(std::size_t at, std::size_t count);
     void eraseRows(std::size_t first, std::size_t count);
 
+    // Rows as they are kept, for moving them out of the store and back
+    // without copying their texts (the undo history holds removed rows so).
+    std::vector<std::string> takeRows(std::size_t first, std::size_t count);
+    void putRows(std::size_t at, std::vector<std::string> rows);
+    // Reorders the rows first … first + order.size() - 1: the row at
+    // position first + i afterwards is the one that was at first + order[i].
+    void permuteRows(std::size_t first, const std::vector<std::uint32_t> &order);
+
+    // Inserts a column before `column` (0 … columnCount()) holding the given
+    // texts (one per row; missing ones give empty cells).
+    void insertColumn(int column, const PackedTexts *texts = nullptr);
+    // Removes a column, handing its texts to `texts` (one per row).
+    void eraseColumn(int column, PackedTexts *texts = nullptr);
+
 private:
     std::string encode(const std::vector<std::string_view> &texts) const;
+    static std::string encode(const std::vector<std::string_view> &texts, int columnCount);
     std::vector<std::string_view> decode(std::size_t row) const;
     std::size_t cellEnd(const std::string &buffer, int column) const;
 
