@@ -1,6 +1,7 @@
 #include "TableFile.h"
 
 #include "EditorTexts.h"
+#include "ProgressSteps.h"
 #include "TableModel.h"
 #include "platform/UiDbfHost.h"
 
@@ -17,6 +18,39 @@ namespace {
 
 // Records are read and written in runs of about this many bytes.
 constexpr std::size_t kRunBytes = 1 << 20;
+
+// Cuts records into the cell texts the library's splitRecord gives (a zero
+// byte ends a value, trailing blanks go) and appends them to the rows as
+// views into the record, so loading makes no string per cell.
+class RecordSplitter {
+public:
+    RecordSplitter(const dbf::DbfTable &layout, bool trimLineFeeds)
+        : layout_(layout), trimLineFeeds_(trimLineFeeds), cells_(layout.fields.size())
+    {
+    }
+
+    void append(std::string_view record, RowStore &rows)
+    {
+        for (std::size_t i = 0; i < layout_.fields.size(); ++i) {
+            const dbf::DbfField &field = layout_.fields[i];
+            const std::size_t start = 1 + static_cast<std::size_t>(field.offset);
+            std::string_view bytes;
+            if (start < record.size()) {
+                bytes = record.substr(start, static_cast<std::size_t>(std::max(field.length, 0)));
+                bytes = bytes.substr(0, bytes.find('\0'));
+                while (!bytes.empty() && (bytes.back() == ' ' || (trimLineFeeds_ && bytes.back() == '\n')))
+                    bytes.remove_suffix(1);
+            }
+            cells_[i] = bytes;
+        }
+        rows.appendRowViews(cells_);
+    }
+
+private:
+    const dbf::DbfTable &layout_;
+    bool trimLineFeeds_;
+    std::vector<std::string_view> cells_;
+};
 
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
@@ -39,6 +73,7 @@ TableFile::TableFile(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp)
 
 bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &rows)
 {
+    cancelled_ = false;
     platform::UiDbfHost host(ui_, cp_);
     const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(path, "rb"));
@@ -59,18 +94,24 @@ bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &r
         const std::size_t perRun = std::max<std::size_t>(1, kRunBytes / recordLength);
         std::string run;
         std::uint64_t remaining = layout.recordCount;
+        rows.reserve(layout.recordCount);
+        RecordSplitter splitter(layout, dbf.dialect().trimLineFeeds);
+        const std::unique_ptr<platform::Progress> progress = ui_.beginProgress(texts::text(texts::kLoading, {path}));
+        ProgressSteps steps(*progress, layout.recordCount);
         while (remaining > 0) {
             const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, perRun));
             const std::size_t got = dbf::Dbf::readBlock(run, wanted * recordLength, file.get());
             if (got == 0)
                 break;
             const std::size_t records = (got + recordLength - 1) / recordLength;
-            for (std::size_t r = 0; r < records; ++r) {
-                const std::string_view record = std::string_view(run).substr(r * recordLength, recordLength);
-                dbf.splitRecord(record, layout);
-                rows.appendRow(layout.values);
-            }
+            for (std::size_t r = 0; r < records; ++r)
+                splitter.append(std::string_view(run).substr(r * recordLength, recordLength), rows);
             remaining -= records;
+            if (!steps.add(records)) {
+                cancelled_ = true;
+                rows = RowStore();
+                return false;
+            }
             if (got < wanted * recordLength)
                 break;
         }
@@ -84,6 +125,7 @@ bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &r
 
 bool TableFile::write(const std::string &path, const TableModel &model, EmptyNumbers emptyNumbers) {
     overflows_.clear();
+    cancelled_ = false;
     platform::SafeFile out(path, cp_);
     if (!out.isOpen()) {
         reportOpenFailure(path, "wb");
@@ -99,6 +141,8 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
 
     std::string run;
     run.reserve(kRunBytes + recordLength);
+    const std::unique_ptr<platform::Progress> progress = ui_.beginProgress(texts::text(texts::kSaving, {path}));
+    ProgressSteps steps(*progress, static_cast<std::uint64_t>(model.rowCount()));
     for (int row = 1; row <= model.rowCount(); ++row) {
         model.readRowValues(row, table);
         dbf::FormattedRecord record = dbf::Dbf::formatRecord(table);
@@ -112,6 +156,12 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
         if (run.size() >= kRunBytes) {
             out.write(run);
             run.clear();
+        }
+        if (!steps.add()) {
+            // The new file is dropped; the table on disk stays as it was.
+            cancelled_ = true;
+            overflows_.clear();
+            return false;
         }
     }
     out.write(run);

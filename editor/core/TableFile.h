@@ -46,12 +46,18 @@ public:
     // The overflowing cells of the last write.
     const std::vector<Overflow> &overflows() const { return overflows_.cells(); }
 
+    // A large table shows its progress while it is read or written; the user
+    // may cancel. A cancelled read or write returns false without a message
+    // and changes nothing (a write leaves the file as it was).
+    bool cancelled() const { return cancelled_; }
+
 private:
     void reportOpenFailure(const std::string &path, const char *mode);
 
     platform::Ui &ui_;
     platform::CodePage cp_;
     NumberOverflows overflows_;
+    bool cancelled_ = false;
 };
 
 } // namespace editor
