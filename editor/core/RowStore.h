@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowArena.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,12 +13,13 @@ namespace editor {
 class PackedTexts;
 
 // The cell texts of every row of the open table, kept compactly: one byte
-// buffer per row and no string object per cell, so a table of a million rows
-// costs little more than its bytes.
+// buffer per row in a shared arena and no string object per cell, so a
+// table of a million rows costs little more than its bytes.
 //
 // A row buffer holds the end position of every cell (two bytes each) followed
 // by the cell texts back to back; a row whose cells are all empty is an empty
-// buffer. Rows and columns are counted from 0 here.
+// buffer. Rows and columns are counted from 0 here. A view of a cell is
+// valid until the store next changes.
 class RowStore {
 public:
     // The longest text one cell can hold: a number formatted to a field with
@@ -38,11 +41,15 @@ public:
     void appendRow(const std::vector<std::string> &texts);
     void appendRowViews(const std::vector<std::string_view> &texts);
     void reserve(std::size_t rows) { rows_.reserve(rows); }
+    // Bytes the rows take (for measurements).
+    std::size_t memoryBytes() const {
+        return rows_.capacity() * sizeof(RowArena::Handle) + arena_.usedBytes();
+    }
     void insertEmptyRows(std::size_t at, std::size_t count);
     void eraseRows(std::size_t first, std::size_t count);
 
-    // Rows as they are kept, for moving them out of the store and back
-    // without copying their texts (the undo history holds removed rows so).
+    // Rows as they are kept (each row's buffer), for taking them out of the
+    // store and back (the undo history holds removed rows so).
     std::vector<std::string> takeRows(std::size_t first, std::size_t count);
     void putRows(std::size_t at, std::vector<std::string> rows);
     // Reorders the rows first … first + order.size() - 1: the row at
@@ -59,10 +66,14 @@ private:
     std::string encode(const std::vector<std::string_view> &texts) const;
     static std::string encode(const std::vector<std::string_view> &texts, int columnCount);
     std::vector<std::string_view> decode(std::size_t row) const;
-    std::size_t cellEnd(const std::string &buffer, int column) const;
+    void store(std::size_t row, std::string_view buffer);
+    // Copies the live rows into a fresh arena when more than half of the
+    // arena's bytes were given up.
+    void compactWhenWasteful();
 
     int columnCount_ = 0;
-    std::vector<std::string> rows_;
+    std::vector<RowArena::Handle> rows_;
+    RowArena arena_;
 };
 
 } // namespace editor

@@ -53,6 +53,8 @@ public:
     platform::CodePage codePage() const { return codePage_; }
 
     const dbf::DbfTable &table() const { return table_; }
+    // The memory the rows take (for measurements).
+    std::size_t rowBytes() const { return rows_.memoryBytes(); }
     int fieldCount() const { return table_.fieldCount(); }
     int rowCount() const { return static_cast<int>(rows_.rowCount()); }
     const dbf::DbfField &field(int column) const { return table_.fields.at(static_cast<std::size_t>(column - 1)); }

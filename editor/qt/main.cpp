@@ -1,5 +1,7 @@
 #include "CGridoApp.h"
 
+#include "platform/MemoryTuning.h"
+
 #include <QApplication>
 
 #if __has_include("editor/core/CommandLine.h")
@@ -12,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    platform::returnLargeBlocksToTheSystem();
 #ifdef GRIDO_HAS_COMMAND_LINE
     // The conversion modes run without a window (and without a display).
     const std::vector<std::string> commandLine(argv + 1, argv + argc);
