@@ -2,6 +2,7 @@
 
 #include "EditorTexts.h"
 #include "ProgressSteps.h"
+#include "RecordSplitter.h"
 #include "TableModel.h"
 #include "platform/UiDbfHost.h"
 
@@ -18,39 +19,6 @@ namespace {
 
 // Records are read and written in runs of about this many bytes.
 constexpr std::size_t kRunBytes = 1 << 20;
-
-// Cuts records into the cell texts the library's splitRecord gives (a zero
-// byte ends a value, trailing blanks go) and appends them to the rows as
-// views into the record, so loading makes no string per cell.
-class RecordSplitter {
-public:
-    RecordSplitter(const dbf::DbfTable &layout, bool trimLineFeeds)
-        : layout_(layout), trimLineFeeds_(trimLineFeeds), cells_(layout.fields.size())
-    {
-    }
-
-    void append(std::string_view record, RowStore &rows)
-    {
-        for (std::size_t i = 0; i < layout_.fields.size(); ++i) {
-            const dbf::DbfField &field = layout_.fields[i];
-            const std::size_t start = 1 + static_cast<std::size_t>(field.offset);
-            std::string_view bytes;
-            if (start < record.size()) {
-                bytes = record.substr(start, static_cast<std::size_t>(std::max(field.length, 0)));
-                bytes = bytes.substr(0, bytes.find('\0'));
-                while (!bytes.empty() && (bytes.back() == ' ' || (trimLineFeeds_ && bytes.back() == '\n')))
-                    bytes.remove_suffix(1);
-            }
-            cells_[i] = bytes;
-        }
-        rows.appendRowViews(cells_);
-    }
-
-private:
-    const dbf::DbfTable &layout_;
-    bool trimLineFeeds_;
-    std::vector<std::string_view> cells_;
-};
 
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
@@ -71,9 +39,35 @@ void blankEmptyNumbers(const dbf::DbfTable &table, std::string &record) {
 
 TableFile::TableFile(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp) {}
 
-bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &rows)
-{
+bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &rows) {
     cancelled_ = false;
+    std::unique_ptr<platform::Progress> progress;
+    std::unique_ptr<ProgressSteps> steps;
+    std::unique_ptr<RecordSplitter> splitter;
+    const bool read = readRecords(path, layout, [&](std::string_view record) {
+        if (!splitter) {
+            rows = RowStore(layout.fieldCount());
+            rows.reserve(layout.recordCount);
+            splitter = std::make_unique<RecordSplitter>(layout, dbf::DbfDialect::editor().trimLineFeeds);
+            progress = ui_.beginProgress(texts::text(texts::kLoading, {path}));
+            steps = std::make_unique<ProgressSteps>(*progress, layout.recordCount);
+        }
+        rows.appendRowViews(splitter->split(record));
+        if (steps->add()) return true;
+        cancelled_ = true;
+        return false;
+    });
+    if (!read || cancelled_) {
+        rows = RowStore();
+        return false;
+    }
+    if (!splitter) rows = RowStore(layout.fieldCount());
+    layout.recordCount = static_cast<std::uint32_t>(rows.rowCount());
+    return true;
+}
+
+bool TableFile::readRecords(const std::string &path, dbf::DbfTable &layout,
+                            const std::function<bool(std::string_view)> &record) {
     platform::UiDbfHost host(ui_, cp_);
     const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(path, "rb"));
@@ -87,39 +81,27 @@ bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &r
     }
 
     try {
-        rows = RowStore(layout.fieldCount());
         const std::size_t recordLength = static_cast<std::size_t>(std::max(layout.recordLength, 0));
-        if (recordLength == 0 || layout.recordCount == 0)
-            return true;
+        if (recordLength == 0 || layout.recordCount == 0) return true;
         const std::size_t perRun = std::max<std::size_t>(1, kRunBytes / recordLength);
         std::string run;
         std::uint64_t remaining = layout.recordCount;
-        rows.reserve(layout.recordCount);
-        RecordSplitter splitter(layout, dbf.dialect().trimLineFeeds);
-        const std::unique_ptr<platform::Progress> progress = ui_.beginProgress(texts::text(texts::kLoading, {path}));
-        ProgressSteps steps(*progress, layout.recordCount);
         while (remaining > 0) {
             const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, perRun));
             const std::size_t got = dbf::Dbf::readBlock(run, wanted * recordLength, file.get());
-            if (got == 0)
-                break;
+            if (got == 0) break;
+            // A file that ends inside a record gives that record cut.
             const std::size_t records = (got + recordLength - 1) / recordLength;
-            for (std::size_t r = 0; r < records; ++r)
-                splitter.append(std::string_view(run).substr(r * recordLength, recordLength), rows);
-            remaining -= records;
-            if (!steps.add(records)) {
-                cancelled_ = true;
-                rows = RowStore();
-                return false;
+            for (std::size_t r = 0; r < records; ++r) {
+                if (!record(std::string_view(run).substr(r * recordLength, recordLength))) return false;
             }
-            if (got < wanted * recordLength)
-                break;
+            remaining -= records;
+            if (got < wanted * recordLength) break;
         }
     } catch (const std::bad_alloc &) {
         ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotReadTable, {path}));
         return false;
     }
-    layout.recordCount = static_cast<std::uint32_t>(rows.rowCount());
     return true;
 }
 
@@ -134,14 +116,14 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
 
     dbf::DbfTable table = model.table();
     table.recordCount = static_cast<std::uint32_t>(model.rowCount());
-    if (table.recordLength <= 0)
-        table.recordLength = table.computedRecordLength();
+    if (table.recordLength <= 0) table.recordLength = table.computedRecordLength();
     const std::size_t recordLength = static_cast<std::size_t>(table.recordLength);
     dbf::Dbf::writeHeader(out.file(), table);
 
     std::string run;
     run.reserve(kRunBytes + recordLength);
-    const std::unique_ptr<platform::Progress> progress = ui_.beginProgress(texts::text(texts::kSaving, {path}));
+    const std::unique_ptr<platform::Progress> progress =
+        ui_.beginProgress(texts::text(texts::kSaving, {path}));
     ProgressSteps steps(*progress, static_cast<std::uint64_t>(model.rowCount()));
     for (int row = 1; row <= model.rowCount(); ++row) {
         model.readRowValues(row, table);
@@ -174,8 +156,7 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
     return true;
 }
 
-void TableFile::reportOpenFailure(const std::string &path, const char *mode)
-{
+void TableFile::reportOpenFailure(const std::string &path, const char *mode) {
     const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
     ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {path, mode}));
 }

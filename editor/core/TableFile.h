@@ -6,7 +6,9 @@
 #include "dbf/dbf_table.h"
 #include "platform/CodePage.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -30,6 +32,12 @@ public:
     // read once from start to end. A file that ends before the record count
     // is reached gives the records present (a cut last record included).
     bool read(const std::string &path, dbf::DbfTable &layout, RowStore &rows);
+    // Reads the header into `layout`, then hands each record (deletion flag
+    // first, cut when the file ends inside it) to `record` in file order,
+    // holding no more than a run of records in memory; `record` returns
+    // false to stop (the result is then false, without a message).
+    bool readRecords(const std::string &path, dbf::DbfTable &layout,
+                     const std::function<bool(std::string_view)> &record);
 
     // How an empty cell of a numeric field is written: as the number 0 with
     // the field's decimals (the editor's Save), or as blanks (the CSV import,
