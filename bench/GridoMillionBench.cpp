@@ -22,7 +22,9 @@
 #include "editor/qt/CGridoDoc.h"
 #include "editor/qt/CGridoView.h"
 #include "editor/qt/CMainFrame.h"
-#include "editor/qt/RecentFileList.h"
+#include "editor/core/EditorContext.h"
+#include "editor/qt/QtEditorDialogs.h"
+#include "platform/qt/QtUi.h"
 
 #include "dbf/dbf_table.h"
 #include "platform/MemoryTuning.h"
@@ -182,7 +184,7 @@ bool dbviewDump(const std::string &table, const std::string &output) {
 }
 
 // Loads the table into the real window and waits until the grid has painted.
-double openUntilPainted(editor::CGridoDoc &doc, editor::CMainFrame &frame, const std::string &path) {
+double openUntilPainted(editor::EditorDocument &document, editor::CMainFrame &frame, const std::string &path) {
     struct PaintSpy : QObject {
         bool painted = false;
         bool eventFilter(QObject *, QEvent *event) override {
@@ -194,7 +196,7 @@ double openUntilPainted(editor::CGridoDoc &doc, editor::CMainFrame &frame, const
     viewport->installEventFilter(&spy);
     QElapsedTimer timer;
     timer.start();
-    doc.loadTable(path);
+    document.loadTable(path);
     while (!spy.painted)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     const double took = static_cast<double>(timer.nsecsElapsed()) / 1e9;
@@ -311,17 +313,20 @@ int main(int argc, char *argv[]) {
 
     // Opening in the real window, until the grid has painted.
     const std::size_t baseline = residentBytes();
-    editor::RecentFileList recent((folder / "Grido.ini").string(), kCp);
-    editor::CGridoDoc doc(folder.string(), kCp);
-    editor::CMainFrame frame(doc, recent);
+    platform::QtUi qtUi(kCp);
+    editor::EditorContext context(qtUi, {folder.string(), folder.string()}, kCp);
+    context.start({});
+    editor::QtEditorDialogs dialogs(qtUi);
+    editor::CGridoDoc doc(context, dialogs);
+    editor::CMainFrame frame(doc, context, dialogs);
     frame.show();
     QApplication::processEvents();
     double open = 1e9;
     for (int run = 0; run < kRuns; ++run)
-        open = std::min(open, openUntilPainted(doc, frame, table));
+        open = std::min(open, openUntilPainted(context.document(), frame, table));
     report("open until the grid is painted", open, "s", 4 * readFloor, "<= 4 x reading the bytes");
     figure("  = x reading the bytes", open / readFloor, "x");
-    editor::EditorDocument &document = doc.document();
+    editor::EditorDocument &document = context.document();
     editor::TableModel &model = document.model();
     const double load = best([&] { document.loadTable(table); });
     figure("load into the model (no window)", load, "s");

@@ -24,7 +24,6 @@ DbfDialect DbfDialect::manager() {
     d.maxFieldLength = 64;
     d.maxFields = 64;
     d.trimLineFeeds = true;
-    d.errorTitle = "DBF_UTIL chyba:";
     // "\nSoubor %s nelze otevřít v režimu %s !" in windows-1250.
     d.openFailed = "\nSoubor %s nelze otev\xF8\xEDt v re\x9E"
                    "imu %s !";
@@ -37,7 +36,6 @@ DbfDialect DbfDialect::editor() {
     d.maxFieldLength = 128;
     d.maxFields = 64;
     d.trimLineFeeds = false;
-    d.errorTitle = "GRIDO chyba !";
     // "Nelze otevřít soubor %s v režimu %s !" in windows-1250.
     d.openFailed = "Nelze otev\xF8\xEDt soubor %s v re\x9E"
                    "imu %s !";

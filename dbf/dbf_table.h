@@ -6,6 +6,7 @@
 #include "DbfField.h"
 #include "DbfHost.h"
 #include "DbfTable.h"
+#include "LeadingNumber.h"
 
 #include <cstdio>
 #include <string>

@@ -10,7 +10,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n li
           libgtest-dev libgmock-dev libbenchmark-dev
           python3 python3-dbf python3-dbfread shapelib poppler-utils
           xvfb xauth xdotool imagemagick x11-utils
-          clang libclang-rt-14-dev)
+          clang clang-format libclang-rt-14-dev)
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo

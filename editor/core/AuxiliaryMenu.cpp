@@ -1,8 +1,7 @@
 #include "AuxiliaryMenu.h"
 
-#include "AuxiliaryTexts.h"
-#include "EditorTexts.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
 #include "platform/Fs.h"
 #include "platform/Ui.h"

@@ -1,12 +1,13 @@
 #include "BlockClipboard.h"
 
 #include "ChangeScope.h"
-#include "EditorTexts.h"
 #include "NumberOverflows.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
 #include "platform/Fs.h"
 #include "platform/SafeFile.h"
+#include "platform/TextTrim.h"
 #include "platform/Ui.h"
 
 #include <algorithm>
@@ -52,10 +53,8 @@ std::string valueAt(std::string_view record, const ClipField &field)
     const std::size_t start = 1 + static_cast<std::size_t>(std::max(field.offset, 0));
     if (start >= record.size() || field.length <= 0)
         return {};
-    std::string_view value = record.substr(start, static_cast<std::size_t>(field.length));
-    while (!value.empty() && value.back() == ' ')
-        value.remove_suffix(1);
-    return std::string(value);
+    return std::string(
+        platform::trimRight(record.substr(start, static_cast<std::size_t>(field.length)), " "));
 }
 
 } // namespace

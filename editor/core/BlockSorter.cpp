@@ -2,12 +2,11 @@
 
 #include "AsciiFold.h"
 #include "ChangeScope.h"
-#include "ColumnTexts.h"
-#include "EditorTexts.h"
-#include "NumericPrefix.h"
 #include "ProgressSteps.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
+#include "dbf/LeadingNumber.h"
 #include "platform/Ui.h"
 
 #include <algorithm>
@@ -91,10 +90,12 @@ bool BlockSorter::isNumericKey(char type) {
     return type == 'E' || type == 'F' || type == 'N' || type == 'S';
 }
 
-int BlockSorter::compareKeys(std::string_view a, std::string_view b, char type) {
-    if (!isNumericKey(type)) return AsciiFold::compare(a, b);
-    const double x = NumericPrefix::value(a);
-    const double y = NumericPrefix::value(b);
+int BlockSorter::compareKeys(std::string_view a, std::string_view b, char type)
+{
+    if (!isNumericKey(type))
+        return AsciiFold::compare(a, b);
+    const double x = dbf::leadingNumber(a);
+    const double y = dbf::leadingNumber(b);
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
@@ -141,7 +142,7 @@ bool BlockSorter::sortedOrder(int first, int last, int column, bool descending,
     if (isNumericKey(model_.field(column).type)) {
         std::vector<double> keys(n);
         for (std::size_t i = 0; i < n; ++i) {
-            keys[i] = NumericPrefix::value(model_.cellText(first + static_cast<int>(i), column));
+            keys[i] = dbf::leadingNumber(model_.cellText(first + static_cast<int>(i), column));
             if (!steps.add()) return false;
         }
         if (descending)

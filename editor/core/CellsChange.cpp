@@ -1,6 +1,6 @@
 #include "CellsChange.h"
 
-#include "EditorTexts.h"
+#include "editor/lang/GridoTexts.h"
 #include "TableModel.h"
 
 #include <algorithm>

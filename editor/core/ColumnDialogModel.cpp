@@ -1,12 +1,10 @@
 #include "ColumnDialogModel.h"
 
 #include "AsciiFold.h"
-#include "ColumnTexts.h"
-#include "EditorTexts.h"
 #include "NumericPrefix.h"
+#include "TableDialect.h"
 #include "TableModel.h"
-
-#include "dbf/DbfDialect.h"
+#include "editor/lang/GridoTexts.h"
 
 namespace editor {
 
@@ -14,20 +12,20 @@ namespace {
 
 const dbf::DbfDialect &limits()
 {
-    static const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
-    return dialect;
+    return tableDialect();
 }
 
 } // namespace
 
 const std::vector<std::string> &ColumnDialogModel::typeEntries()
 {
-    static const std::vector<std::string> entries = {"C - Text", "N - Číslo", "D - Datum"};
+    static const std::vector<std::string> entries = {
+        std::string(texts::kTypeText), std::string(texts::kTypeNumber), std::string(texts::kTypeDate)};
     return entries;
 }
 
-ColumnDialogModel::ColumnDialogModel(const TableModel &table, Purpose purpose) : purpose_(purpose)
-{
+ColumnDialogModel::ColumnDialogModel(const TableModel &table, Purpose purpose)
+    : purpose_(purpose), codePage_(table.codePage()) {
     const int current = table.currentColumn();
     otherRecordLength_ = 1;
     for (int column = 1; column <= table.fieldCount(); ++column) {

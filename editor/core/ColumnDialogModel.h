@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbf/DbfField.h"
+#include "platform/CodePage.h"
 
 #include <optional>
 #include <string>
@@ -24,13 +25,15 @@ public:
     static constexpr std::size_t kMaxNameBox = 63;
     static constexpr int kMaxName = 10;
     static constexpr int kDateLength = 8;
-    // The type list's entries, in this order.
+    // The type list's entries, in this order (UTF-8).
     static const std::vector<std::string> &typeEntries();
 
     // Starts as a copy of the current column of `table`: changing it, or a
     // new column inserted before it.
     ColumnDialogModel(const TableModel &table, Purpose purpose);
 
+    // The code page of the name: the table's.
+    platform::CodePage codePage() const { return codePage_; }
     const std::string &name() const { return name_; }
     const std::string &lengthText() const { return lengthText_; }
     const std::string &decimalsText() const { return decimalsText_; }
@@ -56,6 +59,7 @@ private:
     std::optional<std::string> checkLimits() const;
 
     Purpose purpose_;
+    platform::CodePage codePage_;
     std::vector<std::string> otherNames_;   // the table's names but the changed one
     int otherRecordLength_ = 0;             // the record length without the changed column
 

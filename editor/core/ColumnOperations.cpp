@@ -1,12 +1,12 @@
 #include "ColumnOperations.h"
 
 #include "ChangeScope.h"
-#include "ColumnTexts.h"
 #include "Diacritics.h"
-#include "EditorTexts.h"
 #include "NumericPrefix.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
+#include "dbf/LeadingNumber.h"
 #include "platform/Ui.h"
 
 #include <charconv>
@@ -70,7 +70,7 @@ bool ColumnOperations::recalculate(Arithmetic operation, int column, std::string
 {
     if (!validColumn(column))
         return false;
-    const double operand = NumericPrefix::value(value);
+    const double operand = dbf::leadingNumber(value);
     if (operation == Arithmetic::Divide && operand == 0.0) {
         ui_.showMessage(texts::text(texts::kErrorTitle), texts::text(texts::kDivisionByZero),
                         platform::MessageIcon::Exclamation);
@@ -81,7 +81,7 @@ bool ColumnOperations::recalculate(Arithmetic operation, int column, std::string
     const dbf::DbfField &field = model_.field(column);
     const auto [first, last] = model_.blockRows();
     for (int row = first; row <= last; ++row) {
-        const double result = apply(operation, NumericPrefix::value(model_.cellText(row, column)), operand);
+        const double result = apply(operation, dbf::leadingNumber(model_.cellText(row, column)), operand);
         model_.setCellText(row, column, TableModel::formatCell(fixed(result, 6), field));
     }
     model_.showCell();
@@ -138,7 +138,7 @@ double ColumnOperations::sum(int column) const
         std::tie(first, last) = model_.blockRows();
     double total = 0.0;
     for (int row = first; row <= last; ++row)
-        total += NumericPrefix::value(model_.cellText(row, column));
+        total += dbf::leadingNumber(model_.cellText(row, column));
     return total;
 }
 

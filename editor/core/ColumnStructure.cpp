@@ -1,11 +1,10 @@
 #include "ColumnStructure.h"
 
 #include "ChangeScope.h"
-#include "ColumnTexts.h"
-#include "EditorTexts.h"
+#include "TableDialect.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
-#include "dbf/DbfDialect.h"
 #include "platform/Ui.h"
 
 #include <algorithm>
@@ -14,7 +13,7 @@ namespace editor {
 
 bool ColumnStructure::canInsert()
 {
-    const int maxFields = dbf::DbfDialect::editor().maxFields;
+    const int maxFields = tableDialect().maxFields;
     if (model_.fieldCount() < maxFields)
         return true;
     ui_.showMessage(texts::text(texts::kErrorTitle), texts::text(texts::kTooManyColumns, {std::to_string(maxFields)}),

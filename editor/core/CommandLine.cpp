@@ -173,6 +173,28 @@ bool takeCodePageOptions(std::vector<std::string> &args, TableCodePage &codePage
     return true;
 }
 
+WindowArguments windowArguments(std::vector<std::string> args) {
+    WindowArguments arguments;
+    std::string error;
+    if (!takeCodePageOptions(args, arguments.codePages, error)) arguments.codePages = TableCodePage();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &argument = args[i];
+        if (argument.empty() || argument.front() == '-') continue;
+        if (argument.front() != '"') {
+            arguments.tablePath = argument;
+            break;
+        }
+        // A quoted path cut at its blanks: join the pieces up to the closing quote.
+        std::string path = argument.substr(1);
+        for (std::size_t j = i + 1; (path.empty() || path.back() != '"') && j < args.size(); ++j)
+            path += ' ' + args[j];
+        if (!path.empty() && path.back() == '"') path.pop_back();
+        arguments.tablePath = path;
+        break;
+    }
+    return arguments;
+}
+
 int runCommandLine(const std::vector<std::string> &givenArgs, std::ostream &out, std::ostream &err,
                    bool &handled) {
     handled = false;

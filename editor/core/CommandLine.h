@@ -2,6 +2,7 @@
 
 #include "TableCodePage.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,5 +33,21 @@ int runCommandLine(const std::vector<std::string> &args, std::ostream &out, std:
 // same for "--default-code-page") out of `args` into `codePages`. False, with
 // the reason in `error`, for an option without a value or an unknown code page.
 bool takeCodePageOptions(std::vector<std::string> &args, TableCodePage &codePages, std::string &error);
+
+// What the window starts with: how the tables' code pages are chosen and the
+// table to open.
+struct WindowArguments {
+    TableCodePage codePages;
+    // UTF-8, as the system passed it; nothing when no table is named.
+    std::optional<std::string> tablePath;
+};
+
+// The window's arguments (UTF-8, after the program name). The code-page
+// options are taken out first (a wrong one has ended the program before the
+// window: see runCommandLine); the table path is the first remaining
+// argument that is not a switch. A path in double quotes may arrive whole or
+// cut at its blanks (as some programs start the editor); both give the path
+// without the quotes.
+WindowArguments windowArguments(std::vector<std::string> args);
 
 } // namespace editor

@@ -1,5 +1,7 @@
 #include "DecimalText.h"
 
+#include "platform/TextTrim.h"
+
 #include <algorithm>
 
 namespace editor {
@@ -11,15 +13,6 @@ constexpr long kExponentLimit = 1000;
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 std::string_view takeDigits(std::string_view text, std::size_t &at)
@@ -47,7 +40,7 @@ void incrementDigits(std::string &digits)
 
 std::optional<std::string> DecimalText::rounded(std::string_view text, int decimals)
 {
-    text = trimBlanks(text);
+    text = platform::trim(text);
     decimals = std::max(decimals, 0);
     std::size_t at = 0;
     bool negative = false;

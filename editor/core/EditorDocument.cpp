@@ -1,9 +1,10 @@
 #include "EditorDocument.h"
 
-#include "EditorTexts.h"
 #include "LockFile.h"
+#include "TableDialect.h"
 #include "TableFile.h"
 #include "TablePath.h"
+#include "editor/lang/GridoTexts.h"
 
 #include "platform/Ui.h"
 
@@ -21,7 +22,7 @@ EditorDocument::~EditorDocument()
 
 void EditorDocument::reportLockFailure(const std::string &lockPath)
 {
-    const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
+    const dbf::DbfDialect &dialect = tableDialect();
     ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {lockPath, "wb"}));
 }
 

@@ -6,12 +6,11 @@
 
 namespace editor {
 
-// The editor's settings in "Grido.ini" (section "grido") in the Windows
-// folder: the print margins, which the editor writes back at exit, and the
-// two paths the project manager writes before it starts the editor.
+// The editor's settings in "Grido.ini" (section "grido", see
+// platform/GridoIni.h) in the Windows folder: the print margins, which the
+// editor writes back at exit, and the two paths the project manager writes
+// before it starts the editor.
 struct EditorSettings {
-    static constexpr const char *kFileName = "Grido.ini";
-    static constexpr const char *kSection = "grido";
     static constexpr int kDefaultMargin = 50;
 
     int pointsLeft = kDefaultMargin;

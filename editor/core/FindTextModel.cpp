@@ -1,13 +1,16 @@
 #include "FindTextModel.h"
 
-#include "ColumnTexts.h"
-#include "EditorTexts.h"
 #include "TableModel.h"
 #include "TableSearch.h"
+#include "editor/lang/GridoTexts.h"
 
 #include "platform/Ui.h"
 
 namespace editor {
+
+platform::CodePage FindTextModel::codePage() const {
+    return model_.codePage();
+}
 
 bool FindTextModel::findNext(const std::string &text)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CodePage.h"
+
 #include <string>
 
 namespace platform {
@@ -18,6 +20,8 @@ public:
     FindTextModel(TableModel &model, platform::Ui &ui) : model_(model), ui_(ui) {}
 
     const std::string &lastText() const { return lastText_; }
+    // The code page the text is typed in: the open table's.
+    platform::CodePage codePage() const;
 
     // Find Next: a match becomes the current cell (after storing the typed
     // text); without one the user is told "Hodnota nenalezena !" and the

@@ -1,7 +1,7 @@
 #include "GridCommands.h"
 
 #include "ChangeScope.h"
-#include "EditorTexts.h"
+#include "editor/lang/GridoTexts.h"
 #include "TableModel.h"
 
 #include <algorithm>

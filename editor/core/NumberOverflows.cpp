@@ -1,7 +1,7 @@
 #include "NumberOverflows.h"
 
-#include "EditorTexts.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
 #include "platform/Ui.h"
 

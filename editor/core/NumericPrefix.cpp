@@ -1,6 +1,5 @@
 #include "NumericPrefix.h"
 
-#include <charconv>
 #include <limits>
 
 namespace editor {
@@ -31,28 +30,6 @@ bool skipToDigits(std::string_view text, std::size_t &at)
 }
 
 } // namespace
-
-double NumericPrefix::value(std::string_view text)
-{
-    std::size_t at = 0;
-    const bool negative = skipToDigits(text, at);
-    // A digit, or a point and a digit: "inf", "nan" and hexadecimal forms are no numbers.
-    const bool startsNumber =
-        at < text.size() &&
-        (isDigit(text[at]) || (text[at] == '.' && at + 1 < text.size() && isDigit(text[at + 1])));
-    if (!startsNumber)
-        return 0.0;
-    const char *first = text.data() + at;
-    double number = 0.0;
-    const auto [end, error] = std::from_chars(first, text.data() + text.size(), number, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        const std::string_view digits(first, static_cast<std::size_t>(end - first));
-        const std::size_t e = digits.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
-        number = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
-    return negative ? -number : number;
-}
 
 long long NumericPrefix::integer(std::string_view text)
 {

@@ -1,14 +1,14 @@
 #include "PickCommands.h"
 
-#include "AuxiliaryTexts.h"
 #include "ChangeScope.h"
-#include "EditorTexts.h"
-#include "PickDialogs.h"
+#include "EditorDialogs.h"
 #include "PickedFileName.h"
 #include "TableCodePage.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
 #include "platform/Fs.h"
+#include "platform/TextTrim.h"
 #include "platform/Ui.h"
 
 #include <cstdio>
@@ -54,10 +54,8 @@ std::string folderOf(const std::string &path)
 
 } // namespace
 
-PickCommands::PickCommands(TableModel &model, platform::Ui &ui, PickDialogs &dialogs)
-    : model_(model), ui_(ui), dialogs_(dialogs)
-{
-}
+PickCommands::PickCommands(TableModel &model, platform::Ui &ui, EditorDialogs &dialogs)
+    : model_(model), ui_(ui), dialogs_(dialogs) {}
 
 void PickCommands::setFiles(const std::string &menuPath, const std::string &databaseList,
                             platform::CodePage menuCodePage) {
@@ -70,9 +68,7 @@ void PickCommands::setFiles(const std::string &menuPath, const std::string &data
 
 long PickCommands::integerValue(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    return AuxiliaryMenu::wordValue(text);
+    return AuxiliaryMenu::wordValue(platform::trimLeft(text));
 }
 
 bool PickCommands::canAuxiliaryTable() const
@@ -110,9 +106,16 @@ void PickCommands::copyPickedRow(const PickedRow &row)
     }
 }
 
+std::optional<PickedRow> PickCommands::pickRow(const std::string &path) {
+    RowList list;
+    list.load(path, ui_, model_.codePage());
+    if (!dialogs_.runRowList(list)) return std::nullopt;
+    return list.picked();
+}
+
 bool PickCommands::pickFromReference(PickedRow &row)
 {
-    std::optional<PickedRow> picked = dialogs_.pickRow(referencePath_, model_.codePage());
+    std::optional<PickedRow> picked = pickRow(referencePath_);
     if (!picked) {
         // Cancelling the row list makes the next F3 ask for the file again.
         referenceChosen_ = false;
@@ -160,7 +163,7 @@ void PickCommands::auxiliaryMenu()
     const std::vector<AuxiliaryMenu::Entry> entries = menu_.entries(model_.currentColumn());
     if (entries.empty())
         return;
-    const std::optional<std::size_t> chosen = dialogs_.chooseEntry(entries, menuCodePage_);
+    const std::optional<std::size_t> chosen = dialogs_.runMenuChoice(entries, menuCodePage_);
     if (!chosen || *chosen >= entries.size())
         return;
     // The cell takes the code when the user leaves it, like typed text.
@@ -205,7 +208,7 @@ void PickCommands::databaseList()
         if (askForTable) {
             if (databaseList_.empty() || !fs.fileExists(databaseList_))
                 return;
-            const std::optional<PickedRow> list = dialogs_.pickRow(databaseList_, model_.codePage());
+            const std::optional<PickedRow> list = pickRow(databaseList_);
             if (!list) {
                 referenceChosen_ = false;
                 model_.showCell();
@@ -218,7 +221,7 @@ void PickCommands::databaseList()
             }
             referencePath_ = PickedFileName::join(folderOf(databaseList_), name + ".dbf");
         }
-        const std::optional<PickedRow> row = dialogs_.pickRow(referencePath_, model_.codePage());
+        const std::optional<PickedRow> row = pickRow(referencePath_);
         if (row) {
             databaseChosen_ = true;
             ChangeScope change(model_, texts::kChangeDatabaseList);

@@ -11,7 +11,7 @@ class Ui;
 
 namespace editor {
 
-class PickDialogs;
+class EditorDialogs;
 class TableModel;
 
 // The pick commands F3 to F6, which fill the current row or cell from other
@@ -24,7 +24,7 @@ class TableModel;
 // completed a pick F6 goes straight to the row list of the reference path.
 class PickCommands {
 public:
-    PickCommands(TableModel &model, platform::Ui &ui, PickDialogs &dialogs);
+    PickCommands(TableModel &model, platform::Ui &ui, EditorDialogs &dialogs);
 
     // Reads the auxiliary menu file and gives the model its help texts.
     // `databaseList` is the table of tables for F6. Either may be empty.
@@ -65,13 +65,18 @@ public:
     static long integerValue(std::string_view text);
 
 private:
+    // The row list of the table at `path`; nullopt on Cancel. A table that
+    // cannot be read gives its message and an empty list, and the list still
+    // opens. Its texts are in the code page its header names, otherwise in
+    // the open table's.
+    std::optional<PickedRow> pickRow(const std::string &path);
     bool pickFromReference(PickedRow &row);
     bool checkedName(std::string_view name);
     std::string auxiliaryTablePath(int column);
 
     TableModel &model_;
     platform::Ui &ui_;
-    PickDialogs &dialogs_;
+    EditorDialogs &dialogs_;
     AuxiliaryMenu menu_;
     std::string menuPath_;
     std::string databaseList_;

@@ -4,8 +4,8 @@
 
 namespace editor {
 
-PrintColumns::PrintColumns(const TableModel &model, int maximumWidth) : maximumWidth_(maximumWidth)
-{
+PrintColumns::PrintColumns(const TableModel &model, int maximumWidth)
+    : codePage_(model.codePage()), maximumWidth_(maximumWidth) {
     for (int column = 1; column <= model.fieldCount(); ++column) {
         names_.push_back(model.field(column).name);
         lengths_.push_back(model.field(column).length);

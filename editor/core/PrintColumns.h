@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CodePage.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ class PrintColumns {
 public:
     PrintColumns(const TableModel &model, int maximumWidth);
 
+    // The code page of the names: the table's.
+    platform::CodePage codePage() const { return codePage_; }
     int count() const { return static_cast<int>(checks_.size()); }
     const std::string &name(int column) const { return names_.at(static_cast<std::size_t>(column - 1)); }
     bool isChecked(int column) const { return checks_.at(static_cast<std::size_t>(column - 1)); }
@@ -28,6 +32,7 @@ public:
     std::vector<int> checkedColumns() const;
 
 private:
+    platform::CodePage codePage_;
     std::vector<std::string> names_;
     std::vector<int> lengths_;
     std::vector<bool> checks_;

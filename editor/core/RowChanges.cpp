@@ -1,6 +1,6 @@
 #include "RowChanges.h"
 
-#include "EditorTexts.h"
+#include "editor/lang/GridoTexts.h"
 #include "TableModel.h"
 
 namespace editor {

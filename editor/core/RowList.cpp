@@ -3,6 +3,9 @@
 #include "TableCodePage.h"
 #include "TableFile.h"
 
+#include "editor/lang/GridoTexts.h"
+
+#include "platform/TextTrim.h"
 #include "platform/Ui.h"
 
 #include <algorithm>
@@ -23,13 +26,6 @@ std::string upperAscii(std::string_view text)
     return upper;
 }
 
-std::string_view trimRight(std::string_view text)
-{
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 std::optional<std::string> PickedRow::value(std::string_view fieldName) const
@@ -46,7 +42,9 @@ bool RowList::load(const std::string &path, platform::Ui &ui, platform::CodePage
     const platform::WaitCursor wait(ui);
     layout_ = dbf::DbfTable();
     rows_ = RowStore();
+    path_ = path;
     picked_ = 0;
+    searchFrom_ = 1;
     codePage_ = codePage;
     dbf::DbfTable layout;
     RowStore rows;
@@ -62,7 +60,7 @@ std::string_view RowList::cell(int row, int column) const
 {
     if (row < 1 || row > rowCount() || column < 1 || column > columnCount())
         return {};
-    return trimRight(rows_.cell(static_cast<std::size_t>(row - 1), column - 1));
+    return platform::trimRight(rows_.cell(static_cast<std::size_t>(row - 1), column - 1), " ");
 }
 
 std::string RowList::columnTitle(int column) const
@@ -86,8 +84,7 @@ int RowList::columnChars(int column) const
 
 void RowList::pickRow(int row)
 {
-    if (row >= 1 && row <= rowCount())
-        picked_ = row;
+    picked_ = row >= 1 && row <= rowCount() ? row : 0;
 }
 
 std::optional<PickedRow> RowList::picked() const
@@ -111,6 +108,20 @@ int RowList::find(std::string_view text, int fromRow) const
         }
     }
     return 0;
+}
+
+int RowList::findNext(std::string_view text, platform::Ui &ui) {
+    const int row = find(text, searchFrom_);
+    if (row == 0) {
+        // The message is the editor's text; the searched text is the table's.
+        const std::string searched = convertText(text, codePage_, platform::CodePage::Windows1250);
+        ui.showMessage(texts::text(texts::kErrorTitle), texts::text(texts::kValueNotFound, {searched}),
+                       platform::MessageIcon::Exclamation);
+        return 0;
+    }
+    picked_ = row;
+    searchFrom_ = row + 1;
+    return row;
 }
 
 } // namespace editor

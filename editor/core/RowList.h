@@ -29,8 +29,8 @@ struct PickedRow {
     std::optional<std::string> value(std::string_view fieldName) const;
 };
 
-// The content of the row list dialog: a whole table read for picking one of
-// its rows, and the search of Ctrl+F. Rows are counted from 1.
+// The row list dialog's model: a whole table read for picking one of its
+// rows, and the search of Ctrl+F. Rows are counted from 1.
 class RowList {
 public:
     // Reads the table. On failure the library's and the list's messages are
@@ -40,6 +40,8 @@ public:
     bool load(const std::string &path, platform::Ui &ui,
               platform::CodePage codePage = platform::CodePage::Windows1250);
 
+    // The table the rows were read from.
+    const std::string &path() const { return path_; }
     const dbf::DbfTable &layout() const { return layout_; }
     platform::CodePage codePage() const { return codePage_; }
     int columnCount() const { return layout_.fieldCount(); }
@@ -50,7 +52,8 @@ public:
     // The larger of field length and name length, in characters.
     int columnChars(int column) const;
 
-    // Remembers the clicked row; the row picked last is what OK takes.
+    // Remembers the selected row; the row picked last is what OK takes. A
+    // row outside the list (0 for none) picks none.
     void pickRow(int row);
     int pickedRow() const { return picked_; }
     std::optional<PickedRow> picked() const;
@@ -59,11 +62,20 @@ public:
     // A to Z compared without regard to letter case; 0 without a hit.
     int find(std::string_view text, int fromRow) const;
 
+    // Ctrl+F's "Najít další": the next row with the text, searching down
+    // from the row after the last hit; the hit becomes the picked row.
+    // Without one the user is told and the pick stays; 0 then.
+    int findNext(std::string_view text, platform::Ui &ui);
+    // The find window opened again: the next search starts at the first row.
+    void restartFind() { searchFrom_ = 1; }
+
 private:
+    std::string path_;
     dbf::DbfTable layout_;
     RowStore rows_;
     platform::CodePage codePage_ = platform::CodePage::Windows1250;
     int picked_ = 0;
+    int searchFrom_ = 1;
 };
 
 } // namespace editor

@@ -1,6 +1,6 @@
 #include "TableCodePage.h"
 
-#include "EditorTexts.h"
+#include "editor/lang/GridoTexts.h"
 
 #include <algorithm>
 #include <cctype>

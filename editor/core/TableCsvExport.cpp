@@ -2,11 +2,11 @@
 
 #include "CsvWriter.h"
 #include "RecordSplitter.h"
+#include "TableDialect.h"
 #include "TableFile.h"
 
-#include "dbf/DbfDialect.h"
-
 #include "platform/SafeFile.h"
+#include "platform/TextTrim.h"
 
 #include <memory>
 #include <vector>
@@ -21,14 +21,6 @@ constexpr std::size_t kChunkBytes = 1 << 20;
 // The numeric types: N, and F for floating point.
 bool isSpreadsheetNumber(const dbf::DbfField &field) {
     return field.type == 'N' || field.type == 'F';
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
 }
 
 } // namespace
@@ -54,7 +46,7 @@ bool TableCsvExport::writeTo(const std::string &tablePath, const Sink &sink) {
             // trailing blanks removed, leading blanks of a text kept. A number
             // goes without the blanks that right-align it in its field, so
             // that it is unquoted and a spreadsheet reads it as a number.
-            const std::string_view cell = numeric[column] ? trimBlanks(cells[column]) : cells[column];
+            const std::string_view cell = numeric[column] ? platform::trim(cells[column], " ") : cells[column];
             utf8.clear();
             platform::appendUtf8(utf8, cell, textCp);
             csv.addField(utf8);
@@ -80,7 +72,7 @@ void TableCsvExport::start(const dbf::DbfTable &layout, CsvWriter &csv,
         numeric.push_back(isSpreadsheetNumber(field));
     }
     csv.endRecord();
-    splitter = std::make_unique<RecordSplitter>(layout, dbf::DbfDialect::editor().trimLineFeeds);
+    splitter = std::make_unique<RecordSplitter>(layout, tableDialect().trimLineFeeds);
 }
 
 bool TableCsvExport::write(const std::string &tablePath, std::ostream &out) {

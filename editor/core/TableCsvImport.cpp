@@ -2,10 +2,12 @@
 
 #include "CsvReader.h"
 #include "DecimalText.h"
-#include "EditorTexts.h"
 #include "LockFile.h"
+#include "TableDialect.h"
 #include "TableFile.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
+#include "platform/TextTrim.h"
 #include "platform/UiDbfHost.h"
 
 #include "platform/Fs.h"
@@ -99,19 +101,8 @@ std::string shown(std::string_view utf8) {
     return "\"" + text + "\"";
 }
 
-std::string_view trimTrailingBlanks(std::string_view text) {
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string_view trimLeadingBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    return text;
-}
-
-bool isBlank(std::string_view text) {
+bool isBlank(std::string_view text)
+{
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
@@ -175,7 +166,7 @@ bool TableCsvImport::importLocked(const std::string &csvPath, const std::string 
 bool TableCsvImport::writeRows(CsvReader &reader, const dbf::DbfTable &layout, const std::string &tablePath) {
     platform::SafeFile out(tablePath, cp_);
     if (!out.isOpen()) {
-        const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
+        const dbf::DbfDialect &dialect = tableDialect();
         ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {tablePath, "wb"}));
         return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be written");
     }
@@ -226,7 +217,7 @@ bool TableCsvImport::writeRows(CsvReader &reader, const dbf::DbfTable &layout, c
     std::fseek(out.file(), 0, SEEK_SET);
     dbf::Dbf::writeHeader(out.file(), header);
     if (!out.commit()) {
-        const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
+        const dbf::DbfDialect &dialect = tableDialect();
         ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {tablePath, "wb"}));
         return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be written");
     }
@@ -259,7 +250,7 @@ void TableCsvImport::appendRecord(const dbf::DbfTable &layout, const std::vector
 
 bool TableCsvImport::readLayout(const std::string &tablePath, dbf::DbfTable &layout) {
     platform::UiDbfHost host(ui_, cp_);
-    const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
+    const dbf::Dbf dbf(tableDialect(), host);
     // Refused as the grid refuses a table: the library's message, then the editor's.
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(tablePath, "rb"));
     if (!file) {
@@ -319,7 +310,7 @@ bool TableCsvImport::convertValue(const std::string &utf8, const dbf::DbfField &
 
     if (!TableModel::isNumeric(field)) {
         // Trailing blanks are the field's padding: they are not kept anyway.
-        const std::string_view kept = trimTrailingBlanks(bytes);
+        const std::string_view kept = platform::trimRight(bytes, " ");
         if (kept.size() > length) {
             why = "the value " + shown(utf8) + " has " + std::to_string(kept.size()) +
                   " characters, the field holds " + std::to_string(length);
@@ -346,7 +337,7 @@ bool TableCsvImport::convertValue(const std::string &utf8, const dbf::DbfField &
     // The table stores what the library writes for the number; refuse a
     // number with more digits than that keeps exactly.
     if (significantDigits(*number) > kExactDigits &&
-        std::string(trimLeadingBlanks(TableModel::formatCell(*number, field))) != *number) {
+        std::string(platform::trimLeft(TableModel::formatCell(*number, field), " ")) != *number) {
         why = "the number " + shown(utf8) + " has more digits than the table can keep exactly";
         return false;
     }

@@ -1,9 +1,10 @@
 #include "TableFile.h"
 
-#include "EditorTexts.h"
 #include "ProgressSteps.h"
 #include "RecordSplitter.h"
+#include "TableDialect.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 #include "platform/UiDbfHost.h"
 
 #include "platform/SafeFile.h"
@@ -48,7 +49,7 @@ bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &r
         if (!splitter) {
             rows = RowStore(layout.fieldCount());
             rows.reserve(layout.recordCount);
-            splitter = std::make_unique<RecordSplitter>(layout, dbf::DbfDialect::editor().trimLineFeeds);
+            splitter = std::make_unique<RecordSplitter>(layout, tableDialect().trimLineFeeds);
             progress = ui_.beginProgress(texts::text(texts::kLoading, {path}));
             steps = std::make_unique<ProgressSteps>(*progress, layout.recordCount);
         }
@@ -69,7 +70,7 @@ bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &r
 bool TableFile::readRecords(const std::string &path, dbf::DbfTable &layout,
                             const std::function<bool(std::string_view)> &record) {
     platform::UiDbfHost host(ui_, cp_);
-    const dbf::Dbf dbf(dbf::DbfDialect::editor(), host);
+    const dbf::Dbf dbf(tableDialect(), host);
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(path, "rb"));
     if (!file) {
         ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenTable, {path}));
@@ -156,8 +157,9 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
     return true;
 }
 
-void TableFile::reportOpenFailure(const std::string &path, const char *mode) {
-    const dbf::DbfDialect dialect = dbf::DbfDialect::editor();
+void TableFile::reportOpenFailure(const std::string &path, const char *mode)
+{
+    const dbf::DbfDialect &dialect = tableDialect();
     ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {path, mode}));
 }
 

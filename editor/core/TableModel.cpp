@@ -2,9 +2,11 @@
 
 #include "ChangeRecorder.h"
 #include "ColumnChanges.h"
-#include "EditorTexts.h"
 #include "PackedTexts.h"
 #include "RowChanges.h"
+#include "editor/lang/GridoTexts.h"
+
+#include "platform/TextTrim.h"
 
 #include <algorithm>
 
@@ -14,20 +16,6 @@ namespace {
 
 // Wide enough for any double in fixed notation with up to 255 decimals.
 constexpr int kNumberScratchWidth = 640;
-
-std::string_view trimTrailingBlanks(std::string_view text)
-{
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string_view trimLeadingBlanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    return text;
-}
 
 // The number the library would write for `text`, without its padding: the
 // library formats it into a field wide enough for every number, so the cell
@@ -41,7 +29,7 @@ std::string formattedNumber(std::string_view text, int decimals)
     const dbf::FormattedRecord record = dbf::Dbf::formatRecord(scratch);
     if (!record.overflowFields.empty())
         return {};
-    return std::string(trimLeadingBlanks(std::string_view(record.text).substr(1)));
+    return std::string(platform::trimLeft(std::string_view(record.text).substr(1), " "));
 }
 
 } // namespace
@@ -361,9 +349,9 @@ void TableModel::showCell()
     if (!blockShown_) {
         std::string_view text = cellText(currentRow_, currentColumn_).substr(0, kMaxEditorText);
         if (currentColumn_ >= 1 && currentColumn_ <= fieldCount() && isNumeric(field(currentColumn_)))
-            text = trimLeadingBlanks(text);
+            text = platform::trimLeft(text, " ");
         // Assigning the text is not typing: the modified flag stays as it was.
-        editorText_.assign(trimTrailingBlanks(text));
+        editorText_.assign(platform::trimRight(text, " "));
         cellTyped_ = false;
     }
     observer_->cellShown(currentRow_, currentColumn_);

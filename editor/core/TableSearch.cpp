@@ -4,6 +4,8 @@
 #include "NumericPrefix.h"
 #include "TableModel.h"
 
+#include "dbf/LeadingNumber.h"
+
 #include <algorithm>
 
 namespace editor {
@@ -53,12 +55,12 @@ std::optional<int> TableSearch::findExtreme(int column, std::string_view value, 
 {
     if (!model_.hasTable() || column < 1 || column > model_.fieldCount())
         return std::nullopt;
-    double bound = NumericPrefix::value(value);
+    double bound = dbf::leadingNumber(value);
     if (isBlankText(value))
         bound = maximum ? kEmptyMaximumBound : kEmptyMinimumBound;
     std::optional<int> found;
     for (int row = 1; row <= model_.rowCount(); ++row) {
-        const double number = NumericPrefix::value(model_.cellText(row, column));
+        const double number = dbf::leadingNumber(model_.cellText(row, column));
         if (maximum ? number > bound : number < bound) {
             bound = number;
             found = row;

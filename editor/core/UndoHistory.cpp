@@ -1,7 +1,7 @@
 #include "UndoHistory.h"
 
 #include "CellsChange.h"
-#include "EditorTexts.h"
+#include "editor/lang/GridoTexts.h"
 #include "TableModel.h"
 
 #include <algorithm>

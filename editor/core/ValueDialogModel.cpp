@@ -4,8 +4,8 @@
 
 namespace editor {
 
-ValueDialogModel::ValueDialogModel(const TableModel &table, bool columnOnly) : columnOnly_(columnOnly)
-{
+ValueDialogModel::ValueDialogModel(const TableModel &table, bool columnOnly)
+    : codePage_(table.codePage()), columnOnly_(columnOnly) {
     for (int column = 1; column <= table.fieldCount(); ++column)
         columnNames_.push_back(table.field(column).name);
     selectedIndex_ = columnNames_.empty() ? -1 : 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CodePage.h"
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ public:
     // Lists the open table's field names in field order; the first is selected.
     explicit ValueDialogModel(const TableModel &table, bool columnOnly = false);
 
+    // The code page of the names and the value: the table's.
+    platform::CodePage codePage() const { return codePage_; }
     const std::vector<std::string> &columnNames() const { return columnNames_; }
     bool columnOnly() const { return columnOnly_; }
 
@@ -34,6 +38,7 @@ public:
     bool canAccept() const { return selectedIndex_ >= 0; }
 
 private:
+    platform::CodePage codePage_;
     std::vector<std::string> columnNames_;
     bool columnOnly_ = false;
     int selectedIndex_ = -1;

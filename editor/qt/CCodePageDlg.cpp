@@ -1,6 +1,9 @@
 #include "CCodePageDlg.h"
 
+#include "QtTexts.h"
+
 #include "editor/core/TableCodePage.h"
+#include "editor/lang/GridoTexts.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QDialogButtonBox>
@@ -20,8 +23,8 @@ constexpr platform::CodePage kTextsCp = platform::CodePage::Windows1250;
 
 CCodePageDlg::CCodePageDlg(platform::CodePage current, QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("codePageDialog"));
-    setWindowTitle(QStringLiteral("Grido - Kódová stránka"));
-    auto *label = new QLabel(QStringLiteral("&Načíst tabulku v kódové stránce:"), this);
+    setWindowTitle(qtText(texts::kCodePageTitle));
+    auto *label = new QLabel(qtText(texts::kCodePageLabel), this);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("codePageList"));
     label->setBuddy(list_);
@@ -31,7 +34,7 @@ CCodePageDlg::CCodePageDlg(platform::CodePage current, QWidget *parent) : QDialo
         if (codePages[i] == current) list_->setCurrentRow(static_cast<int>(i));
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(qtText(texts::kCancelButton));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

@@ -1,30 +1,24 @@
 #include "CColumnDlg.h"
 
-#include "CodePageValidator.h"
+#include "QtTexts.h"
 
 #include "editor/core/ColumnDialogModel.h"
-#include "editor/core/ColumnTexts.h"
-#include "editor/core/EditorTexts.h"
+#include "editor/lang/GridoTexts.h"
+#include "platform/Ui.h"
+#include "platform/qt/CodePageValidator.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace editor {
 
 namespace {
-
-QString utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
 {
@@ -35,33 +29,32 @@ QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
 
 } // namespace
 
-CColumnDlg::CColumnDlg(ColumnDialogModel &model, platform::CodePage cp, QWidget *parent)
-    : QDialog(parent), model_(model), cp_(cp)
-{
+CColumnDlg::CColumnDlg(ColumnDialogModel &model, platform::Ui &ui, QWidget *parent)
+    : QDialog(parent), model_(model), ui_(ui) {
     setObjectName(QStringLiteral("columnDialog"));
-    setWindowTitle(utf8(texts::kColumnDialogTitle));
+    setWindowTitle(qtText(texts::kColumnDialogTitle));
 
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("nameBox"));
     nameBox_->setMaxLength(static_cast<int>(ColumnDialogModel::kMaxNameBox));
-    nameBox_->setValidator(new CodePageValidator(cp_, nameBox_));
+    nameBox_->setValidator(new platform::CodePageValidator(model_.codePage(), nameBox_));
     lengthBox_ = new QLineEdit(this);
     lengthBox_->setObjectName(QStringLiteral("lengthBox"));
     typeBox_ = new QComboBox(this);
     typeBox_->setObjectName(QStringLiteral("typeBox"));
     for (const std::string &entry : ColumnDialogModel::typeEntries())
-        typeBox_->addItem(utf8(entry));
+        typeBox_->addItem(qtText(entry));
     decimalsBox_ = new QLineEdit(this);
     decimalsBox_->setObjectName(QStringLiteral("decimalsBox"));
 
     auto *form = new QFormLayout;
-    form->addRow(labelFor(QStringLiteral("&Název"), nameBox_, this), nameBox_);
-    form->addRow(labelFor(QStringLiteral("Šíř&ka"), lengthBox_, this), lengthBox_);
-    form->addRow(labelFor(QStringLiteral("&Druh"), typeBox_, this), typeBox_);
-    form->addRow(labelFor(QStringLiteral("&Des. místa"), decimalsBox_, this), decimalsBox_);
+    form->addRow(labelFor(qtText(texts::kColumnNameLabel), nameBox_, this), nameBox_);
+    form->addRow(labelFor(qtText(texts::kColumnLengthLabel), lengthBox_, this), lengthBox_);
+    form->addRow(labelFor(qtText(texts::kColumnTypeLabel), typeBox_, this), typeBox_);
+    form->addRow(labelFor(qtText(texts::kColumnDecimalsLabel), decimalsBox_, this), decimalsBox_);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(qtText(texts::kCancelButton));
     connect(buttons, &QDialogButtonBox::accepted, this, &CColumnDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -77,7 +70,7 @@ CColumnDlg::CColumnDlg(ColumnDialogModel &model, platform::CodePage cp, QWidget 
 
 void CColumnDlg::showModel()
 {
-    nameBox_->setText(platform::toQString(model_.name(), cp_));
+    nameBox_->setText(platform::toQString(model_.name(), model_.codePage()));
     lengthBox_->setText(QString::fromStdString(model_.lengthText()));
     typeBox_->setCurrentIndex(model_.typeIndex());
     decimalsBox_->setText(QString::fromStdString(model_.decimalsText()));
@@ -86,7 +79,7 @@ void CColumnDlg::showModel()
 
 void CColumnDlg::storeBoxes()
 {
-    model_.setName(platform::fromQString(nameBox_->text(), cp_));
+    model_.setName(platform::fromQString(nameBox_->text(), model_.codePage()));
     model_.setLengthText(lengthBox_->text().toStdString());
     model_.setDecimalsText(decimalsBox_->text().toStdString());
 }
@@ -106,11 +99,7 @@ void CColumnDlg::accept()
         QDialog::accept();
         return;
     }
-    // Messages are the editor's texts, in its own code page, not the table's.
-    constexpr platform::CodePage textsCp = platform::CodePage::Windows1250;
-    QMessageBox box(QMessageBox::Warning, platform::toQString(texts::text(texts::kErrorTitle), textsCp),
-                    platform::toQString(*message, textsCp), QMessageBox::Ok, this);
-    box.exec();
+    ui_.showMessage(texts::text(texts::kErrorTitle), *message, platform::MessageIcon::Exclamation);
 }
 
 } // namespace editor

@@ -1,22 +1,26 @@
 #pragma once
 
-#include "platform/CodePage.h"
-
 #include <QDialog>
 
 class QComboBox;
 class QLineEdit;
+
+namespace platform {
+class Ui;
+}
 
 namespace editor {
 
 class ColumnDialogModel;
 
 // "Grido - Vlastnosti sloupce": name, length, type and decimals of a column.
-// OK asks the model; a message keeps the dialog open.
+// OK asks the model; its message is shown through the Ui and keeps the
+// dialog open.
 class CColumnDlg : public QDialog {
     Q_OBJECT
 public:
-    CColumnDlg(ColumnDialogModel &model, platform::CodePage cp, QWidget *parent = nullptr);
+    // The name is in the model's code page.
+    CColumnDlg(ColumnDialogModel &model, platform::Ui &ui, QWidget *parent = nullptr);
 
     QLineEdit *nameBox() const { return nameBox_; }
     QLineEdit *lengthBox() const { return lengthBox_; }
@@ -31,7 +35,7 @@ private:
     void onTypeChosen(int index);
 
     ColumnDialogModel &model_;
-    platform::CodePage cp_;
+    platform::Ui &ui_;
     QLineEdit *nameBox_ = nullptr;
     QLineEdit *lengthBox_ = nullptr;
     QComboBox *typeBox_ = nullptr;

@@ -1,8 +1,10 @@
 #include "CFindDlg.h"
 
-#include "CodePageValidator.h"
+#include "QtTexts.h"
 
 #include "editor/core/FindTextModel.h"
+#include "editor/lang/GridoTexts.h"
+#include "platform/qt/CodePageValidator.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QDialogButtonBox>
@@ -13,26 +15,24 @@
 
 namespace editor {
 
-CFindDlg::CFindDlg(FindTextModel &model, platform::CodePage cp, QWidget *parent)
-    : QDialog(parent), model_(model), cp_(cp)
-{
+CFindDlg::CFindDlg(FindTextModel &model, QWidget *parent) : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("findDialog"));
-    setWindowTitle(QStringLiteral("Najít"));
+    setWindowTitle(qtText(texts::kFindTitle));
     setModal(false);
 
     textBox_ = new QLineEdit(this);
     textBox_->setObjectName(QStringLiteral("findTextBox"));
-    validator_ = new CodePageValidator(cp_, textBox_);
+    validator_ = new platform::CodePageValidator(model_.codePage(), textBox_);
     textBox_->setValidator(validator_);
     textBox_->setMinimumWidth(220);
-    auto *label = new QLabel(QStringLiteral("&Najít co:"), this);
+    auto *label = new QLabel(qtText(texts::kFindWhatLabel), this);
     label->setBuddy(textBox_);
 
     auto *buttons = new QDialogButtonBox(Qt::Vertical, this);
-    findNextButton_ = buttons->addButton(QStringLiteral("Najít &další"), QDialogButtonBox::ActionRole);
+    findNextButton_ = buttons->addButton(qtText(texts::kFindNextButton), QDialogButtonBox::ActionRole);
     findNextButton_->setObjectName(QStringLiteral("findNextButton"));
     findNextButton_->setDefault(true);
-    QPushButton *close = buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(qtText(texts::kCancelButton), QDialogButtonBox::RejectRole);
     connect(findNextButton_, &QPushButton::clicked, this, &CFindDlg::findNext);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     // Find Next needs a text, as in the system's find dialog.
@@ -48,7 +48,9 @@ CFindDlg::CFindDlg(FindTextModel &model, platform::CodePage cp, QWidget *parent)
 
 void CFindDlg::openWithLastText()
 {
-    textBox_->setText(platform::toQString(model_.lastText(), cp_));
+    // The open table may be of another code page than when the dialog was last open.
+    validator_->setCodePage(model_.codePage());
+    textBox_->setText(platform::toQString(model_.lastText(), model_.codePage()));
     textBox_->selectAll();
     show();
     raise();
@@ -58,13 +60,7 @@ void CFindDlg::openWithLastText()
 
 void CFindDlg::findNext()
 {
-    if (model_.findNext(platform::fromQString(textBox_->text(), cp_)))
-        emit found();
-}
-
-void CFindDlg::setCodePage(platform::CodePage cp) {
-    cp_ = cp;
-    validator_->setCodePage(cp);
+    if (model_.findNext(platform::fromQString(textBox_->text(), model_.codePage()))) emit found();
 }
 
 } // namespace editor

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "platform/CodePage.h"
-
 #include <QDialog>
 
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class CodePageValidator;
+}
+
 namespace editor {
 
-class CodePageValidator;
 class FindTextModel;
 
 // The modeless find dialog: searching down only, from the cell right of the
@@ -18,14 +19,13 @@ class FindTextModel;
 class CFindDlg : public QDialog {
     Q_OBJECT
 public:
-    CFindDlg(FindTextModel &model, platform::CodePage cp, QWidget *parent = nullptr);
+    explicit CFindDlg(FindTextModel &model, QWidget *parent = nullptr);
 
     QLineEdit *textBox() const { return textBox_; }
     QPushButton *findNextButton() const { return findNextButton_; }
-    // Shows the dialog with the last text searched, selected.
+    // Shows the dialog with the last text searched, selected, typed in the
+    // open table's code page.
     void openWithLastText();
-    // The open table's code page, which the searched text is typed in.
-    void setCodePage(platform::CodePage cp);
 
 signals:
     // A match became the current cell.
@@ -35,9 +35,8 @@ private:
     void findNext();
 
     FindTextModel &model_;
-    platform::CodePage cp_;
     QLineEdit *textBox_ = nullptr;
-    CodePageValidator *validator_ = nullptr;
+    platform::CodePageValidator *validator_ = nullptr;
     QPushButton *findNextButton_ = nullptr;
 };
 

@@ -1,89 +1,88 @@
 #include "CGridoDoc.h"
 
-#include "editor/core/EditorTexts.h"
+#include "editor/core/EditorContext.h"
 #include "platform/qt/QtCodePage.h"
 
 namespace editor {
 
-CGridoDoc::CGridoDoc(std::string systemFolder, platform::CodePage cp, QObject *parent)
-    : QObject(parent), cp_(cp), ui_(cp)
-{
-    ui_.setUnusableNameText(texts::text("Název \"%1\" obsahuje znaky, které nelze použít."));
-    document_ = std::make_unique<EditorDocument>(ui_, std::move(systemFolder), cp_);
-}
+CGridoDoc::CGridoDoc(EditorContext &context, EditorDialogs &dialogs, QObject *parent)
+    : QObject(parent), context_(context), files_(context, dialogs) {}
 
 CGridoDoc::~CGridoDoc() = default;
 
+EditorDocument &CGridoDoc::document() {
+    return context_.document();
+}
+
+platform::Ui &CGridoDoc::ui() {
+    return context_.ui();
+}
+
+platform::CodePage CGridoDoc::codePage() const {
+    return context_.codePage();
+}
+
 QString CGridoDoc::tablePath() const
 {
-    return platform::toQString(document_->tablePath(), cp_);
+    return platform::toQString(context_.document().tablePath(), context_.codePage());
 }
 
 bool CGridoDoc::reportPath(bool succeeded)
 {
-    if (succeeded)
-        emit tablePathChanged(document_->tablePath());
+    if (succeeded) emit tablePathChanged(context_.document().tablePath());
     return succeeded;
 }
 
-bool CGridoDoc::loadTable(const std::string &path) {
-    return reportPath(document_->loadTable(path));
-}
-
-EditorDocument::OpenResult CGridoDoc::openTable(const std::string &path) {
-    const EditorDocument::OpenResult result = document_->openTable(path);
+EditorDocument::OpenResult CGridoDoc::reportOpened(EditorDocument::OpenResult result) {
     reportPath(result == EditorDocument::OpenResult::Opened);
     return result;
 }
 
-EditorDocument::OpenResult CGridoDoc::reopenInCodePage(platform::CodePage cp) {
-    const EditorDocument::OpenResult result = document_->reopenInCodePage(cp);
-    reportPath(result == EditorDocument::OpenResult::Opened);
-    return result;
+EditorDocument::OpenResult CGridoDoc::openRecent(const std::string &path) {
+    return reportOpened(files_.openRecent(path));
+}
+
+EditorDocument::OpenResult CGridoDoc::reopenInCodePage() {
+    return reportOpened(files_.reopenInCodePage());
 }
 
 bool CGridoDoc::openWithDialog()
 {
-    return reportPath(document_->openWithDialog());
+    return reportPath(files_.open());
 }
 
 bool CGridoDoc::save()
 {
-    return document_->save();
+    return files_.save();
 }
 
 bool CGridoDoc::saveAsWithDialog()
 {
-    return reportPath(document_->saveAsWithDialog());
+    return reportPath(files_.saveAs());
 }
 
 bool CGridoDoc::canClose()
 {
-    return document_->canClose();
-}
-
-void CGridoDoc::close()
-{
-    document_->close();
+    return files_.canClose();
 }
 
 bool CGridoDoc::copyBlock()
 {
-    const bool copied = document_->copyBlock();
+    const bool copied = context_.document().copyBlock();
     emit clipboardChanged();
     return copied;
 }
 
 bool CGridoDoc::cutBlock()
 {
-    const bool cut = document_->cutBlock();
+    const bool cut = context_.document().cutBlock();
     emit clipboardChanged();
     return cut;
 }
 
 bool CGridoDoc::pasteBlock()
 {
-    return document_->pasteBlock();
+    return context_.document().pasteBlock();
 }
 
 } // namespace editor

@@ -1,40 +1,46 @@
 #pragma once
 
 #include "editor/core/EditorDocument.h"
-#include "platform/qt/QtUi.h"
+#include "editor/core/FileCommands.h"
 
 #include <QObject>
+#include <QString>
 
-#include <memory>
 #include <string>
+
+namespace platform {
+class Ui;
+}
 
 namespace editor {
 
+class EditorContext;
+class EditorDialogs;
+
 // Binds the editor's document to the window: the file commands of the menu
-// and the closing question go through here to EditorDocument, which decides
-// everything; this class only reports what changed so the frame can follow
-// (title, recent files, enabled commands).
+// and the closing question go through here to the core (FileCommands,
+// EditorDocument), which decides everything; this class only reports what
+// changed so the frame can follow (title, recent files, enabled commands).
 class CGridoDoc : public QObject {
     Q_OBJECT
 public:
-    CGridoDoc(std::string systemFolder, platform::CodePage cp, QObject *parent = nullptr);
+    CGridoDoc(EditorContext &context, EditorDialogs &dialogs, QObject *parent = nullptr);
     ~CGridoDoc() override;
 
-    EditorDocument &document() { return *document_; }
-    platform::QtUi &ui() { return ui_; }
-    platform::CodePage codePage() const { return cp_; }
+    EditorDocument &document();
+    platform::Ui &ui();
+    // The program's code page: paths and the editor's own texts.
+    platform::CodePage codePage() const;
 
     // The table path as the window shows it.
     QString tablePath() const;
 
-    bool loadTable(const std::string &path);                       // command line
-    EditorDocument::OpenResult openTable(const std::string &path); // recent file
+    EditorDocument::OpenResult openRecent(const std::string &path);
     bool openWithDialog();                     // Open
     bool save();                               // Save
     bool saveAsWithDialog();                   // Save As
-    EditorDocument::OpenResult reopenInCodePage(platform::CodePage cp);
-    bool canClose();                           // the closing question
-    void close();                              // releases the lock file
+    EditorDocument::OpenResult reopenInCodePage();
+    bool canClose(); // the closing question
 
     bool copyBlock();
     bool cutBlock();
@@ -48,10 +54,10 @@ signals:
 
 private:
     bool reportPath(bool succeeded);
+    EditorDocument::OpenResult reportOpened(EditorDocument::OpenResult result);
 
-    platform::CodePage cp_;
-    platform::QtUi ui_;
-    std::unique_ptr<EditorDocument> document_;
+    EditorContext &context_;
+    FileCommands files_;
 };
 
 } // namespace editor

@@ -1,10 +1,10 @@
 #include "CGridoView.h"
 
-#include "CodePageValidator.h"
 #include "GridItemDelegate.h"
 #include "GridTableModel.h"
 
 #include "editor/core/EditorDocument.h"
+#include "platform/qt/CodePageValidator.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QAction>
@@ -45,7 +45,7 @@ CGridoView::CGridoView(EditorDocument &document, QWidget *parent) : QTableView(p
 
     cellEditor_ = new QLineEdit(viewport());
     cellEditor_->setObjectName(QStringLiteral("cellEditor"));
-    cellValidator_ = new CodePageValidator(codePage(), cellEditor_);
+    cellValidator_ = new platform::CodePageValidator(codePage(), cellEditor_);
     cellEditor_->setValidator(cellValidator_);
     cellEditor_->setFont(font());
     // Its menu would undo, cut and paste behind the table's back.
@@ -65,8 +65,12 @@ CGridoView::CGridoView(EditorDocument &document, QWidget *parent) : QTableView(p
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &CGridoView::placeCellEditor);
 
     document_.model().setObserver(this);
-    if (document_.hasTable())
+    // A table loaded before the view was made (the command line's) is shown
+    // as the core has it: the rows, and the current cell in the cell editor.
+    if (document_.hasTable()) {
         tableReset();
+        cellShown(document_.model().currentRow(), document_.model().currentColumn());
+    }
 }
 
 CGridoView::~CGridoView()

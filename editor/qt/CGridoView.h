@@ -8,9 +8,12 @@
 class QLineEdit;
 class QKeyEvent;
 
+namespace platform {
+class CodePageValidator;
+}
+
 namespace editor {
 
-class CodePageValidator;
 class EditorDocument;
 class GridTableModel;
 
@@ -75,7 +78,7 @@ private:
     EditorDocument &document_;
     GridTableModel *gridModel_ = nullptr;
     QLineEdit *cellEditor_ = nullptr;
-    CodePageValidator *cellValidator_ = nullptr;
+    platform::CodePageValidator *cellValidator_ = nullptr;
 };
 
 } // namespace editor

@@ -5,16 +5,14 @@
 
 #include "CGridoDoc.h"
 #include "CGridoView.h"
-#include "CMarginsDlg.h"
-#include "CPrintColumnsDlg.h"
-#include "QtPickDialogs.h"
+#include "QtEditorDialogs.h"
+#include "QtTexts.h"
 #include "TablePrinter.h"
 
-#include "editor/core/AuxiliaryTexts.h"
-#include "editor/core/EditorTexts.h"
+#include "editor/core/EditorContext.h"
 #include "editor/core/PickCommands.h"
-#include "editor/core/PrintColumns.h"
-#include "platform/SystemFolders.h"
+#include "editor/core/PrintCommands.h"
+#include "editor/lang/GridoTexts.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QLineEdit>
@@ -23,66 +21,45 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QShowEvent>
 
 namespace editor {
 
 CMainFrame::~CMainFrame() = default;
 
-void CMainFrame::attachSettings(EditorSettings &settings)
-{
-    settings_ = &settings;
-    settingsAttached_ = true;
-    auxiliaryLoaded_ = false;
-    loadAuxiliaryFiles();
-}
-
-void CMainFrame::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!auxiliaryLoaded_) {
-        if (!settingsAttached_)
-            ownSettings_ = EditorSettings::read(platform::windowsFolder(doc_.codePage()), doc_.codePage());
-        loadAuxiliaryFiles();
-    }
-}
-
 void CMainFrame::loadAuxiliaryFiles()
 {
-    auxiliaryLoaded_ = true;
-    pickCommands_->setFiles(settings_->fileHelp, settings_->fileData, doc_.document().codePages().fallback);
+    const EditorSettings &settings = context_.settings();
+    pickCommands_->setFiles(settings.fileHelp, settings.fileData, doc_.document().codePages().fallback);
     updatePickCommands();
     updateStatus();
 }
 
 void CMainFrame::createAuxiliaryMenus()
 {
-    pickDialogs_ = std::make_unique<QtPickDialogs>(this, doc_.ui());
-    pickCommands_ = std::make_unique<PickCommands>(doc_.document().model(), doc_.ui(), *pickDialogs_);
+    pickCommands_ = std::make_unique<PickCommands>(doc_.document().model(), doc_.ui(), dialogs_);
+    printCommands_ =
+        std::make_unique<PrintCommands>(doc_.document().model(), context_.settings(), doc_.ui(), dialogs_);
 
     // F3 is offered in the edit menu too, as an update of the current row.
-    for (QAction *action : menuBar()->actions()) {
-        if (action->menu() && action->text() == QStringLiteral("Úp&ravy")) {
-            action->menu()->addSeparator();
-            addCommand(action->menu(), "editByReference", QStringLiteral("Dle &jiného souboru\tF3"), {},
-                       &CMainFrame::referenceFile)
-                ->setStatusTip(QStringLiteral("Aktualizace řádku dle tohoto souboru"));
-        }
+    if (QMenu *edit = menuNamed("editMenu")) {
+        edit->addSeparator();
+        addCommand(edit, "editByReference", qtText(texts::kEditByReference), {}, &CMainFrame::referenceFile)
+            ->setStatusTip(qtText(texts::kReferenceFileTip));
     }
-    // Alt+B toggles the block, so the menu's mnemonic is another letter.
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("Zobraz&it"));
-    addCommand(menu, "viewReferenceFile", QStringLiteral("Re&ferenční soubor"), {QKeySequence(Qt::Key_F3)},
+    QMenu *menu = menuBar()->addMenu(qtText(texts::kViewMenu));
+    menu->setObjectName(QStringLiteral("viewMenu"));
+    addCommand(menu, "viewReferenceFile", qtText(texts::kViewReferenceFile), {QKeySequence(Qt::Key_F3)},
                &CMainFrame::referenceFile)
-        ->setStatusTip(QStringLiteral("Aktualizace řádku dle tohoto souboru"));
-    auxiliaryMenuAction_ = addCommand(menu, "viewAuxiliaryMenu", QStringLiteral("&Pomocné menu"),
+        ->setStatusTip(qtText(texts::kReferenceFileTip));
+    auxiliaryMenuAction_ = addCommand(menu, "viewAuxiliaryMenu", qtText(texts::kViewAuxiliaryMenu),
                                       {QKeySequence(Qt::Key_F4)}, &CMainFrame::auxiliaryMenu);
-    auxiliaryMenuAction_->setStatusTip(QStringLiteral("Pomocné menu"));
-    auxiliaryTableAction_ = addCommand(menu, "viewAuxiliaryTable", QStringLiteral("Pomocný soubor"),
+    auxiliaryMenuAction_->setStatusTip(qtText(texts::kViewAuxiliaryMenuTip));
+    auxiliaryTableAction_ = addCommand(menu, "viewAuxiliaryTable", qtText(texts::kViewAuxiliaryTable),
                                        {QKeySequence(Qt::Key_F5)}, &CMainFrame::auxiliaryTable);
-    auxiliaryTableAction_->setStatusTip(QStringLiteral("Pomocný soubor"));
-    databaseListAction_ = addCommand(menu, "viewDatabaseList", QStringLiteral("&Seznam databází"),
+    auxiliaryTableAction_->setStatusTip(qtText(texts::kViewAuxiliaryTableTip));
+    databaseListAction_ = addCommand(menu, "viewDatabaseList", qtText(texts::kViewDatabaseList),
                                      {QKeySequence(Qt::Key_F6)}, &CMainFrame::databaseList);
-    databaseListAction_->setStatusTip(QStringLiteral("Zobrazí seznam databází k výběru"));
+    databaseListAction_->setStatusTip(qtText(texts::kViewDatabaseListTip));
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updatePickCommands);
     updatePickCommands();
 }
@@ -129,19 +106,19 @@ void CMainFrame::createPrintMenus()
 {
     // The menu shows the shortcut itself; a "\tCtrl+P" in the text would
     // show in the toolbar button too.
-    printAction_->setText(QStringLiteral("&Tisk..."));
+    printAction_->setText(qtText(texts::kFilePrint));
     printAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     printAction_->setEnabled(true);
     connect(printAction_, &QAction::triggered, this, &CMainFrame::filePrint);
     fileMenu_->insertAction(recentSeparator_, printAction_);
-    QAction *preview = addCommand(nullptr, "filePrintPreview", QStringLiteral("Ná&hled tisku"), {},
+    QAction *preview = addCommand(nullptr, "filePrintPreview", qtText(texts::kFilePrintPreview), {},
                                   &CMainFrame::filePrintPreview);
-    preview->setStatusTip(QStringLiteral("Prohlížení výstupu před tiskem"));
-    QAction *setup = addCommand(nullptr, "filePrintSetup", QStringLiteral("N&astavení tisku"), {},
+    preview->setStatusTip(qtText(texts::kFilePrintPreviewTip));
+    QAction *setup = addCommand(nullptr, "filePrintSetup", qtText(texts::kFilePrintSetup), {},
                                 &CMainFrame::filePrintSetup);
-    setup->setStatusTip(QStringLiteral("Nastavení tisku"));
-    QAction *page = addCommand(nullptr, "filePageSetup", QStringLiteral("Tisková &stránka"), {},
-                               &CMainFrame::pageSetup);
+    setup->setStatusTip(qtText(texts::kFilePrintSetupTip));
+    QAction *page =
+        addCommand(nullptr, "filePageSetup", qtText(texts::kFilePageSetup), {}, &CMainFrame::pageSetup);
     fileMenu_->insertAction(recentSeparator_, preview);
     fileMenu_->insertAction(recentSeparator_, setup);
     fileMenu_->insertAction(recentSeparator_, page);
@@ -158,40 +135,32 @@ QPrinter &CMainFrame::printer()
 
 bool CMainFrame::preparePrintJob(QPrinter &printer, TablePrinter &tablePrinter)
 {
-    const PageLayout layout = tablePrinter.beginJob(printer);
-    if (!layout.isPrintable()) {
-        doc_.ui().showMessage(std::string(texts::kErrorTitle), texts::text(texts::kPageTooSmall));
-        return false;
-    }
-    // The dialog opens with every check off; closing it in any way prints the checked columns.
-    PrintColumns columns(doc_.document().model(), layout.maximumWidth());
-    CPrintColumnsDlg dialog(
-        columns, doc_.document().tableCodePage(), [this] { pageSetup(); }, this);
-    dialog.exec();
-    tablePrinter.setColumns(columns.checkedColumns());
+    const std::optional<std::vector<int>> columns =
+        printCommands_->chooseColumns(tablePrinter.beginJob(printer));
+    if (!columns) return false;
+    tablePrinter.setColumns(*columns);
     return true;
 }
 
 void CMainFrame::filePrint()
 {
     view_->focusCell();
-    doc_.document().model().commitCell();
+    printCommands_->begin();
     QPrinter &target = printer();
-    TablePrinter tablePrinter(doc_.document().model(), *settings_, doc_.document().tableCodePage());
+    TablePrinter tablePrinter(doc_.document().model(), context_.settings(), doc_.document().tableCodePage());
     QPrintDialog dialog(&target, this);
     const PageLayout layout = tablePrinter.layoutFor(target);
     dialog.setMinMax(1, std::max(1, layout.pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (preparePrintJob(target, tablePrinter) && !tablePrinter.print(target))
-        doc_.ui().showMessage(std::string(texts::kErrorTitle), texts::text(texts::kPrintFailed));
+    if (preparePrintJob(target, tablePrinter) && !tablePrinter.print(target)) printCommands_->reportFailure();
 }
 
 void CMainFrame::filePrintPreview()
 {
-    doc_.document().model().commitCell();
+    printCommands_->begin();
     QPrinter &target = printer();
-    TablePrinter tablePrinter(doc_.document().model(), *settings_, doc_.document().tableCodePage());
+    TablePrinter tablePrinter(doc_.document().model(), context_.settings(), doc_.document().tableCodePage());
     if (!preparePrintJob(target, tablePrinter))
         return;
     QPrintPreviewDialog preview(&target, this);
@@ -208,8 +177,7 @@ void CMainFrame::filePrintSetup()
 
 void CMainFrame::pageSetup()
 {
-    CMarginsDlg dialog(*settings_, this);
-    dialog.exec();
+    printCommands_->editMargins();
 }
 
 } // namespace editor

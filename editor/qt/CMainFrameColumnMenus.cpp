@@ -3,32 +3,21 @@
 
 #include "CMainFrame.h"
 
+#include "CGridoDoc.h"
 #include "ColumnMenu.h"
+#include "QtEditorDialogs.h"
 
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 
 namespace editor {
 
-namespace {
-
-QAction *menuNamed(QMenuBar *bar, const QString &title)
-{
-    for (QAction *action : bar->actions()) {
-        if (action->menu() && action->text() == title)
-            return action;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void CMainFrame::createColumnMenus()
 {
-    columnMenu_ = new ColumnMenu(doc_, *view_, *this);
-    QAction *edit = menuNamed(menuBar(), QStringLiteral("Úp&ravy"));
+    columnMenu_ = new ColumnMenu(doc_.document().model(), doc_.ui(), dialogs_, *view_, *this);
     // The column menu comes before the help menu, the last of the bar.
-    columnMenu_->create(edit ? edit->menu() : nullptr, menuNamed(menuBar(), QStringLiteral("Nápo&věda")));
+    QMenu *help = menuNamed("helpMenu");
+    columnMenu_->create(menuNamed("editMenu"), help ? help->menuAction() : nullptr, doc_.codePage());
     connect(columnMenu_, &ColumnMenu::message, messagePane_, &QLabel::setText);
 }
 

@@ -1,10 +1,13 @@
 #include "CMarginsDlg.h"
 
+#include "QtTexts.h"
+
+#include "editor/lang/GridoTexts.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,7 +18,7 @@ namespace {
 
 struct BoxInfo {
     MarginsForm::Box box;
-    const char *label;
+    std::string_view label;
     const char *name;
     int row;
     int column;
@@ -23,16 +26,14 @@ struct BoxInfo {
 
 } // namespace
 
-CMarginsDlg::CMarginsDlg(EditorSettings &settings, QWidget *parent) : QDialog(parent), settings_(settings)
-{
+CMarginsDlg::CMarginsDlg(MarginsForm &form, QWidget *parent) : QDialog(parent), form_(form) {
     setObjectName(QStringLiteral("marginsDialog"));
-    setWindowTitle(QStringLiteral("Grido - Nastavení tisku"));
-    const MarginsForm form(settings_);
+    setWindowTitle(qtText(texts::kMarginsTitle));
     const BoxInfo infos[] = {
-        {MarginsForm::Top, "Odsazení &shora", "marginTop", 0, 1},
-        {MarginsForm::Left, "Odsazení z&leva", "marginLeft", 1, 0},
-        {MarginsForm::Bottom, "Odsazení &zdola", "marginBottom", 2, 1},
-        {MarginsForm::Right, "Odsazení zp&rava", "marginRight", 1, 2},
+        {MarginsForm::Top, texts::kMarginTopLabel, "marginTop", 0, 1},
+        {MarginsForm::Left, texts::kMarginLeftLabel, "marginLeft", 1, 0},
+        {MarginsForm::Bottom, texts::kMarginBottomLabel, "marginBottom", 2, 1},
+        {MarginsForm::Right, texts::kMarginRightLabel, "marginRight", 1, 2},
     };
     auto *grid = new QGridLayout;
     for (const BoxInfo &info : infos) {
@@ -41,8 +42,8 @@ CMarginsDlg::CMarginsDlg(EditorSettings &settings, QWidget *parent) : QDialog(pa
         combo->setEditable(true);
         for (const int value : MarginsForm::choices(info.box))
             combo->addItem(QString::number(value));
-        combo->setEditText(QString::fromStdString(form.text(info.box)));
-        auto *label = new QLabel(QString::fromUtf8(info.label), this);
+        combo->setEditText(QString::fromStdString(form_.text(info.box)));
+        auto *label = new QLabel(qtText(info.label), this);
         label->setBuddy(combo);
         auto *cell = new QVBoxLayout;
         cell->addWidget(label);
@@ -57,7 +58,7 @@ CMarginsDlg::CMarginsDlg(EditorSettings &settings, QWidget *parent) : QDialog(pa
     grid->addWidget(page, 1, 1, Qt::AlignCenter);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(qtText(texts::kCancelButton));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
@@ -65,12 +66,9 @@ CMarginsDlg::CMarginsDlg(EditorSettings &settings, QWidget *parent) : QDialog(pa
     layout->addWidget(buttons);
 }
 
-void CMarginsDlg::accept()
-{
-    MarginsForm form(settings_);
+void CMarginsDlg::accept() {
     for (int box = 0; box < 4; ++box)
-        form.setText(static_cast<MarginsForm::Box>(box), boxes_[box]->currentText().toStdString());
-    form.apply(settings_);
+        form_.setText(static_cast<MarginsForm::Box>(box), boxes_[box]->currentText().toStdString());
     QDialog::accept();
 }
 

@@ -16,13 +16,14 @@ namespace editor {
 class CMarginsDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CMarginsDlg(EditorSettings &settings, QWidget *parent = nullptr);
+    // The boxes show the form's texts; OK stores the typed ones back.
+    explicit CMarginsDlg(MarginsForm &form, QWidget *parent = nullptr);
 
     QComboBox *box(MarginsForm::Box which) const { return boxes_[which]; }
     void accept() override;
 
 private:
-    EditorSettings &settings_;
+    MarginsForm &form_;
     std::array<QComboBox *, 4> boxes_{};
 };
 

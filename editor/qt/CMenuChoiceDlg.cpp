@@ -1,5 +1,8 @@
 #include "CMenuChoiceDlg.h"
 
+#include "QtTexts.h"
+
+#include "editor/lang/GridoTexts.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QDialogButtonBox>
@@ -14,13 +17,13 @@ CMenuChoiceDlg::CMenuChoiceDlg(const std::vector<AuxiliaryMenu::Entry> &entries,
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("menuChoiceDialog"));
-    setWindowTitle(QStringLiteral("Grido - Vyberte ze seznamu"));
+    setWindowTitle(qtText(texts::kMenuChoiceTitle));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("menuList"));
     for (const AuxiliaryMenu::Entry &entry : entries)
         list_->addItem(platform::toQString(entry.shown, cp));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(qtText(texts::kCancelButton));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(buttons);

@@ -1,5 +1,8 @@
 #include "CPrintColumnsDlg.h"
 
+#include "QtTexts.h"
+
+#include "editor/lang/GridoTexts.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QFormLayout>
@@ -11,16 +14,15 @@
 
 namespace editor {
 
-CPrintColumnsDlg::CPrintColumnsDlg(PrintColumns &columns, platform::CodePage cp, std::function<void()> openMargins,
-                                   QWidget *parent)
-    : QDialog(parent), columns_(columns)
-{
+CPrintColumnsDlg::CPrintColumnsDlg(PrintColumns &columns, std::function<void()> openMargins, QWidget *parent)
+    : QDialog(parent), columns_(columns) {
     setObjectName(QStringLiteral("printColumnsDialog"));
-    setWindowTitle(QStringLiteral("Grido - Výběr tisknutých sloupců"));
+    setWindowTitle(qtText(texts::kPrintColumnsTitle));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("columnList"));
     for (int column = 1; column <= columns_.count(); ++column) {
-        auto *item = new QListWidgetItem(platform::toQString(columns_.name(column), cp), list_);
+        auto *item =
+            new QListWidgetItem(platform::toQString(columns_.name(column), columns_.codePage()), list_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     }
     maximum_ = new QLineEdit(this);
@@ -31,16 +33,16 @@ CPrintColumnsDlg::CPrintColumnsDlg(PrintColumns &columns, platform::CodePage cp,
     current_->setObjectName(QStringLiteral("currentWidth"));
     current_->setReadOnly(true);
 
-    auto *all = new QPushButton(QStringLiteral("&Vyber vše"), this);
+    auto *all = new QPushButton(qtText(texts::kInvertAllButton), this);
     all->setObjectName(QStringLiteral("invertAll"));
-    auto *page = new QPushButton(QStringLiteral("&Nastav stránku"), this);
+    auto *page = new QPushButton(qtText(texts::kPageSetupButton), this);
     page->setObjectName(QStringLiteral("pageSetup"));
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(qtText(texts::kOkButton), this);
     ok->setDefault(true);
 
     auto *widths = new QFormLayout;
-    widths->addRow(QStringLiteral("Maximální šířka"), maximum_);
-    widths->addRow(QStringLiteral("Aktuální šířka"), current_);
+    widths->addRow(qtText(texts::kMaximumWidthLabel), maximum_);
+    widths->addRow(qtText(texts::kCurrentWidthLabel), current_);
     auto *side = new QVBoxLayout;
     side->addLayout(widths);
     side->addWidget(all);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/core/PrintColumns.h"
-#include "platform/CodePage.h"
 
 #include <QDialog>
 
@@ -19,9 +18,9 @@ namespace editor {
 class CPrintColumnsDlg : public QDialog {
     Q_OBJECT
 public:
-    // `openMargins` runs the margins dialog ("Nastav stránku").
-    CPrintColumnsDlg(PrintColumns &columns, platform::CodePage cp, std::function<void()> openMargins,
-                     QWidget *parent = nullptr);
+    // `openMargins` runs the margins dialog ("Nastav stránku"). The names
+    // are in the model's code page.
+    CPrintColumnsDlg(PrintColumns &columns, std::function<void()> openMargins, QWidget *parent = nullptr);
 
     QListWidget *list() const { return list_; }
     QLineEdit *maximumWidthBox() const { return maximum_; }

@@ -1,7 +1,9 @@
 #include "CRowListDlg.h"
 
-#include "editor/core/AuxiliaryTexts.h"
-#include "editor/core/EditorTexts.h"
+#include "QtTexts.h"
+
+#include "editor/core/RowList.h"
+#include "editor/lang/GridoTexts.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QHBoxLayout>
@@ -9,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -17,11 +18,10 @@
 
 namespace editor {
 
-CRowListDlg::CRowListDlg(const RowList &list, platform::CodePage cp, QWidget *parent)
-    : QDialog(parent), list_(list), cp_(cp)
-{
+CRowListDlg::CRowListDlg(RowList &list, platform::Ui &ui, QWidget *parent)
+    : QDialog(parent), list_(list), ui_(ui) {
     setObjectName(QStringLiteral("rowListDialog"));
-    setWindowTitle(QStringLiteral("Grido - Kopírování ze souboru"));
+    setWindowTitle(qtText(texts::kRowListTitle));
     setSizeGripEnabled(true);
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("rowList"));
@@ -40,7 +40,7 @@ CRowListDlg::CRowListDlg(const RowList &list, platform::CodePage cp, QWidget *pa
     connect(table_, &QTableWidget::itemSelectionChanged, this, &CRowListDlg::rememberSelectedRow);
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this] {
         rememberSelectedRow();
-        if (picked_ > 0) accept();
+        if (list_.pickedRow() > 0) accept();
     });
     auto *find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     connect(find, &QShortcut::activated, this, &CRowListDlg::openFind);
@@ -51,10 +51,10 @@ void CRowListDlg::fill()
     // Column 0 holds the row number and stays hidden.
     table_->setColumnCount(list_.columnCount() + 1);
     table_->setRowCount(list_.rowCount());
-    QStringList titles{QStringLiteral("Řádek")};
+    QStringList titles{qtText(texts::kRowNumberHeading)};
     const int unit = fontMetrics().height();
     for (int column = 1; column <= list_.columnCount(); ++column) {
-        titles << platform::toQString(list_.columnTitle(column), cp_);
+        titles << platform::toQString(list_.columnTitle(column), list_.codePage());
         table_->setColumnWidth(column, list_.columnChars(column) * unit);
     }
     table_->setHorizontalHeaderLabels(titles);
@@ -62,7 +62,7 @@ void CRowListDlg::fill()
     for (int row = 1; row <= list_.rowCount(); ++row) {
         table_->setItem(row - 1, 0, new QTableWidgetItem(QString::number(row)));
         for (int column = 1; column <= list_.columnCount(); ++column) {
-            auto *item = new QTableWidgetItem(platform::toQString(list_.cell(row, column), cp_));
+            auto *item = new QTableWidgetItem(platform::toQString(list_.cell(row, column), list_.codePage()));
             item->setTextAlignment(Qt::AlignVCenter |
                                    (list_.isRightAligned(column) ? Qt::AlignRight : Qt::AlignLeft));
             table_->setItem(row - 1, column, item);
@@ -70,15 +70,19 @@ void CRowListDlg::fill()
     }
 }
 
+int CRowListDlg::pickedRow() const {
+    return list_.pickedRow();
+}
+
 void CRowListDlg::rememberSelectedRow() {
     const QModelIndexList rows = table_->selectionModel()->selectedRows();
-    picked_ = rows.isEmpty() ? 0 : rows.first().row() + 1;
+    list_.pickRow(rows.isEmpty() ? 0 : rows.first().row() + 1);
 }
 
 void CRowListDlg::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (picked_ > 0)
+        if (list_.pickedRow() > 0)
             accept();
         else
             reject();
@@ -92,21 +96,24 @@ void CRowListDlg::openFind()
     if (!findDialog_) {
         findDialog_ = new QDialog(this);
         findDialog_->setObjectName(QStringLiteral("findDialog"));
-        findDialog_->setWindowTitle(QStringLiteral("Najít"));
+        findDialog_->setWindowTitle(qtText(texts::kFindTitle));
         findText_ = new QLineEdit(findDialog_);
         findText_->setObjectName(QStringLiteral("findText"));
-        auto *next = new QPushButton(QStringLiteral("&Najít další"), findDialog_);
+        auto *next = new QPushButton(qtText(texts::kFindNextButton), findDialog_);
         next->setDefault(true);
-        auto *close = new QPushButton(QStringLiteral("Storno"), findDialog_);
+        auto *close = new QPushButton(qtText(texts::kCancelButton), findDialog_);
         auto *layout = new QHBoxLayout(findDialog_);
-        layout->addWidget(new QLabel(QStringLiteral("&Najít:"), findDialog_));
+        // The label's letter (Alt+N) goes to the text box.
+        auto *label = new QLabel(qtText(texts::kRowListFindLabel), findDialog_);
+        label->setBuddy(findText_);
+        layout->addWidget(label);
         layout->addWidget(findText_);
         layout->addWidget(next);
         layout->addWidget(close);
         connect(next, &QPushButton::clicked, this, [this] { findNext(findText_->text()); });
         connect(close, &QPushButton::clicked, findDialog_, &QDialog::close);
     }
-    searchFrom_ = 1;
+    list_.restartFind();
     findDialog_->show();
     findDialog_->raise();
     findText_->setFocus();
@@ -114,22 +121,12 @@ void CRowListDlg::openFind()
 
 bool CRowListDlg::findNext(const QString &text)
 {
-    const int row = list_.find(platform::fromQString(text, cp_), searchFrom_);
-    if (row == 0) {
-        QMessageBox box(
-            QMessageBox::Warning, QString::fromUtf8(texts::kErrorTitle.data(), texts::kErrorTitle.size()),
-            platform::toQString(texts::text(texts::kValueNotFound,
-                                            {platform::fromQString(text, platform::CodePage::Windows1250)}),
-                                platform::CodePage::Windows1250),
-            QMessageBox::Ok, this);
-        box.exec();
-        return false;
-    }
+    const int row = list_.findNext(platform::fromQString(text, list_.codePage()), ui_);
+    if (row == 0) return false;
     table_->selectRow(row - 1);
     table_->setCurrentCell(row - 1, 1);
     table_->scrollToItem(table_->item(row - 1, 1));
     table_->setFocus();
-    searchFrom_ = row + 1;
     return true;
 }
 

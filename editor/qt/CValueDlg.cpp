@@ -1,9 +1,10 @@
 #include "CValueDlg.h"
 
-#include "CodePageValidator.h"
+#include "QtTexts.h"
 
-#include "editor/core/ColumnTexts.h"
 #include "editor/core/ValueDialogModel.h"
+#include "editor/lang/GridoTexts.h"
+#include "platform/qt/CodePageValidator.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QComboBox>
@@ -47,38 +48,37 @@ private:
 
 } // namespace
 
-CValueDlg::CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *parent)
-    : QDialog(parent), model_(model), cp_(cp)
-{
+CValueDlg::CValueDlg(ValueDialogModel &model, QWidget *parent) : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("valueDialog"));
-    setWindowTitle(QString::fromUtf8(texts::kValueDialogTitle.data(), static_cast<qsizetype>(texts::kValueDialogTitle.size())));
+    setWindowTitle(qtText(texts::kValueDialogTitle));
+    const platform::CodePage cp = model_.codePage();
 
     auto *columnBox = new ColumnBox(this);
     columnBox_ = columnBox;
     columnBox_->setObjectName(QStringLiteral("columnBox"));
     for (const std::string &name : model_.columnNames())
-        columnBox_->addItem(platform::toQString(name, cp_));
+        columnBox_->addItem(platform::toQString(name, cp));
     columnBox_->setCurrentIndex(model_.selectedIndex());
     columnBox_->setMinimumContentsLength(12);
 
     valueBox_ = new QLineEdit(this);
     valueBox_->setObjectName(QStringLiteral("valueBox"));
     valueBox_->setMaxLength(static_cast<int>(ValueDialogModel::kMaxValue));
-    valueBox_->setValidator(new CodePageValidator(cp_, valueBox_));
-    valueBox_->setText(platform::toQString(model_.value(), cp_));
+    valueBox_->setValidator(new platform::CodePageValidator(cp, valueBox_));
+    valueBox_->setText(platform::toQString(model_.value(), cp));
     valueBox_->setEnabled(!model_.columnOnly());
     valueBox_->setMinimumWidth(220);
 
     auto *form = new QFormLayout;
-    auto *columnLabel = new QLabel(QStringLiteral("&Sloupec"), this);
+    auto *columnLabel = new QLabel(qtText(texts::kValueColumnLabel), this);
     columnLabel->setBuddy(columnBox_);
-    auto *valueLabel = new QLabel(QStringLiteral("&Hodnota"), this);
+    auto *valueLabel = new QLabel(qtText(texts::kValueLabel), this);
     valueLabel->setBuddy(valueBox_);
     form->addRow(columnLabel, columnBox_);
     form->addRow(valueLabel, valueBox_);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(qtText(texts::kCancelButton));
     connect(buttons, &QDialogButtonBox::accepted, this, &CValueDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -101,7 +101,7 @@ CValueDlg::CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *pa
 void CValueDlg::accept()
 {
     model_.select(columnBox_->currentIndex());
-    model_.setValue(platform::fromQString(valueBox_->text(), cp_));
+    model_.setValue(platform::fromQString(valueBox_->text(), model_.codePage()));
     if (model_.canAccept())
         QDialog::accept();
 }

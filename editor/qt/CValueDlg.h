@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/CodePage.h"
-
 #include <QDialog>
 
 class QComboBox;
@@ -16,7 +14,8 @@ class ValueDialogModel;
 class CValueDlg : public QDialog {
     Q_OBJECT
 public:
-    CValueDlg(ValueDialogModel &model, platform::CodePage cp, QWidget *parent = nullptr);
+    // The names and the value are in the model's code page.
+    explicit CValueDlg(ValueDialogModel &model, QWidget *parent = nullptr);
 
     QComboBox *columnBox() const { return columnBox_; }
     QLineEdit *valueBox() const { return valueBox_; }
@@ -25,7 +24,6 @@ public:
 
 private:
     ValueDialogModel &model_;
-    platform::CodePage cp_;
     QComboBox *columnBox_ = nullptr;
     QLineEdit *valueBox_ = nullptr;
 };

@@ -1,18 +1,9 @@
 #include "ColumnMenu.h"
 
-#include "CColumnDlg.h"
-#include "CFindDlg.h"
-#include "CGridoDoc.h"
 #include "CGridoView.h"
-#include "CValueDlg.h"
+#include "QtTexts.h"
 
-#include "editor/core/BlockSorter.h"
-#include "editor/core/ColumnDialogModel.h"
-#include "editor/core/ColumnOperations.h"
-#include "editor/core/ColumnStructure.h"
-#include "editor/core/FindTextModel.h"
-#include "editor/core/TableSearch.h"
-#include "editor/core/ValueDialogModel.h"
+#include "editor/lang/GridoTexts.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QAction>
@@ -22,20 +13,19 @@
 
 namespace editor {
 
-ColumnMenu::ColumnMenu(CGridoDoc &doc, CGridoView &view, QMainWindow &window)
-    : QObject(&window), doc_(doc), view_(view), window_(window),
-      findModel_(std::make_unique<FindTextModel>(doc.document().model(), doc.ui()))
-{
-}
+using Arithmetic = ColumnOperations::Arithmetic;
+
+ColumnMenu::ColumnMenu(TableModel &model, platform::Ui &ui, EditorDialogs &dialogs, CGridoView &view,
+                       QMainWindow &window)
+    : QObject(&window), commands_(model, ui, dialogs), view_(view), window_(window) {}
 
 ColumnMenu::~ColumnMenu() = default;
 
-QAction *ColumnMenu::addCommand(QMenu *menu, const char *name, const QString &text, const QString &tip,
-                                const QKeySequence &key, void (ColumnMenu::*slot)())
-{
-    auto *action = new QAction(text, &window_);
+QAction *ColumnMenu::addCommand(QMenu *menu, const char *name, std::string_view text, std::string_view tip,
+                                const QKeySequence &key, void (ColumnMenu::*slot)()) {
+    auto *action = new QAction(qtText(text), &window_);
     action->setObjectName(QString::fromLatin1(name));
-    action->setStatusTip(tip);
+    action->setStatusTip(qtText(tip));
     if (!key.isEmpty())
         action->setShortcut(key);
     // The commands work while the cell editor has the focus.
@@ -45,213 +35,135 @@ QAction *ColumnMenu::addCommand(QMenu *menu, const char *name, const QString &te
     return action;
 }
 
-void ColumnMenu::create(QMenu *editMenu, QAction *before)
-{
+void ColumnMenu::create(QMenu *editMenu, QAction *before, platform::CodePage textsCp) {
+    textsCp_ = textsCp;
     if (editMenu) {
         editMenu->addSeparator();
-        addCommand(editMenu, "findText", QStringLiteral("&Najít text\tCtrl-F"), QStringLiteral("Najít text"),
+        addCommand(editMenu, "findText", texts::kFindText, texts::kFindTextTip,
                    QKeySequence(Qt::CTRL | Qt::Key_F), &ColumnMenu::findText);
-        addCommand(editMenu, "findMinimum", QStringLiteral("Najít m&inimum"), QStringLiteral("Najít minimum ve sloupci"),
-                   {}, &ColumnMenu::findMinimum);
-        addCommand(editMenu, "findMaximum", QStringLiteral("Najít ma&ximum"), QStringLiteral("Najít maximum ve spoupci"),
-                   {}, &ColumnMenu::findMaximum);
-        addCommand(editMenu, "findInColumn", QStringLiteral("Najít ve sloupc&i\tCtrl-E"), QStringLiteral("Najít ve sloupci"),
+        addCommand(editMenu, "findMinimum", texts::kFindMinimum, texts::kFindMinimumTip, {},
+                   &ColumnMenu::findMinimum);
+        addCommand(editMenu, "findMaximum", texts::kFindMaximum, texts::kFindMaximumTip, {},
+                   &ColumnMenu::findMaximum);
+        addCommand(editMenu, "findInColumn", texts::kFindInColumn, texts::kFindInColumnTip,
                    QKeySequence(Qt::CTRL | Qt::Key_E), &ColumnMenu::findInColumn);
     }
 
-    auto *menu = new QMenu(QStringLiteral("S&loupce"), window_.menuBar());
+    auto *menu = new QMenu(qtText(texts::kColumnMenu), window_.menuBar());
     menu->setObjectName(QStringLiteral("columnMenu"));
     window_.menuBar()->insertMenu(before, menu);
-    QMenu *recalc = menu->addMenu(QStringLiteral("&Přepočet"));
-    addCommand(recalc, "columnAdd", QStringLiteral("&Přičíst"), QStringLiteral("Přičíst ke sloupci"), {}, &ColumnMenu::add);
-    addCommand(recalc, "columnSubtract", QStringLiteral("&Odečíst"), QStringLiteral("Odečíst od sloupce"), {},
+    QMenu *recalc = menu->addMenu(qtText(texts::kRecalculateMenu));
+    addCommand(recalc, "columnAdd", texts::kColumnAdd, texts::kColumnAddTip, {}, &ColumnMenu::add);
+    addCommand(recalc, "columnSubtract", texts::kColumnSubtract, texts::kColumnSubtractTip, {},
                &ColumnMenu::subtract);
-    addCommand(recalc, "columnMultiply", QStringLiteral("&Vynásobit"), QStringLiteral("Vynásobit sloupec"), {},
+    addCommand(recalc, "columnMultiply", texts::kColumnMultiply, texts::kColumnMultiplyTip, {},
                &ColumnMenu::multiply);
-    addCommand(recalc, "columnDivide", QStringLiteral("V&ydělit"), QStringLiteral("Vydělit sloupec"), {},
+    addCommand(recalc, "columnDivide", texts::kColumnDivide, texts::kColumnDivideTip, {},
                &ColumnMenu::divide);
-    addCommand(menu, "columnConstant", QStringLiteral("&Konstanta"), QStringLiteral("Přepsat sloupec konstantou"), {},
+    addCommand(menu, "columnConstant", texts::kColumnConstant, texts::kColumnConstantTip, {},
                &ColumnMenu::constant);
-    addCommand(menu, "columnNumbering", QStringLiteral("Čís&lování"), QStringLiteral("Číslování sloupce"), {},
+    addCommand(menu, "columnNumbering", texts::kColumnNumbering, texts::kColumnNumberingTip, {},
                &ColumnMenu::numbering);
-    addCommand(menu, "columnPlain", QStringLiteral("&Bez diakritiky"), QStringLiteral("Vypustit diakritiku ze sloupce"),
-               {}, &ColumnMenu::removeDiacritics);
-    addCommand(menu, "columnSum", QStringLiteral("&Součet"), QStringLiteral("Součet"), {}, &ColumnMenu::sum);
-    QMenu *sortMenu = menu->addMenu(QStringLiteral("&Třídit"));
-    addCommand(sortMenu, "sortAscending", QStringLiteral("&Vzestupně"), QStringLiteral("Třídit vzestupně"), {},
+    addCommand(menu, "columnPlain", texts::kColumnPlain, texts::kColumnPlainTip, {},
+               &ColumnMenu::removeDiacritics);
+    addCommand(menu, "columnSum", texts::kColumnSum, texts::kColumnSumTip, {}, &ColumnMenu::sum);
+    QMenu *sortMenu = menu->addMenu(qtText(texts::kSortMenu));
+    addCommand(sortMenu, "sortAscending", texts::kSortAscending, texts::kSortAscendingTip, {},
                &ColumnMenu::sortAscending);
-    addCommand(sortMenu, "sortDescending", QStringLiteral("&Sestupně"), QStringLiteral("Třídit sestupně"), {},
+    addCommand(sortMenu, "sortDescending", texts::kSortDescending, texts::kSortDescendingTip, {},
                &ColumnMenu::sortDescending);
     menu->addSeparator();
-    addCommand(menu, "columnChange", QStringLiteral("&Změnit sloupec"), QStringLiteral("Změnit sloupec"), {},
+    addCommand(menu, "columnChange", texts::kColumnChange, texts::kColumnChangeTip, {},
                &ColumnMenu::changeColumn);
-    addCommand(menu, "columnInsert", QStringLiteral("Vložit &sloupec"), QStringLiteral("Vložit sloupec"), {},
+    addCommand(menu, "columnInsert", texts::kColumnInsert, texts::kColumnInsertTip, {},
                &ColumnMenu::insertColumn);
-    addCommand(menu, "columnDelete", QStringLiteral("Zruši&t sloupec"), QStringLiteral("Zrušit sloupec"), {},
+    addCommand(menu, "columnDelete", texts::kColumnDelete, texts::kColumnDeleteTip, {},
                &ColumnMenu::deleteColumn);
 }
 
-bool ColumnMenu::askValue(bool columnOnly, int &column, std::string &value)
-{
-    ValueDialogModel model(doc_.document().model(), columnOnly);
-    CValueDlg dialog(model, doc_.document().tableCodePage(), &window_);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+void ColumnMenu::focusCell() {
     view_.focusCell();
-    column = model.column();
-    value = model.value();
-    return accepted;
 }
 
-void ColumnMenu::onBlockColumn(const BlockColumnOperation &operation)
-{
-    TableModel &table = doc_.document().model();
-    table.commitCell();
-    ColumnOperations operations(table, doc_.ui());
-    int column = 0;
-    std::string value;
-    if (table.hasTable() && operations.requireBlock() && askValue(false, column, value))
-        operation(operations, column, value);
+void ColumnMenu::showMessage(const std::optional<std::string> &text) {
+    if (text) emit message(platform::toQString(*text, textsCp_));
 }
 
-void ColumnMenu::recalculate(int operation)
-{
-    onBlockColumn([operation](ColumnOperations &operations, int column, const std::string &value) {
-        operations.recalculate(static_cast<ColumnOperations::Arithmetic>(operation), column, value);
-    });
+void ColumnMenu::add() {
+    commands_.recalculate(Arithmetic::Add);
+    focusCell();
 }
-
-void ColumnMenu::add() { recalculate(static_cast<int>(ColumnOperations::Arithmetic::Add)); }
-void ColumnMenu::subtract() { recalculate(static_cast<int>(ColumnOperations::Arithmetic::Subtract)); }
-void ColumnMenu::multiply() { recalculate(static_cast<int>(ColumnOperations::Arithmetic::Multiply)); }
-void ColumnMenu::divide() { recalculate(static_cast<int>(ColumnOperations::Arithmetic::Divide)); }
-
-void ColumnMenu::constant()
-{
-    onBlockColumn([](ColumnOperations &operations, int column, const std::string &value) {
-        operations.fillConstant(column, value);
-    });
+void ColumnMenu::subtract() {
+    commands_.recalculate(Arithmetic::Subtract);
+    focusCell();
 }
-
-void ColumnMenu::numbering()
-{
-    onBlockColumn([](ColumnOperations &operations, int column, const std::string &value) {
-        operations.number(column, value);
-    });
+void ColumnMenu::multiply() {
+    commands_.recalculate(Arithmetic::Multiply);
+    focusCell();
 }
-
-void ColumnMenu::removeDiacritics()
-{
-    TableModel &table = doc_.document().model();
-    table.commitCell();
-    int column = 0;
-    std::string value;
-    if (table.hasTable() && askValue(false, column, value))
-        ColumnOperations(table, doc_.ui()).removeDiacritics(column);
+void ColumnMenu::divide() {
+    commands_.recalculate(Arithmetic::Divide);
+    focusCell();
+}
+void ColumnMenu::constant() {
+    commands_.fillConstant();
+    focusCell();
+}
+void ColumnMenu::numbering() {
+    commands_.number();
+    focusCell();
+}
+void ColumnMenu::removeDiacritics() {
+    commands_.removeDiacritics();
+    focusCell();
 }
 
 void ColumnMenu::sum()
 {
-    TableModel &table = doc_.document().model();
-    table.commitCell();
-    int column = 0;
-    std::string value;
-    if (!table.hasTable() || !askValue(true, column, value))
-        return;
-    const double total = ColumnOperations(table, doc_.ui()).sum(column);
-    emit message(platform::toQString(ColumnOperations::sumText(total), doc_.codePage()));
+    const std::optional<std::string> total = commands_.sum();
+    focusCell();
+    showMessage(total);
 }
 
-void ColumnMenu::sortAscending() { sort(false); }
-void ColumnMenu::sortDescending() { sort(true); }
-
-void ColumnMenu::sort(bool descending)
-{
-    TableModel &table = doc_.document().model();
-    table.commitCell();
-    int column = 0;
-    std::string value;
-    if (!table.hasTable() || !ColumnOperations(table, doc_.ui()).requireBlock() || !askValue(true, column, value))
-        return;
-    const BlockSorter::Progress progress = BlockSorter(table, doc_.ui()).sort(column, descending);
-    view_.focusCell();
-    emit message(platform::toQString(BlockSorter::progressText(progress), doc_.codePage()));
+void ColumnMenu::sortAscending() {
+    const std::optional<std::string> progress = commands_.sort(false);
+    focusCell();
+    showMessage(progress);
 }
 
-void ColumnMenu::changeColumn()
-{
-    TableModel &table = doc_.document().model();
-    if (!table.hasTable())
-        return;
-    if (table.blockShown())
-        table.hideBlock();
-    ColumnDialogModel model(table, ColumnDialogModel::Purpose::Change);
-    CColumnDlg dialog(model, doc_.document().tableCodePage(), &window_);
-    if (dialog.exec() == QDialog::Accepted)
-        ColumnStructure(table, doc_.ui()).changeCurrent(model.field());
-    view_.focusCell();
+void ColumnMenu::sortDescending() {
+    const std::optional<std::string> progress = commands_.sort(true);
+    focusCell();
+    showMessage(progress);
 }
 
-void ColumnMenu::insertColumn()
-{
-    TableModel &table = doc_.document().model();
-    if (!table.hasTable())
-        return;
-    if (table.blockShown())
-        table.hideBlock();
-    ColumnStructure structure(table, doc_.ui());
-    if (!structure.canInsert())
-        return;
-    ColumnDialogModel model(table, ColumnDialogModel::Purpose::Insert);
-    CColumnDlg dialog(model, doc_.document().tableCodePage(), &window_);
-    if (dialog.exec() == QDialog::Accepted)
-        structure.insertBeforeCurrent(model.field());
-    view_.focusCell();
+void ColumnMenu::changeColumn() {
+    commands_.changeColumn();
+    focusCell();
 }
-
-void ColumnMenu::deleteColumn()
-{
-    TableModel &table = doc_.document().model();
-    if (table.hasTable())
-        ColumnStructure(table, doc_.ui()).deleteCurrent();
-    view_.focusCell();
+void ColumnMenu::insertColumn() {
+    commands_.insertColumn();
+    focusCell();
 }
-
-void ColumnMenu::findText()
-{
-    TableModel &table = doc_.document().model();
-    table.commitCell();
-    if (!table.hasTable())
-        return;
-    if (!findDialog_) {
-        findDialog_ = new CFindDlg(*findModel_, doc_.document().tableCodePage(), &window_);
-        connect(findDialog_, &CFindDlg::found, &view_, &CGridoView::focusCell);
-    }
-    findDialog_->setCodePage(doc_.document().tableCodePage());
-    findDialog_->openWithLastText();
+void ColumnMenu::deleteColumn() {
+    commands_.deleteColumn();
+    focusCell();
 }
-
-void ColumnMenu::findInColumn()
-{
-    TableModel &table = doc_.document().model();
-    int column = 0;
-    std::string value;
-    if (table.hasTable() && askValue(false, column, value))
-        TableSearch(table).goToInColumn(column, value);
-    view_.focusCell();
+// The find dialog keeps the focus: the user types the text there.
+void ColumnMenu::findText() {
+    commands_.findText();
 }
-
-void ColumnMenu::findMinimum() { findExtreme(false); }
-void ColumnMenu::findMaximum() { findExtreme(true); }
-
-void ColumnMenu::findExtreme(bool maximum)
-{
-    TableModel &table = doc_.document().model();
-    table.commitCell();
-    int column = 0;
-    std::string value;
-    if (table.hasTable() && askValue(false, column, value))
-        TableSearch(table).goToExtreme(column, value, maximum);
-    view_.focusCell();
+void ColumnMenu::findInColumn() {
+    commands_.findInColumn();
+    focusCell();
+}
+void ColumnMenu::findMinimum() {
+    commands_.findMinimum();
+    focusCell();
+}
+void ColumnMenu::findMaximum() {
+    commands_.findMaximum();
+    focusCell();
 }
 
 } // namespace editor

@@ -1,53 +1,54 @@
 #pragma once
 
-#include <functional>
+#include "editor/core/ColumnCommands.h"
+#include "platform/CodePage.h"
 
 #include <QObject>
 #include <QString>
 
-#include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
 class QMainWindow;
 class QMenu;
 
+namespace platform {
+class Ui;
+}
+
 namespace editor {
 
-class CFindDlg;
-class ColumnOperations;
-class CGridoDoc;
 class CGridoView;
-class FindTextModel;
+class EditorDialogs;
+class TableModel;
 
-// The column menu ("S&loupce": recalculation, constant, numbering, removing
-// diacritics, sum, sorting, column structure) and the find commands of the
-// edit menu. Each command asks with its dialog and calls one core operation.
+// The column menu ("S&loupce") and the find commands of the edit menu: each
+// action runs one command of the core's ColumnCommands and gives the cell
+// editor the focus back.
 class ColumnMenu : public QObject {
     Q_OBJECT
 public:
-    ColumnMenu(CGridoDoc &doc, CGridoView &view, QMainWindow &window);
+    ColumnMenu(TableModel &model, platform::Ui &ui, EditorDialogs &dialogs, CGridoView &view,
+               QMainWindow &window);
     ~ColumnMenu() override;
 
     // Builds the column menu before `before` (nullptr: at the end) and adds
-    // the find commands to `editMenu`.
-    void create(QMenu *editMenu, QAction *before);
+    // the find commands to `editMenu`. The status texts are in `textsCp`.
+    void create(QMenu *editMenu, QAction *before, platform::CodePage textsCp);
 
-    CFindDlg *findDialog() const { return findDialog_; }
+    ColumnCommands &commands() { return commands_; }
 
 signals:
     // A text for the status bar's message pane (the sum, the sort's progress).
     void message(const QString &text);
 
 private:
-    QAction *addCommand(QMenu *menu, const char *name, const QString &text, const QString &tip,
+    QAction *addCommand(QMenu *menu, const char *name, std::string_view text, std::string_view tip,
                         const QKeySequence &key, void (ColumnMenu::*slot)());
-    bool askValue(bool columnOnly, int &column, std::string &value);
+    void focusCell();
+    void showMessage(const std::optional<std::string> &text);
 
-    // Asks for a column and a value, then runs `operation` on the block's rows.
-    using BlockColumnOperation = std::function<void(ColumnOperations &, int, const std::string &)>;
-    void onBlockColumn(const BlockColumnOperation &operation);
-    void recalculate(int operation);
     void add();
     void subtract();
     void multiply();
@@ -58,7 +59,6 @@ private:
     void sum();
     void sortAscending();
     void sortDescending();
-    void sort(bool descending);
     void changeColumn();
     void insertColumn();
     void deleteColumn();
@@ -66,13 +66,11 @@ private:
     void findInColumn();
     void findMinimum();
     void findMaximum();
-    void findExtreme(bool maximum);
 
-    CGridoDoc &doc_;
+    ColumnCommands commands_;
     CGridoView &view_;
     QMainWindow &window_;
-    std::unique_ptr<FindTextModel> findModel_;
-    CFindDlg *findDialog_ = nullptr;
+    platform::CodePage textsCp_ = platform::CodePage::Windows1250;
 };
 
 } // namespace editor

@@ -1,6 +1,7 @@
 #include "manager/handoff/ProgramStart.h"
 
 #include "manager/handoff/RecordHandoff.h"
+#include "platform/GridoIni.h"
 #include "platform/IniFile.h"
 #include "platform/TextCase.h"
 
@@ -9,6 +10,7 @@ namespace manager {
 namespace {
 
 using platform::Fs;
+using platform::GridoIni;
 
 platform::LaunchRequest requestFor(const std::string &program, const std::string &path) {
     platform::LaunchRequest request;
@@ -38,7 +40,9 @@ platform::LaunchRequest tableEditorRequest(const Settings &settings, const std::
     return request;
 }
 
-std::string gridoIniPath(const std::string &windowsFolder) { return Fs::join(windowsFolder, "Grido.ini"); }
+std::string gridoIniPath(const std::string &windowsFolder) {
+    return Fs::join(windowsFolder, GridoIni::kFileName);
+}
 
 bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const std::string &windowsFolder,
                         DataTableRole role) {
@@ -46,10 +50,10 @@ bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const 
     fs.createFolder(windowsFolder);
     const std::string path = gridoIniPath(windowsFolder);
     const char *menu = role == DataTableRole::DeviceLegend ? "_ap_stru.mnu" : "_bo_stru.mnu";
-    const bool data =
-        platform::IniFile::writeValue(fs, path, "grido", "FileData", Fs::join(settings.pathData, "iqn_data.dbf"));
-    const bool help =
-        platform::IniFile::writeValue(fs, path, "grido", "FileHelp", Fs::join(settings.structureFolder, menu));
+    const bool data = platform::IniFile::writeValue(fs, path, GridoIni::kSection, GridoIni::kFileData,
+                                                    Fs::join(settings.pathData, "iqn_data.dbf"));
+    const bool help = platform::IniFile::writeValue(fs, path, GridoIni::kSection, GridoIni::kFileHelp,
+                                                    Fs::join(settings.structureFolder, menu));
     return data && help;
 }
 

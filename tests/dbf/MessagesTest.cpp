@@ -25,7 +25,10 @@ class OpenFailure : public testing::TestWithParam<OpenCase> {};
 TEST_P(OpenFailure, NamesThePathAndTheMode) {
     const OpenCase &c = GetParam();
     RecordingHost host;
-    const Dbf dbf(c.dialect == "editor" ? DbfDialect::editor() : DbfDialect::manager(), host);
+    // The program supplies the title that names it.
+    DbfDialect dialect = c.dialect == "editor" ? DbfDialect::editor() : DbfDialect::manager();
+    dialect.errorTitle = c.title;
+    const Dbf dbf(dialect, host);
     TempDir dir;
     const std::string path = dir.file("missing.dbf");
 
@@ -83,6 +86,9 @@ TEST(Dialect, LimitsOfBothPrograms) {
               std::tuple(4096, 128, 64));
     EXPECT_TRUE(manager.trimLineFeeds);
     EXPECT_FALSE(editor.trimLineFeeds);
+    // The error title names the program, which is no business of the library.
+    EXPECT_EQ(manager.errorTitle, "");
+    EXPECT_EQ(editor.errorTitle, "");
 }
 
 struct MessageCase {

@@ -23,8 +23,11 @@ std::string headerReadFailed(const std::string &path) {
     return "DBF_UTIL: Chyba pri cteni hlavicky DBF souboru " + path + " !";
 }
 
+// Each program supplies the title that names it; the library shows it as given.
 DbfDialect dialectNamed(const std::string &name) {
-    return name == "editor" ? DbfDialect::editor() : DbfDialect::manager();
+    DbfDialect dialect = name == "editor" ? DbfDialect::editor() : DbfDialect::manager();
+    dialect.errorTitle = name == "editor" ? editorTitle : managerTitle;
+    return dialect;
 }
 
 // A table of `fieldCount` fields "F1".."Fn" of type C, the last one of
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadHeader, RefusesAllCheckedInTheirOrder) {
     // Every fault at once: the first check in order decides the message.
     RecordingHost host;
-    Dbf dbf(DbfDialect::manager(), host);
+    Dbf dbf(dialectNamed("manager"), host);
     TempDir dir;
     DbfTable table;
 
@@ -113,7 +116,7 @@ TEST(ReadHeader, RefusesAllCheckedInTheirOrder) {
 
 TEST(ReadHeader, FieldTooLongIsFoundAfterTheDescriptorsBeforeIt) {
     RecordingHost host;
-    Dbf dbf(DbfDialect::manager(), host);
+    Dbf dbf(dialectNamed("manager"), host);
     TempDir dir;
     DbfTable table;
 
@@ -177,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadHeader, TakesCountsTypesLengthsAndOffsets) {
     RecordingHost host;
-    Dbf dbf(DbfDialect::manager(), host);
+    Dbf dbf(dialectNamed("manager"), host);
     TempDir dir;
     DbfTable table;
     table.fields.resize(7); // a table read before: nothing of it may remain
@@ -210,7 +213,7 @@ TEST(ReadHeader, TakesCountsTypesLengthsAndOffsets) {
 
 TEST(ReadHeader, ZeroRecordsReadsHeaderAndNoRecord) {
     RecordingHost host;
-    Dbf dbf(DbfDialect::manager(), host);
+    Dbf dbf(dialectNamed("manager"), host);
     TempDir dir;
     DbfTable table;
 
@@ -236,7 +239,7 @@ class FieldCountFromHeaderLength : public testing::TestWithParam<FieldCountCase>
 TEST_P(FieldCountFromHeaderLength, TruncatesAndTreatsNegativeAsNone) {
     const FieldCountCase &c = GetParam();
     RecordingHost host;
-    Dbf dbf(DbfDialect::manager(), host);
+    Dbf dbf(dialectNamed("manager"), host);
     TempDir dir;
     DbfTable table;
 
@@ -257,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(ReadHeader, FieldCountFromHeaderLength,
 
 TEST(ReadHeader, NameFillingAllElevenBytesStaysInItsSlot) {
     RecordingHost host;
-    Dbf dbf(DbfDialect::manager(), host);
+    Dbf dbf(dialectNamed("manager"), host);
     TempDir dir;
     DbfTable table;
 
@@ -273,7 +276,7 @@ TEST(ReadHeader, NameFillingAllElevenBytesStaysInItsSlot) {
 
 TEST(ReadHeader, TerminatorValueIsNotChecked) {
     RecordingHost host;
-    Dbf dbf(DbfDialect::manager(), host);
+    Dbf dbf(dialectNamed("manager"), host);
     TempDir dir;
     DbfTable table;
 
@@ -302,7 +305,7 @@ TEST_P(PaddedHeaders, RecordsStartAtTheHeaderLength) {
     // record and count them in the header length.
     const PaddedHeaderCase &c = GetParam();
     RecordingHost host;
-    Dbf dbf(DbfDialect::manager(), host);
+    Dbf dbf(dialectNamed("manager"), host);
     TempDir dir;
     DbfTable table;
 
@@ -393,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadHeader, KeepsTheLanguageDriverAndWritesItBack) {
     RecordingHost host;
-    Dbf dbf(DbfDialect::editor(), host);
+    Dbf dbf(dialectNamed("editor"), host);
     TempDir dir;
     DbfTable table;
 

@@ -1,7 +1,7 @@
 #include "CJobDlg.h"
 
-#include "CodePageValidator.h"
 #include "manager/lang/LanguageBuild.h"
+#include "platform/qt/CodePageValidator.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QComboBox>
@@ -56,7 +56,7 @@ QComboBox *CJobDlg::createStageCombo() {
     stage_->addItems(items);
     const int limit = model_.fields().limit(F::Stupen);
     if (limit > 0) stage_->lineEdit()->setMaxLength(limit);
-    stage_->setValidator(new CodePageValidator(language_.codePage(), stage_));
+    stage_->setValidator(new platform::CodePageValidator(language_.codePage(), stage_));
     stage_->setEditText(widgetText(language_, model_.text(F::Stupen)));
     connect(stage_, &QComboBox::editTextChanged, this, [this](const QString &text) {
         model_.setText(F::Stupen, platform::fromQString(text, language_.codePage()));

@@ -1,9 +1,9 @@
 #include "CSystemSettingsDlg.h"
 
-#include "CodePageValidator.h"
 #include "manager/lang/LanguageBuild.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
+#include "platform/qt/CodePageValidator.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QButtonGroup>
@@ -139,7 +139,7 @@ QLineEdit *CSystemSettingsDlg::createEdit(SettingsField field) {
     auto *lineEdit = new QLineEdit(this);
     lineEdit->setObjectName(QStringLiteral("field%1").arg(int(field)));
     lineEdit->setMaxLength(int(SystemSettingsModel::maxLength(field)));
-    lineEdit->setValidator(new CodePageValidator(language_.codePage(), lineEdit));
+    lineEdit->setValidator(new platform::CodePageValidator(language_.codePage(), lineEdit));
     lineEdit->setEnabled(SystemSettingsModel::isEditable(field));
     lineEdit->setMinimumWidth(280);
     if (field == SettingsField::Profession) lineEdit->setMinimumWidth(0);

@@ -1,7 +1,7 @@
 #include "CatalogueFieldEdits.h"
 
-#include "CodePageValidator.h"
 #include "manager/lang/LanguageBuild.h"
+#include "platform/qt/CodePageValidator.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QDialog>
@@ -17,7 +17,7 @@ QLineEdit *CatalogueFieldEdits::create(const DialogFields &fields, CatalogueFiel
     // One code-page byte is one character, so the byte limit is the character limit.
     const int limit = fields.limit(field);
     if (limit > 0) lineEdit->setMaxLength(limit);
-    lineEdit->setValidator(new CodePageValidator(language_.codePage(), lineEdit));
+    lineEdit->setValidator(new platform::CodePageValidator(language_.codePage(), lineEdit));
     lineEdit->setEnabled(fields.isEnabled(field));
     lineEdit->setText(widgetText(language_, fields.text(field)));
     // A long value shows from its beginning.

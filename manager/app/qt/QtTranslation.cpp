@@ -1,44 +1,17 @@
 #include "QtTranslation.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
+#include "manager/lang/Texts.h"
+#include "platform/qt/CzechQtTranslation.h"
+
 #include <QTranslator>
 
-#include <cstring>
-
 namespace manager {
-namespace {
-
-// Qt's Czech texts with the word Czech Windows programs use for "Cancel",
-// "Storno" (Qt's own translation says "Zrušit"), so message boxes and the
-// standard dialogs read like the program's own dialogs.
-class CzechQtTexts : public QTranslator {
-public:
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override {
-        if (context && sourceText && std::strcmp(context, "QPlatformTheme") == 0 &&
-            std::strcmp(sourceText, "Cancel") == 0)
-            return QString::fromUtf8("Storno");
-        return qtbase_.translate(context, sourceText, disambiguation, n);
-    }
-    bool isEmpty() const override { return qtbase_.isEmpty(); }
-
-    bool load() {
-        return qtbase_.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    }
-
-private:
-    QTranslator qtbase_;
-};
-
-} // namespace
 
 std::unique_ptr<QTranslator> installQtTranslation(QCoreApplication &app, Language language) {
     if (language != Language::Cz) return nullptr;
-    auto translator = std::make_unique<CzechQtTexts>();
-    if (!translator->load()) return nullptr;
-    app.installTranslator(translator.get());
-    return translator;
+    const std::string_view cancel = utf8Text(Language::Cz, TextId::LabelCancel);
+    return platform::installCzechQtTranslation(
+        app, QString::fromUtf8(cancel.data(), static_cast<qsizetype>(cancel.size())));
 }
 
 } // namespace manager

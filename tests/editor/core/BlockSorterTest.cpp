@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 using editor::BlockSorter;
@@ -15,8 +16,67 @@ using editor::TableModel;
 
 namespace {
 
+// The order of the sort, written out from its rules (and calling nothing of
+// the code it checks).
+//
+// Numbers (field types E, F, N, S) compare by the number at the start of the
+// text: blanks, a sign, digits with a decimal point, an exponent; a text that
+// does not start with one is 0.
+double referenceNumber(const std::string &text) {
+    std::size_t at = text.find_first_not_of(" \t\r\n\v\f");
+    if (at == std::string::npos) return 0.0;
+    std::string token;
+    if (text[at] == '+' || text[at] == '-') token += text[at++];
+    const auto digitsFrom = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        return end;
+    };
+    std::size_t end = digitsFrom(at);
+    bool hasDigits = end > at;
+    token += text.substr(at, end - at);
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fraction = digitsFrom(end + 1);
+        hasDigits = hasDigits || fraction > end + 1;
+        token += text.substr(end, fraction - end);
+        end = fraction;
+    }
+    if (!hasDigits) return 0.0;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        if (digitsFrom(exponent) > exponent) token += text.substr(end, digitsFrom(exponent) - end);
+    }
+    return std::strtod(token.c_str(), nullptr);
+}
+
+// Every other type compares as text, byte by byte as unsigned numbers, with
+// only the letters a to z taken as A to Z; a text that is the start of
+// another comes before it.
+int referenceTextOrder(const std::string &a, const std::string &b) {
+    const auto folded = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte;
+    };
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (folded(a[i]) != folded(b[i])) return folded(a[i]) < folded(b[i]) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int referenceOrder(const std::string &a, const std::string &b, char type) {
+    if (type == 'E' || type == 'F' || type == 'N' || type == 'S') {
+        const double x = referenceNumber(a);
+        const double y = referenceNumber(b);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    return referenceTextOrder(a, b);
+}
+
 // The bubble sort the editor's sort must match, step for step: neighbours
-// out of order swap, whole and unchanged.
+// strictly out of order swap, whole and unchanged, so equal keys keep their
+// order.
 BlockSorter::Progress literalBubbleSort(TableModel &model, int column, bool descending)
 {
     dbf::DbfTable upper = model.table();
@@ -35,7 +95,7 @@ BlockSorter::Progress literalBubbleSort(TableModel &model, int column, bool desc
         for (int r = first; r <= last - 1; ++r) {
             const std::string a(model.cellText(r, column));
             const std::string b(model.cellText(r + 1, column));
-            const int c = BlockSorter::compareKeys(a, b, type);
+            const int c = referenceOrder(a, b, type);
             if (descending ? c < 0 : c > 0) {
                 model.readRowValues(r, upper);
                 model.readRowValues(r + 1, lower);
@@ -80,15 +140,20 @@ TEST(BlockSorter, ComparesByTheFieldType)
         char type;
         int want;
     } cases[] = {
-        {"9", "10", 'N', -1},      {"9", "10", 'C', 1},       {" 9.50", "9.5", 'N', 0},  {"abc", "x", 'N', 0},
-        {"-1", "", 'N', -1},       {"A", "a", 'C', 0},        {"b", "A", 'C', 1},        {"ab", "AB ", 'C', -1},
-        {"Z", "_", 'C', -1},       {"\xC8", "D", 'C', 1},     {"\xE8", "\xC8", 'C', 1},  {"19991231", "20000101", 'D', -1},
-        {"2", "10", 'F', -1},      {"t", "T", 'L', 0},
+        {"9", "10", 'N', -1},  {"9", "10", 'C', 1},      {" 9.50", "9.5", 'N', 0},
+        {"abc", "x", 'N', 0},  {"-1", "", 'N', -1},      {"A", "a", 'C', 0},
+        {"b", "A", 'C', 1},    {"ab", "AB ", 'C', -1},   {"Z", "_", 'C', -1},
+        {"\xC8", "D", 'C', 1}, {"\xE8", "\xC8", 'C', 1}, {"19991231", "20000101", 'D', -1},
+        {"2", "10", 'F', -1},  {"t", "T", 'L', 0},       {"2", "10", 'E', -1},
+        {"2", "10", 'S', -1},  {"2", "10", 'M', 1},      {"2", "10", 'D', 1},
+        {"1e2", "99", 'N', 1}, {" -.5x", "0", 'N', -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b + " as " + c.type);
         const int got = BlockSorter::compareKeys(c.a, c.b, c.type);
         EXPECT_EQ((got > 0) - (got < 0), c.want);
+        // The reference the sorts below are held against says the same.
+        EXPECT_EQ(referenceOrder(c.a, c.b, c.type), c.want);
     }
 }
 
@@ -149,13 +214,15 @@ TEST(BlockSorter, MatchesTheBubbleSortOnRandomBlocks)
         {"K:C:4", "N:N:5:2", "D:D:8"},
         {"K:N:3", "T:C:2"},
         {"K:C:3", "L:L:1"},
+        {"K:F:8:3", "T:C:2"},
+        {"K:D:8", "N:N:3"},
     };
     for (unsigned seed = 1; seed <= 600; ++seed) {
         std::mt19937 random(seed);
         const std::vector<std::string> &fields = layouts[seed % layouts.size()];
-        const bool numeric = fields[0][2] == 'N';
-        // Half the tables keep to plain keys.
-        const bool plain = seed % 2 == 0;
+        const bool numeric = fields[0][2] == 'N' || fields[0][2] == 'F';
+        // Half the tables of each layout keep to plain keys.
+        const bool plain = seed / layouts.size() % 2 == 0;
         const std::vector<std::string> &pool = numeric ? numberKeys : textKeys;
         const std::size_t poolSize = plain ? 4 : pool.size();
         const int rowCount = 1 + static_cast<int>(random() % 14);

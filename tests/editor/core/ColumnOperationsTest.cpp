@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 
+#include "dbf/LeadingNumber.h"
 #include "editor/core/ColumnOperations.h"
 #include "editor/core/Diacritics.h"
 #include "editor/core/NumericPrefix.h"
@@ -51,7 +52,7 @@ TEST(NumericPrefix, ReadsTheLeadingNumber)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(editor::NumericPrefix::value(c.text), c.value);
+        EXPECT_DOUBLE_EQ(dbf::leadingNumber(c.text), c.value);
         EXPECT_EQ(editor::NumericPrefix::integer(c.text), c.integer);
     }
 }

@@ -1,14 +1,12 @@
 #include "EditorTestSupport.h"
 
 #include "editor/core/PickCommands.h"
-#include "editor/core/PickDialogs.h"
 #include "editor/core/PickedFileName.h"
 #include "editor/core/TableModel.h"
+#include "editor/core/testing/ScriptedEditorDialogs.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 using editor::PickCommands;
 using editor::PickedRow;
@@ -17,39 +15,29 @@ using editortest::TempDir;
 
 namespace {
 
-// Answers the pick dialogs from a script: a row list loads the real table
-// and picks the scripted row (0 = Cancel); a menu choice takes the scripted index.
-class ScriptedPickDialogs : public editor::PickDialogs {
+using Dialogs = editor::ScriptedEditorDialogs;
+
+// The editor's dialogs from a script: a row list picks the scripted row
+// (0: Cancel), a menu choice takes the scripted entry.
+class PickDialogs : public Dialogs {
 public:
-    explicit ScriptedPickDialogs(platform::Ui &ui) : ui_(ui) {}
+    using Dialogs::Dialogs;
 
-    std::deque<int> rows;
-    std::deque<std::optional<std::size_t>> choices;
-    std::vector<std::string> shownTables;
-    std::vector<std::vector<editor::AuxiliaryMenu::Entry>> shownMenus;
-
-    std::optional<PickedRow> pickRow(const std::string &path, platform::CodePage codePage) override {
-        shownTables.push_back(path);
-        editor::RowList list;
-        list.load(path, ui_, codePage);
-        const int row = rows.empty() ? 0 : rows.front();
-        if (!rows.empty())
-            rows.pop_front();
-        list.pickRow(row);
-        return row > 0 ? list.picked() : std::nullopt;
+    void pickRows(std::initializer_list<int> rows) {
+        for (const int row : rows)
+            row > 0 ? queue(Step{.pickRow = row}) : queueCancel();
     }
-
-    std::optional<std::size_t> chooseEntry(const std::vector<editor::AuxiliaryMenu::Entry> &entries,
-                                           platform::CodePage) override {
-        shownMenus.push_back(entries);
-        const std::optional<std::size_t> choice = choices.empty() ? std::nullopt : choices.front();
-        if (!choices.empty())
-            choices.pop_front();
-        return choice;
+    void chooseEntries(std::initializer_list<std::optional<std::size_t>> entries) {
+        for (const std::optional<std::size_t> entry : entries)
+            queue(Step{.chooseEntry = entry});
     }
-
-private:
-    platform::Ui &ui_;
+    std::vector<std::string> shownTables() const {
+        std::vector<std::string> paths;
+        for (const Opened &opened : openedOf(Kind::RowList))
+            paths.push_back(opened.path);
+        return paths;
+    }
+    std::vector<Opened> shownMenus() const { return openedOf(Kind::MenuChoice); }
 };
 
 // An open table VETA, NAZEV, KOD with two rows, the current cell on row 2.
@@ -80,7 +68,7 @@ protected:
     TempDir dir;
     platform::ScriptedUi ui;
     editor::TableModel model;
-    ScriptedPickDialogs dialogs;
+    PickDialogs dialogs;
     PickCommands commands;
 };
 
@@ -113,7 +101,7 @@ TEST_F(PickCommandsTest, ReferenceFileFillsNamesakesAndIsAskedForOnce)
     const std::string reference = writeReference("EQN_3.dbf", "15");
     ui.queueOpenFileName(reference);
     model.typeText("typed");
-    dialogs.rows = {2};
+    dialogs.pickRows({2});
     commands.referenceFile();
     // Namesakes are matched without regard to case; KOD has none and keeps its cell.
     EXPECT_EQ(row2(), (std::vector<std::string>{"3015", "vybrany", "K2"}));
@@ -123,14 +111,14 @@ TEST_F(PickCommandsTest, ReferenceFileFillsNamesakesAndIsAskedForOnce)
     EXPECT_TRUE(commands.referenceChosen());
 
     // The second F3 goes straight to the row list; cancelling it makes the next F3 ask again.
-    dialogs.rows = {0};
+    dialogs.pickRows({0});
     commands.referenceFile();
     EXPECT_EQ(ui.openFileRequests().size(), 1u);
     EXPECT_FALSE(commands.referenceChosen());
     ui.queueOpenFileName(std::nullopt);
     commands.referenceFile();
     EXPECT_EQ(ui.openFileRequests().size(), 2u);
-    EXPECT_EQ(dialogs.shownTables.size(), 2u);
+    EXPECT_EQ(dialogs.shownTables().size(), 2u);
 }
 
 // A reference table whose header names windows-1252 is read in it, and its
@@ -144,7 +132,7 @@ TEST_F(PickCommandsTest, PickedValuesTakeTheOpenTablesCodePage) {
     bytes[29] = 0x03;
     editortest::writeFile(reference, bytes);
     ui.queueOpenFileName(reference);
-    dialogs.rows = {1};
+    dialogs.pickRows({1});
     commands.referenceFile();
     EXPECT_EQ(model.cellText(2, 2), platform::toCodePage("Müller S?ren", platform::CodePage::Windows1250));
 }
@@ -157,21 +145,21 @@ TEST_F(PickCommandsTest, AuxiliaryMenuPutsTheCodeIntoTheCellEditor)
     EXPECT_FALSE(commands.canDatabaseList());
     EXPECT_EQ(model.messagePaneText(), "Nazev");
 
-    dialogs.choices = {1};
+    dialogs.chooseEntries({1});
     commands.auxiliaryMenu();
     EXPECT_TRUE(commands.editorFilled());
     EXPECT_EQ(model.editorText(), "20");
     EXPECT_EQ(model.cellText(2, 2).substr(0, 5), "druhy");   // the cell takes it when the user leaves the cell
-    ASSERT_EQ(dialogs.shownMenus.size(), 1u);
-    EXPECT_EQ(dialogs.shownMenus[0].size(), 2u);
+    ASSERT_EQ(dialogs.shownMenus().size(), 1u);
+    EXPECT_EQ(dialogs.shownMenus()[0].items.size(), 2u);
 
     model.setCurrentCell(2, 3);
     model.showCell();
-    dialogs.choices = {0};
+    dialogs.chooseEntries({0});
     commands.auxiliaryMenu();
     EXPECT_EQ(model.editorText(), "ABC");
 
-    dialogs.choices = {std::nullopt};   // OK without a choice just closes
+    dialogs.chooseEntries({std::nullopt}); // OK without a choice just closes
     model.showCell();
     commands.auxiliaryMenu();
     EXPECT_FALSE(commands.editorFilled());
@@ -179,7 +167,7 @@ TEST_F(PickCommandsTest, AuxiliaryMenuPutsTheCodeIntoTheCellEditor)
 
     model.setCurrentCell(2, 1);   // no entries: no dialog
     commands.auxiliaryMenu();
-    EXPECT_EQ(dialogs.shownMenus.size(), 3u);
+    EXPECT_EQ(dialogs.shownMenus().size(), 3u);
 }
 
 TEST_F(PickCommandsTest, AuxiliaryTableStoresTheFirstFieldAsANumber)
@@ -190,19 +178,19 @@ TEST_F(PickCommandsTest, AuxiliaryTableStoresTheFirstFieldAsANumber)
     commands.setFiles(dir.file("menu.mnu"), "");
     model.setCurrentCell(2, 3);
     EXPECT_TRUE(commands.canAuxiliaryTable());
-    dialogs.rows = {1};
+    dialogs.pickRows({1});
     commands.auxiliaryTable();
     EXPECT_EQ(model.cellText(2, 3), "42");
     EXPECT_EQ(commands.referencePath(), dir.file("druhy.dbf"));
 
     model.setCurrentCell(2, 1);   // a table that does not exist: nothing happens
     commands.auxiliaryTable();
-    EXPECT_EQ(dialogs.shownTables.size(), 1u);
+    EXPECT_EQ(dialogs.shownTables().size(), 1u);
     EXPECT_TRUE(ui.messages().empty());
 
     model.setCurrentCell(2, 2);   // a name leading out of the menu's folder is refused
     commands.auxiliaryTable();
-    EXPECT_EQ(dialogs.shownTables.size(), 1u);
+    EXPECT_EQ(dialogs.shownTables().size(), 1u);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].text.find("../druhy.dbf"), std::string::npos);
 
@@ -219,24 +207,25 @@ TEST_F(PickCommandsTest, DatabaseListOpensThePickedTableFromTheListsFolder)
     commands.setFiles("", dir.file("seznam.dbf"));
     EXPECT_TRUE(commands.canDatabaseList());
 
-    dialogs.rows = {1, 1};
+    dialogs.pickRows({1, 1});
     commands.databaseList();
     EXPECT_EQ(row2(), (std::vector<std::string>{"2", "param", "P1"}));
     EXPECT_TRUE(commands.databaseChosen());
-    EXPECT_EQ(dialogs.shownTables, (std::vector<std::string>{dir.file("seznam.dbf"), dir.file("PARAM.dbf")}));
+    EXPECT_EQ(dialogs.shownTables(),
+              (std::vector<std::string>{dir.file("seznam.dbf"), dir.file("PARAM.dbf")}));
 
     // Once chosen, F6 starts at the table's rows; cancelling them offers the list again.
-    dialogs.rows = {0, 0};
+    dialogs.pickRows({0, 0});
     commands.databaseList();
-    EXPECT_EQ(dialogs.shownTables.size(), 4u);
-    EXPECT_EQ(dialogs.shownTables[2], dir.file("PARAM.dbf"));
-    EXPECT_EQ(dialogs.shownTables[3], dir.file("seznam.dbf"));
+    EXPECT_EQ(dialogs.shownTables().size(), 4u);
+    EXPECT_EQ(dialogs.shownTables()[2], dir.file("PARAM.dbf"));
+    EXPECT_EQ(dialogs.shownTables()[3], dir.file("seznam.dbf"));
     EXPECT_FALSE(commands.databaseChosen());
 
     // A listed name with a folder in it is refused.
-    dialogs.rows = {2};
+    dialogs.pickRows({2});
     commands.databaseList();
-    EXPECT_EQ(dialogs.shownTables.size(), 5u);
+    EXPECT_EQ(dialogs.shownTables().size(), 5u);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].title, "GRIDO chyba !");
 }
@@ -245,7 +234,7 @@ TEST_F(PickCommandsTest, DatabaseListThatDoesNotExistDoesNothing)
 {
     commands.setFiles("", dir.file("chybi.dbf"));
     commands.databaseList();
-    EXPECT_TRUE(dialogs.shownTables.empty());
+    EXPECT_TRUE(dialogs.shownTables().empty());
     EXPECT_TRUE(ui.messages().empty());
 }
 

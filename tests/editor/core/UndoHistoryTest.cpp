@@ -4,12 +4,12 @@
 #include "editor/core/BlockSorter.h"
 #include "editor/core/ColumnOperations.h"
 #include "editor/core/ColumnStructure.h"
-#include "editor/core/EditorTexts.h"
 #include "editor/core/GridCommands.h"
 #include "editor/core/PickCommands.h"
-#include "editor/core/PickDialogs.h"
 #include "editor/core/TableModel.h"
 #include "editor/core/UndoHistory.h"
+#include "editor/core/testing/ScriptedEditorDialogs.h"
+#include "editor/lang/GridoTexts.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -47,27 +47,6 @@ std::string snapshot(const TableModel &model) {
     return out.str();
 }
 
-// Picks rows from a script: the row list of the real table, the scripted row.
-class ScriptedPicks : public editor::PickDialogs {
-public:
-    explicit ScriptedPicks(platform::Ui &ui) : ui_(ui) {}
-    int row = 1;
-
-    std::optional<editor::PickedRow> pickRow(const std::string &path, platform::CodePage codePage) override {
-        editor::RowList list;
-        list.load(path, ui_, codePage);
-        list.pickRow(row);
-        return list.picked();
-    }
-    std::optional<std::size_t> chooseEntry(const std::vector<editor::AuxiliaryMenu::Entry> &,
-                                           platform::CodePage) override {
-        return std::nullopt;
-    }
-
-private:
-    platform::Ui &ui_;
-};
-
 // A table with a history, and every command that changes it. Commands are
 // written as words: "type 2 1 abc" types abc into cell (2, 1) and leaves the
 // cell; "block 2 4" shows rows 2 to 4 as the block; see run().
@@ -75,8 +54,8 @@ class UndoFixture {
 public:
     UndoFixture()
         : history(model), grid(model), clipboard(model, ui, dir.path(), platform::CodePage::Windows1250),
-          operations(model, ui), structure(model, ui), sorter(model, ui), picks(ui),
-          pickCommands(model, ui, picks) {
+          operations(model, ui), structure(model, ui), sorter(model, ui), dialogs(ui),
+          pickCommands(model, ui, dialogs) {
         const dbf::DbfTable layout = editortest::layoutOf({"NAZEV:C:6", "CENA:N:7:2", "KOD:C:3"});
         model.replaceTable(layout, editortest::rowsOf(layout, {{"beta", "  12.50", "B"},
                                                                {"Alfa", "3", "a"},
@@ -161,7 +140,7 @@ public:
         } else if (verb == "reference") { // F3 picks row `b` of ref.dbf into row `a`
             in >> a >> b;
             at(a, 1);
-            picks.row = b;
+            dialogs.queue({.pickRow = b});
             ui.queueOpenFileName(dir.file("ref.dbf"));
             pickCommands.referenceFile();
         } else {
@@ -184,7 +163,7 @@ public:
     editor::ColumnOperations operations;
     editor::ColumnStructure structure;
     editor::BlockSorter sorter;
-    ScriptedPicks picks;
+    editor::ScriptedEditorDialogs dialogs;
     editor::PickCommands pickCommands;
 };
 

@@ -15,7 +15,8 @@
 #include "editor/qt/CGridoView.h"
 #include "editor/qt/CMainFrame.h"
 #include "editor/qt/CValueDlg.h"
-#include "editor/qt/ColumnMenu.h"
+#include "editor/qt/QtEditorDialogs.h"
+#include "platform/qt/QtUi.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include <QAction>
@@ -70,7 +71,7 @@ void ColumnDialogsTest::valueDialogTakesAColumnAndAValue()
     editor::TableModel table;
     loadTable(table);
     editor::ValueDialogModel model(table);
-    editor::CValueDlg dialog(model, kCp);
+    editor::CValueDlg dialog(model);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Grido - Zadání hodnoty"));
     QCOMPARE(dialog.columnBox()->count(), 3);
     QCOMPARE(dialog.columnBox()->currentIndex(), 0);
@@ -91,7 +92,7 @@ void ColumnDialogsTest::valueDialogInColumnOnlyMode()
     editor::TableModel table;
     loadTable(table);
     editor::ValueDialogModel model(table, true);
-    editor::CValueDlg dialog(model, kCp);
+    editor::CValueDlg dialog(model);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(!dialog.valueBox()->isEnabled());
@@ -109,7 +110,7 @@ void ColumnDialogsTest::valueDialogArrowKeysStepThroughTheColumns() {
     editor::TableModel table;
     loadTable(table);
     editor::ValueDialogModel model(table);
-    editor::CValueDlg dialog(model, kCp);
+    editor::CValueDlg dialog(model);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.columnBox()->setFocus();
@@ -133,7 +134,8 @@ void ColumnDialogsTest::columnDialogKeepsItsBoxesInStep()
     loadTable(table);
     table.setCurrentCell(1, 2);
     editor::ColumnDialogModel model(table, editor::ColumnDialogModel::Purpose::Change);
-    editor::CColumnDlg dialog(model, kCp);
+    platform::QtUi ui(kCp);
+    editor::CColumnDlg dialog(model, ui);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Grido - Vlastnosti sloupce"));
     QCOMPARE(dialog.nameBox()->text(), QStringLiteral("CENA"));
     QCOMPARE(dialog.lengthBox()->text(), QStringLiteral("9"));
@@ -161,7 +163,8 @@ void ColumnDialogsTest::columnDialogStaysOpenOnAMessage()
     editor::TableModel table;
     loadTable(table);
     editor::ColumnDialogModel model(table, editor::ColumnDialogModel::Purpose::Insert);
-    editor::CColumnDlg dialog(model, kCp);
+    platform::QtUi ui(kCp);
+    editor::CColumnDlg dialog(model, ui);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.nameBox()->setText(QStringLiteral("NOVY"));
@@ -180,7 +183,7 @@ void ColumnDialogsTest::findDialogFindsNextWithoutClosing()
     loadTable(table);
     platform::ScriptedUi ui;
     editor::FindTextModel model(table, ui);
-    editor::CFindDlg dialog(model, kCp);
+    editor::CFindDlg dialog(model);
     dialog.openWithLastText();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(!dialog.isModal());
@@ -224,7 +227,7 @@ void ColumnDialogsTest::mainWindowHasTheColumnMenuAndFindCommands()
 
     // Ctrl+F from the cell editor opens the find dialog, which stays open.
     QTest::keyClick(frame->view()->cellEditor(), Qt::Key_F, Qt::ControlModifier);
-    editor::CFindDlg *find = frame->columnMenu()->findDialog();
+    editor::CFindDlg *find = app->dialogs()->findDialog();
     QVERIFY(find && find->isVisible());
     find->textBox()->setText(QStringLiteral("ventil"));
     QTest::mouseClick(find->findNextButton(), Qt::LeftButton);

@@ -1,12 +1,10 @@
-// The grid's Qt model over the editor's table model, and the validator that
-// keeps characters outside the code page out of the cell editor.
+// The grid's Qt model over the editor's table model.
 
 #include "GridoTestSupport.h"
 
 #include "editor/core/BlockCommands.h"
 #include "editor/core/GridCommands.h"
 #include "editor/core/TableModel.h"
-#include "editor/qt/CodePageValidator.h"
 #include "editor/qt/GridTableModel.h"
 
 #include <QAbstractItemModelTester>
@@ -59,8 +57,6 @@ private slots:
     void followsRowChangesUnderTheModelTester();
     void highlightsTheShownBlockRows();
     void reportsEditedCells();
-    void validatorRefusesCharactersOutsideTheCodePage_data();
-    void validatorRefusesCharactersOutsideTheCodePage();
 
 private:
     void loadTable(int rows);
@@ -136,7 +132,7 @@ void GridTableModelTest::followsRowChangesUnderTheModelTester()
     grid.insertRow();                   // empty row before row 2
     QCOMPARE(grid_->rowCount(), 7);
     QCOMPARE(display(*grid_, 1, 0), QString());
-    QCOMPARE(display(*grid_, 2, 0), QStringLiteral("a2    "));   // stored on leaving it
+    QCOMPARE(display(*grid_, 2, 0), QStringLiteral("a2"));   // passed without typing: unchanged
 
     grid.deleteRow();
     grid.deleteRow();                   // the empty row, then "a2"
@@ -194,28 +190,6 @@ void GridTableModelTest::reportsEditedCells()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), grid_->index(1, 1));
     QCOMPARE(display(*grid_, 1, 1), QStringLiteral(" 12.00"));
-}
-
-void GridTableModelTest::validatorRefusesCharactersOutsideTheCodePage_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("ascii") << QStringLiteral("Trubka 20 mm") << true;
-    QTest::newRow("czech") << QStringLiteral("Příliš žluťoučký kůň ĎŤŇ") << true;
-    QTest::newRow("euro sign") << QStringLiteral("10 €") << true;
-    QTest::newRow("spanish n") << QStringLiteral("año") << false;
-    QTest::newRow("chinese") << QStringLiteral("管") << false;
-    QTest::newRow("emoji") << QStringLiteral("ok 🙂") << false;
-    QTest::newRow("empty") << QString() << true;
-}
-
-void GridTableModelTest::validatorRefusesCharactersOutsideTheCodePage()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, accepted);
-    editor::CodePageValidator validator(platform::CodePage::Windows1250);
-    int position = 0;
-    QCOMPARE(validator.validate(text, position) == QValidator::Acceptable, accepted);
 }
 
 QTEST_MAIN(GridTableModelTest)

@@ -4,18 +4,20 @@
 
 #include "GridoTestSupport.h"
 
+#include "editor/core/EditorContext.h"
 #include "editor/core/EditorDocument.h"
 #include "editor/qt/CCodePageDlg.h"
 #include "editor/qt/CGridoApp.h"
 #include "editor/qt/CGridoDoc.h"
 #include "editor/qt/CGridoView.h"
 #include "editor/qt/CMainFrame.h"
+#include "editor/qt/CMarginsDlg.h"
 #include "editor/qt/GridItemDelegate.h"
 #include "editor/qt/GridTableModel.h"
-#include "editor/qt/RecentFileList.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 
 using editor::CGridoApp;
 
@@ -74,8 +77,6 @@ private slots:
     void init();
     void cleanup();
 
-    void findsTheTablePathAmongTheArguments_data();
-    void findsTheTablePathAmongTheArguments();
     void opensTheTableNamedOnTheCommandLine();
     void failedCommandLineTableEndsStartUp();
     void typesMovesAndSavesWithCtrlS();
@@ -89,11 +90,12 @@ private slots:
     void toolbarButtonsShowNoKeys();
     void closingQuestion_data();
     void closingQuestion();
+    void marginsFromTheDialogAreWrittenAtExit();
     void recentFileAsksFirstAndStaysListedWhenOnlyDeclined();
     void aWesternTableShowsAndTakesItsOwnLetters();
     void rendersTheWindow();
     void millionRowsNavigateToTheEnd();
-    void qtsOwnTextsAreCzech(); // last: the translation stays installed
+    void qtsOwnTextsAreCzech();
 
 private:
     bool start(const std::vector<std::vector<std::string>> &rows);
@@ -144,27 +146,6 @@ QString GridoWindowTest::iniText() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(file.readAll());
-}
-
-void GridoWindowTest::findsTheTablePathAmongTheArguments_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("path");   // "<none>" when no path is found
-    QTest::newRow("none") << QStringList{} << "<none>";
-    QTest::newRow("switches only") << QStringList{"-x", "--y"} << "<none>";
-    QTest::newRow("plain") << QStringList{"/d/t.dbf"} << "/d/t.dbf";
-    QTest::newRow("after a switch") << QStringList{"-nologo", "/d/t.dbf", "/d/u.dbf"} << "/d/t.dbf";
-    QTest::newRow("quoted whole") << QStringList{"\"/d/Moje data/t.dbf\""} << "/d/Moje data/t.dbf";
-    QTest::newRow("quoted, cut at blanks") << QStringList{"\"/d/Moje", "velka", "data/t.dbf\""} << "/d/Moje velka data/t.dbf";
-    QTest::newRow("blank path unquoted") << QStringList{"/d/Moje data/t.dbf"} << "/d/Moje data/t.dbf";
-}
-
-void GridoWindowTest::findsTheTablePathAmongTheArguments()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, path);
-    const std::optional<QString> found = CGridoApp::tablePathArgument(arguments);
-    QCOMPARE(found.value_or(QStringLiteral("<none>")), path);
 }
 
 void GridoWindowTest::opensTheTableNamedOnTheCommandLine()
@@ -294,8 +275,8 @@ void GridoWindowTest::cellEditorRefusesWhatTheTableCannotHold()
 
 // Without a block Cut and Copy have no effect, and Paste none without a
 // clipboard file. The cell editor used to take those keys for its own:
-// Ctrl+X emptied the cell into the system clipboard, Ctrl+Z undid typing
-// behind the table's back.
+// Ctrl+X emptied the cell into the system clipboard. (Ctrl+Z is the table's
+// undo now: see undoAndRedoInTheWindow.)
 void GridoWindowTest::clipboardKeysWithoutABlockDoNothing() {
     QFile::remove(QDir(windowsDir_.path()).filePath(QStringLiteral("gridoclip.tmp")));
     QVERIFY(start(threeRows()));
@@ -306,8 +287,7 @@ void GridoWindowTest::clipboardKeysWithoutABlockDoNothing() {
         Qt::KeyboardModifiers modifiers;
     } keys[] = {{Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
                 {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier},
-                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
-                {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
     for (const auto &k : keys) {
         cellEditor()->selectAll();
         QTest::keyClick(cellEditor(), k.key, k.modifiers);
@@ -424,9 +404,38 @@ void GridoWindowTest::closingQuestion()
     }
     app_->exitInstance();
     QVERIFY(!QFile::exists(dataDir_->filePath(QStringLiteral("Moje data/sklad.key"))));
-    const QString ini = iniText();
-    for (const char *key : {"PointsLeft=50", "PointsUp=50", "PointsRight=50", "PointsBottom=50"})
-        QVERIFY2(ini.contains(QLatin1String(key)), qPrintable(ini));
+}
+
+// The margins typed in the margins dialog are written to "Grido.ini" when the
+// program ends; the other keys of the file stay.
+void GridoWindowTest::marginsFromTheDialogAreWrittenAtExit() {
+    QFile ini(QDir(windowsDir_.path()).filePath(QStringLiteral("Grido.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[grido]\r\nPointsLeft=61\r\nPointsUp=62\r\nFileHelp=\r\n");
+    ini.close();
+    QVERIFY(start(threeRows()));
+
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = qobject_cast<editor::CMarginsDlg *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        // What "Grido.ini" had, and the default for what it lacked.
+        QCOMPARE(dialog->box(editor::MarginsForm::Left)->currentText(), QStringLiteral("61"));
+        QCOMPARE(dialog->box(editor::MarginsForm::Right)->currentText(), QStringLiteral("50"));
+        dialog->box(editor::MarginsForm::Top)->setEditText(QStringLiteral("150"));
+        dialog->box(editor::MarginsForm::Right)->setEditText(QStringLiteral("750"));
+        dialog->box(editor::MarginsForm::Bottom)->setEditText(QStringLiteral("88 px"));
+        dialog->accept();
+    });
+    frame()->findChild<QAction *>(QStringLiteral("filePageSetup"))->trigger();
+    {
+        gridotest::MessageBoxAnswerer answerer(QMessageBox::No);
+        QVERIFY(frame()->close());
+    }
+    app_->exitInstance();
+    const QString written = iniText();
+    QVERIFY2(written.startsWith(QStringLiteral("[grido]\r\nPointsLeft=61\r\nPointsUp=150\r\nFileHelp=\r\n"
+                                               "PointsRight=750\r\nPointsBottom=88\r\n")),
+             qPrintable(written));
 }
 
 void GridoWindowTest::recentFileAsksFirstAndStaysListedWhenOnlyDeclined() {
@@ -437,8 +446,8 @@ void GridoWindowTest::recentFileAsksFirstAndStaysListedWhenOnlyDeclined() {
     QFile lock(dataDir_->filePath(QStringLiteral("Moje data/druhy.key")));
     QVERIFY(lock.open(QIODevice::WriteOnly));
     lock.close();
-    app_->recentFiles()->add(missing.toStdString());
-    app_->recentFiles()->add(locked.toStdString());
+    app_->context()->recentFiles().add(missing.toStdString());
+    app_->context()->recentFiles().add(locked.toStdString());
     frame()->updateRecentFiles();
     const std::string before = gridotest::readBytes(tablePath_);
     gridotest::typeText(cellEditor(), QStringLiteral("Změna"));
@@ -456,7 +465,7 @@ void GridoWindowTest::recentFileAsksFirstAndStaysListedWhenOnlyDeclined() {
     QVERIFY2(seen[1].contains(QStringLiteral("je již otevřen jinou aplikací")), qPrintable(seen[1]));
     QCOMPARE(app_->document()->tablePath(), tablePath_);
     QCOMPARE(gridotest::readBytes(tablePath_), before);
-    QCOMPARE(app_->recentFiles()->files().front(), locked.toStdString());
+    QCOMPARE(app_->context()->recentFiles().files().front(), locked.toStdString());
 
     // A table that is gone leaves the list.
     {
@@ -466,7 +475,7 @@ void GridoWindowTest::recentFileAsksFirstAndStaysListedWhenOnlyDeclined() {
     }
     QVERIFY2(seen.size() >= 2 && seen.last().contains(QStringLiteral("chybi.dbf")),
              qPrintable(seen.join('|')));
-    const std::vector<std::string> &files = app_->recentFiles()->files();
+    const std::vector<std::string> &files = app_->context()->recentFiles().files();
     QVERIFY(std::find(files.begin(), files.end(), missing.toStdString()) == files.end());
     QCOMPARE(files.size(), std::size_t(2));
 }
@@ -508,7 +517,8 @@ void GridoWindowTest::aWesternTableShowsAndTakesItsOwnLetters() {
     {
         gridotest::MessageBoxAnswerer answerer(QMessageBox::No);
         frame()->findChild<QAction *>(QStringLiteral("fileReopenInCodePage"))->trigger();
-        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Uložit pracovní soubor ?")});
+        // Saved just now: nothing to lose, so no closing question.
+        QCOMPARE(answerer.texts(), QStringList{});
     }
     QCOMPARE(view()->gridModel()->index(1, 0).data().toString(), QStringLiteral("Sřren"));
     QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(),
@@ -581,7 +591,8 @@ void GridoWindowTest::millionRowsNavigateToTheEnd()
 void GridoWindowTest::qtsOwnTextsAreCzech() {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm")))
         QSKIP("Qt's Czech translation (qt6-translations-l10n) is not installed");
-    QVERIFY(CGridoApp::installQtTranslation());
+    const auto translator = CGridoApp::installQtTranslation(*qApp);
+    QVERIFY(translator);
     QMessageBox box(QMessageBox::Question, QStringLiteral("GRIDO dotaz !"),
                     QStringLiteral("Uložit pracovní soubor ?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

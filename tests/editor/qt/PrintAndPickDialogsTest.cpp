@@ -1,6 +1,8 @@
 #include "GridoTestSupport.h"
 
+#include "editor/core/EditorContext.h"
 #include "editor/core/EditorSettings.h"
+#include "editor/core/MarginsForm.h"
 #include "editor/core/PickCommands.h"
 #include "editor/core/PrintColumns.h"
 #include "editor/core/RowList.h"
@@ -14,12 +16,14 @@
 #include "editor/qt/CPrintColumnsDlg.h"
 #include "editor/qt/CRowListDlg.h"
 #include "editor/qt/TablePrinter.h"
+#include "platform/qt/QtUi.h"
 #include "platform/testing/ScriptedUi.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -192,7 +196,7 @@ void PrintAndPickDialogsTest::printColumnsDialogInvertsAndSumsWidths()
     fillTable(model, 1);
     PrintColumns columns(model, 81);
     int marginsOpened = 0;
-    CPrintColumnsDlg dialog(columns, platform::CodePage::Windows1250, [&] { ++marginsOpened; });
+    CPrintColumnsDlg dialog(columns, [&] { ++marginsOpened; });
     QCOMPARE(dialog.maximumWidthBox()->text(), QStringLiteral("81"));
     QCOMPARE(dialog.currentWidthBox()->text(), QString());
     dialog.list()->item(1)->setCheckState(Qt::Checked);
@@ -209,14 +213,19 @@ void PrintAndPickDialogsTest::printColumnsDialogInvertsAndSumsWidths()
 void PrintAndPickDialogsTest::marginsDialogTakesTypedNumbers()
 {
     EditorSettings settings;
-    CMarginsDlg dialog(settings);
+    settings.pointsRight = 75;
+    MarginsForm form(settings);
+    CMarginsDlg dialog(form);
     QCOMPARE(dialog.box(MarginsForm::Left)->currentText(), QStringLiteral("50"));
+    QCOMPARE(dialog.box(MarginsForm::Right)->currentText(), QStringLiteral("75"));
     QCOMPARE(dialog.box(MarginsForm::Left)->count(), 12);
     QCOMPARE(dialog.box(MarginsForm::Top)->count(), 10);
     saveShot(dialog, QStringLiteral("grido-margins.png"));
     dialog.box(MarginsForm::Left)->setEditText(QStringLiteral("1000"));
     dialog.box(MarginsForm::Bottom)->setEditText(QStringLiteral("123"));
     dialog.accept();
+    QCOMPARE(form.text(MarginsForm::Left), std::string("1000"));
+    form.apply(settings);
     QCOMPARE(settings.pointsLeft, 1000);
     QCOMPARE(settings.pointsBottom, 123);
     QCOMPARE(settings.pointsUp, 50);
@@ -239,16 +248,24 @@ void PrintAndPickDialogsTest::rowListShowsTheTableAndFinds()
     const QString path = dir.filePath(QStringLiteral("pick.dbf"));
     gridotest::writeTable(path, gridotest::layoutOf({"KOD:N:4:0", "NAZEV:C:20"}),
                           {{"10", "ocel"}, {"20", gridotest::cp1250("měď")}, {"30", "ocel pozink"}});
-    platform::ScriptedUi ui;
+    platform::ScriptedUi scripted;
     RowList list;
-    QVERIFY(list.load(path.toStdString(), ui));
-    CRowListDlg dialog(list, platform::CodePage::Windows1250);
+    QVERIFY(list.load(path.toStdString(), scripted));
+    platform::QtUi ui(platform::CodePage::Windows1250);
+    CRowListDlg dialog(list, ui);
     QCOMPARE(dialog.table()->rowCount(), 3);
     QVERIFY(dialog.table()->isColumnHidden(0));
     QCOMPARE(dialog.table()->item(1, 2)->text(), QStringLiteral("měď"));
     QVERIFY(dialog.table()->item(0, 1)->textAlignment() & Qt::AlignRight);
 
     dialog.openFind();
+    // The label's Alt+N leads to the text box (a label without one showed
+    // its '&'); the button has a letter of its own.
+    const auto *label = dialog.findDialog()->findChild<QLabel *>();
+    QVERIFY(label);
+    QCOMPARE(label->buddy(), dialog.findDialog()->findChild<QLineEdit *>(QStringLiteral("findText")));
+    for (const QPushButton *button : dialog.findDialog()->findChildren<QPushButton *>())
+        QVERIFY2(!button->text().contains(QStringLiteral("&N")), qPrintable(button->text()));
     QVERIFY(dialog.findNext(QStringLiteral("OCEL")));
     QCOMPARE(dialog.table()->currentRow(), 0);
     QVERIFY(dialog.findNext(QStringLiteral("OCEL")));
@@ -279,7 +296,7 @@ void PrintAndPickDialogsTest::rowListEnterWithoutAPickCancels() {
     RowList list;
     QVERIFY(list.load(path.toStdString(), ui));
     for (const bool arrow : {false, true}) {
-        CRowListDlg dialog(list, platform::CodePage::Windows1250);
+        CRowListDlg dialog(list, ui);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.table()->setFocus();
@@ -317,12 +334,18 @@ void PrintAndPickDialogsTest::functionKeysOfTheWindow()
     gridotest::writeTable(dir.filePath(QStringLiteral("dn.dbf")), gridotest::layoutOf({"DN:C:4", "POPIS:C:10"}),
                           {{"0032", "DN 32"}});
 
+    // The project manager names the menu file in "Grido.ini"; the editor reads it at start-up.
+    QTemporaryDir windows;
+    qputenv("KOLBIN_WINDOWS_DIR", QFile::encodeName(windows.path()));
+    QFile ini(windows.filePath(QStringLiteral("Grido.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[grido]\r\nFileHelp=" + QFile::encodeName(menu) + "\r\n");
+    ini.close();
+
     CGridoApp app;
     QVERIFY(app.initInstance({table}));
     CMainFrame *frame = app.mainFrame();
-    EditorSettings settings;
-    settings.fileHelp = menu.toStdString();
-    frame->attachSettings(settings);
+    QCOMPARE(app.context()->settings().fileHelp, menu.toStdString());
     QVERIFY(QTest::qWaitForWindowActive(frame));
     QAction *f4 = frame->findChild<QAction *>(QStringLiteral("viewAuxiliaryMenu"));
     QAction *f5 = frame->findChild<QAction *>(QStringLiteral("viewAuxiliaryTable"));

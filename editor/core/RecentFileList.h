@@ -13,7 +13,6 @@ namespace editor {
 // killed after hours of work.
 class RecentFileList {
 public:
-    static constexpr const char *kSection = "Recent File List";
     static constexpr int kMaxFiles = 4;
 
     RecentFileList(std::string iniPath, platform::CodePage cp);

@@ -1,0 +1,52 @@
+// The recent-file list kept in "Grido.ini".
+
+#include "EditorTestSupport.h"
+
+#include "editor/core/RecentFileList.h"
+
+#include <gtest/gtest.h>
+
+using editor::RecentFileList;
+
+namespace {
+
+std::vector<std::string> reread(const std::string &ini) {
+    RecentFileList list(ini, platform::CodePage::Windows1250);
+    list.read();
+    return list.files();
+}
+
+} // namespace
+
+TEST(RecentFileList, KeepsTheNewestFourAndTheRestOfTheFile) {
+    editortest::TempDir dir;
+    const std::string ini = dir.file("Grido.ini");
+    editortest::writeFile(ini, "[grido]\r\nPointsLeft=70\r\nFileHelp=/d/menu.mnu\r\n");
+    RecentFileList list(ini, platform::CodePage::Windows1250);
+    list.read();
+    EXPECT_TRUE(list.files().empty());
+    for (const char *path : {"/d/a.dbf", "/d/b.dbf", "/d/c.dbf", "/d/d.dbf", "/d/e.dbf", "/d/c.dbf"})
+        list.add(path);
+    const std::vector<std::string> expected = {"/d/c.dbf", "/d/e.dbf", "/d/d.dbf", "/d/b.dbf"};
+    EXPECT_EQ(list.files(), expected);
+    EXPECT_EQ(reread(ini), expected);
+
+    const std::string text = editortest::readFile(ini);
+    EXPECT_EQ(text.rfind("[grido]\r\nPointsLeft=70\r\nFileHelp=/d/menu.mnu\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("[Recent File List]\r\nFile1=/d/c.dbf\r\nFile2=/d/e.dbf\r\n"), std::string::npos)
+        << text;
+}
+
+TEST(RecentFileList, RemovesAFileAndRereadsTheList) {
+    editortest::TempDir dir;
+    const std::string ini = dir.file("Grido.ini");
+    RecentFileList list(ini, platform::CodePage::Windows1250);
+    for (const char *path : {"/d/a.dbf", "/d/b.dbf", "/d/c.dbf"})
+        list.add(path);
+    list.remove("/d/b.dbf");
+    list.remove("/d/missing.dbf");
+    const std::vector<std::string> expected = {"/d/c.dbf", "/d/a.dbf"};
+    EXPECT_EQ(list.files(), expected);
+    // The freed place is written empty, so no stale entry comes back.
+    EXPECT_EQ(reread(ini), expected);
+}
