@@ -3,106 +3,50 @@
 #include "CGridoDoc.h"
 #include "CGridoView.h"
 #include "CMainFrame.h"
-#include "CzechQtTexts.h"
-#include "RecentFileList.h"
+#include "QtEditorDialogs.h"
+#include "QtTexts.h"
 
 #include "editor/core/CommandLine.h"
-#include "editor/core/EditorTexts.h"
-#include "platform/Fs.h"
-#include "platform/SystemFolders.h"
-#include "platform/qt/QtCodePage.h"
+#include "editor/core/EditorContext.h"
+#include "editor/lang/GridoTexts.h"
+#include "platform/qt/CzechQtTranslation.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
+
+#include <string>
+#include <vector>
 
 namespace editor {
 
-CGridoApp::CGridoApp(platform::CodePage cp) : cp_(cp) {}
+CGridoApp::CGridoApp(platform::CodePage cp) : cp_(cp), ui_(cp) {
+    ui_.setUnusableNameText(texts::text(texts::kUnusableName));
+    ui_.setCancelText(texts::text(texts::kCancelButton));
+}
 
 CGridoApp::~CGridoApp() = default;
 
-std::optional<QString> CGridoApp::tablePathArgument(const QStringList &arguments)
-{
-    const QChar quote(u'"');
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (argument.isEmpty() || argument.startsWith(u'-'))
-            continue;
-        if (!argument.startsWith(quote))
-            return argument;
-        // A quoted path cut at its blanks: join the pieces up to the closing quote.
-        QString path = argument.mid(1);
-        for (qsizetype j = i + 1; !path.endsWith(quote) && j < arguments.size(); ++j)
-            path += u' ' + arguments[j];
-        if (path.endsWith(quote))
-            path.chop(1);
-        return path;
-    }
-    return std::nullopt;
-}
-
-TableCodePage CGridoApp::takeCodePageOptions(QStringList &arguments) {
-    std::vector<std::string> args;
-    for (const QString &argument : arguments)
-        args.push_back(argument.toStdString());
-    TableCodePage codePages;
-    std::string error;
-    // A wrong option ended the program before the window (see main).
-    if (!editor::takeCodePageOptions(args, codePages, error)) return codePages;
-    arguments.clear();
-    for (const std::string &argument : args)
-        arguments << QString::fromStdString(argument);
-    return codePages;
-}
-
-bool CGridoApp::installQtTranslation() {
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    // The one text where Czech programs differ from Qt's translation goes
-    // after it, so it is asked first.
-    return QCoreApplication::installTranslator(translator) &&
-           QCoreApplication::installTranslator(new CzechQtTexts(QCoreApplication::instance()));
+std::unique_ptr<QTranslator> CGridoApp::installQtTranslation(QCoreApplication &app) {
+    return platform::installCzechQtTranslation(app, qtText(texts::kCancelButton));
 }
 
 bool CGridoApp::initInstance(const QStringList &arguments)
 {
-    windowsFolder_ = platform::windowsFolder(cp_);
-    recentFiles_ = std::make_unique<RecentFileList>(platform::Fs::join(windowsFolder_, EditorSettings::kFileName), cp_);
-    recentFiles_->read();
-    doc_ = std::make_unique<CGridoDoc>(platform::windowsSystemFolder(cp_), cp_);
-    QStringList rest = arguments;
-    doc_->document().setCodePages(takeCodePageOptions(rest));
-    frame_ = std::make_unique<CMainFrame>(*doc_, *recentFiles_);
+    std::vector<std::string> utf8;
+    for (const QString &argument : arguments)
+        utf8.push_back(argument.toStdString());
+    context_ = std::make_unique<EditorContext>(ui_, EditorContext::Folders::ofUser(cp_), cp_);
+    if (!context_->start(windowArguments(std::move(utf8)))) return false;
 
-    // The table loads before the settings are read: they play no part in loading.
-    if (const std::optional<QString> path = tablePathArgument(rest); path && !openCommandLineTable(*path))
-        return false;
-
-    doc_->document().model().clearColumnHelp();
-    settings_ = EditorSettings::read(windowsFolder_, cp_);
-    frame_->attachSettings(settings_);
+    dialogs_ = std::make_unique<QtEditorDialogs>(ui_);
+    doc_ = std::make_unique<CGridoDoc>(*context_, *dialogs_);
+    frame_ = std::make_unique<CMainFrame>(*doc_, *context_, *dialogs_);
+    ui_.setParent(frame_.get());
+    dialogs_->setParent(frame_.get());
+    dialogs_->setAfterFind([this] { frame_->view()->focusCell(); });
     frame_->show();
     frame_->view()->focusCell();
     running_ = true;
     return true;
-}
-
-bool CGridoApp::openCommandLineTable(const QString &path)
-{
-    const std::string bytes = platform::fromQString(path, cp_);
-    // A name the code page cannot spell would turn into another file's name.
-    const QByteArray utf8 = path.toUtf8();
-    if (!platform::isRepresentable(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), cp_)) {
-        doc_->ui().showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenTable, {bytes}));
-        return false;
-    }
-    return doc_->loadTable(bytes);
 }
 
 void CGridoApp::exitInstance()
@@ -110,8 +54,7 @@ void CGridoApp::exitInstance()
     if (!running_)
         return;
     running_ = false;
-    settings_.writeMargins(windowsFolder_, cp_);
-    doc_->close();
+    context_->finish();
 }
 
 } // namespace editor

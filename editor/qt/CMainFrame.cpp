@@ -1,13 +1,16 @@
 #include "CMainFrame.h"
 
-#include "CCodePageDlg.h"
 #include "CGridoDoc.h"
 #include "CGridoView.h"
-#include "QtPickDialogs.h"
-#include "RecentFileList.h"
+#include "QtEditorDialogs.h"
+#include "QtTexts.h"
 
+#include "editor/core/EditorContext.h"
 #include "editor/core/EditorDocument.h"
 #include "editor/core/PickCommands.h"
+#include "editor/core/PrintCommands.h"
+#include "editor/lang/GridoTexts.h"
+#include "platform/Ui.h"
 #include "platform/qt/QtCodePage.h"
 
 #include <QApplication>
@@ -15,7 +18,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
@@ -23,13 +25,11 @@
 
 namespace editor {
 
-CMainFrame::CMainFrame(CGridoDoc &doc, RecentFileList &recentFiles, QWidget *parent)
-    : QMainWindow(parent), doc_(doc), recentFiles_(recentFiles)
-{
+CMainFrame::CMainFrame(CGridoDoc &doc, EditorContext &context, QtEditorDialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), doc_(doc), context_(context), dialogs_(dialogs) {
     setObjectName(QStringLiteral("mainFrame"));
     view_ = new CGridoView(doc_.document(), this);
     setCentralWidget(view_);
-    doc_.ui().setParent(this);
 
     createFileMenu();
     createEditMenu();
@@ -45,11 +45,14 @@ CMainFrame::CMainFrame(CGridoDoc &doc, RecentFileList &recentFiles, QWidget *par
     connect(&doc_, &CGridoDoc::clipboardChanged, this, &CMainFrame::updateBlockCommands);
     connect(&doc_, &CGridoDoc::tablePathChanged, this, &CMainFrame::onTablePathChanged);
     connect(view_, &CGridoView::statusChanged, this, &CMainFrame::updatePickCommands);
+    // Queued: a command shows its cell before its change is complete.
+    connect(view_, &CGridoView::statusChanged, this, &CMainFrame::updateUndoCommands, Qt::QueuedConnection);
 
     updateRecentFiles();
     updateBlockCommands();
-    updateStatus();
+    updateUndoCommands();
     updateTitle();
+    loadAuxiliaryFiles();
     resize(900, 600);
 }
 
@@ -70,54 +73,63 @@ QAction *CMainFrame::addCommand(QMenu *menu, const char *name, const QString &te
     return action;
 }
 
+QMenu *CMainFrame::menuNamed(const char *name) const {
+    return menuBar()->findChild<QMenu *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
 void CMainFrame::createFileMenu()
 {
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("&Soubor"));
-    addCommand(fileMenu_, "fileNew", QStringLiteral("&Nový"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, &CMainFrame::fileNew);
-    openAction_ = addCommand(fileMenu_, "fileOpen", QStringLiteral("&Otevři..."), {QKeySequence(Qt::CTRL | Qt::Key_O)},
-                             &CMainFrame::fileOpen);
-    saveAction_ = addCommand(fileMenu_, "fileSave", QStringLiteral("&Ulož"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
-                             &CMainFrame::fileSave);
-    addCommand(fileMenu_, "fileSaveAs", QStringLiteral("Ulož &jako..."), {}, &CMainFrame::fileSaveAs);
+    fileMenu_ = menuBar()->addMenu(qtText(texts::kFileMenu));
+    fileMenu_->setObjectName(QStringLiteral("fileMenu"));
+    addCommand(fileMenu_, "fileNew", qtText(texts::kFileNew), {QKeySequence(Qt::CTRL | Qt::Key_N)},
+               &CMainFrame::fileNew);
+    openAction_ = addCommand(fileMenu_, "fileOpen", qtText(texts::kFileOpen),
+                             {QKeySequence(Qt::CTRL | Qt::Key_O)}, &CMainFrame::fileOpen);
+    saveAction_ = addCommand(fileMenu_, "fileSave", qtText(texts::kFileSave),
+                             {QKeySequence(Qt::CTRL | Qt::Key_S)}, &CMainFrame::fileSave);
+    addCommand(fileMenu_, "fileSaveAs", qtText(texts::kFileSaveAs), {}, &CMainFrame::fileSaveAs);
     fileMenu_->addSeparator();
-    addCommand(fileMenu_, "fileReopenInCodePage", QStringLiteral("&Znovu otevřít v kódové stránce..."), {},
+    addCommand(fileMenu_, "fileReopenInCodePage", qtText(texts::kFileReopen), {},
                &CMainFrame::reopenInCodePage)
-        ->setStatusTip(QStringLiteral("Načte tabulku znovu v jiné kódové stránce"));
+        ->setStatusTip(qtText(texts::kFileReopenTip));
     // Printing is a command of its own window; its place in the toolbar is kept.
-    printAction_ = addCommand(nullptr, "filePrint", QStringLiteral("&Tisk..."), {}, nullptr);
+    printAction_ = addCommand(nullptr, "filePrint", qtText(texts::kFilePrint), {}, nullptr);
     printAction_->setEnabled(false);
     recentSeparator_ = fileMenu_->addSeparator();
     exitSeparator_ = fileMenu_->addSeparator();
-    addCommand(fileMenu_, "appExit", QStringLiteral("&Konec"), {}, nullptr);
+    addCommand(fileMenu_, "appExit", qtText(texts::kFileExit), {}, nullptr);
     connect(findChild<QAction *>(QStringLiteral("appExit")), &QAction::triggered, this, &QWidget::close);
 }
 
 void CMainFrame::createEditMenu()
 {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("Úp&ravy"));
-    cutAction_ = addCommand(menu, "editCut", QStringLiteral("&Vyjmout"),
+    QMenu *menu = menuBar()->addMenu(qtText(texts::kEditMenu));
+    menu->setObjectName(QStringLiteral("editMenu"));
+    createUndoCommands(menu);
+    menu->addSeparator();
+    cutAction_ = addCommand(menu, "editCut", qtText(texts::kEditCut),
                             {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
                             &CMainFrame::editCut);
-    copyAction_ = addCommand(menu, "editCopy", QStringLiteral("&Kopírovat"),
+    copyAction_ = addCommand(menu, "editCopy", qtText(texts::kEditCopy),
                              {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
                              &CMainFrame::editCopy);
-    pasteAction_ = addCommand(menu, "editPaste", QStringLiteral("V&ložit"),
+    pasteAction_ = addCommand(menu, "editPaste", qtText(texts::kEditPaste),
                               {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
                               &CMainFrame::editPaste);
     menu->addSeparator();
-    addCommand(menu, "blockStart", QStringLiteral("&Začátek bloku"), {QKeySequence(Qt::ALT | Qt::Key_Z)},
+    addCommand(menu, "blockStart", qtText(texts::kBlockStart), {QKeySequence(Qt::ALT | Qt::Key_Z)},
                &CMainFrame::blockStart)
-        ->setStatusTip(QStringLiteral("Nastavení začátku bloku"));
-    addCommand(menu, "blockEnd", QStringLiteral("Kone&c bloku"), {QKeySequence(Qt::ALT | Qt::Key_C)},
+        ->setStatusTip(qtText(texts::kBlockStartTip));
+    addCommand(menu, "blockEnd", qtText(texts::kBlockEnd), {QKeySequence(Qt::ALT | Qt::Key_C)},
                &CMainFrame::blockEnd)
-        ->setStatusTip(QStringLiteral("Nastavení konce bloku"));
-    addCommand(menu, "blockToggle", QStringLiteral("Nastavení bloku"), {QKeySequence(Qt::ALT | Qt::Key_B)},
+        ->setStatusTip(qtText(texts::kBlockEndTip));
+    addCommand(menu, "blockToggle", qtText(texts::kBlockToggle), {QKeySequence(Qt::ALT | Qt::Key_B)},
                &CMainFrame::blockToggle)
-        ->setStatusTip(QStringLiteral("Nastavení bloku"));
+        ->setStatusTip(qtText(texts::kBlockToggleTip));
     menu->addSeparator();
-    addCommand(menu, "rowInsert", QStringLiteral("Vl&ožit řádek"), {QKeySequence(Qt::CTRL | Qt::Key_I)},
+    addCommand(menu, "rowInsert", qtText(texts::kRowInsert), {QKeySequence(Qt::CTRL | Qt::Key_I)},
                &CMainFrame::insertRow);
-    addCommand(menu, "rowDelete", QStringLiteral("&Zrušit řádek"), {QKeySequence(Qt::CTRL | Qt::Key_Y)},
+    addCommand(menu, "rowDelete", qtText(texts::kRowDelete), {QKeySequence(Qt::CTRL | Qt::Key_Y)},
                &CMainFrame::deleteRow);
     // The clipboard file can appear from another editor at any time.
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateBlockCommands);
@@ -125,17 +137,19 @@ void CMainFrame::createEditMenu()
 
 void CMainFrame::createHelpMenu()
 {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
+    QMenu *menu = menuBar()->addMenu(qtText(texts::kHelpMenu));
+    menu->setObjectName(QStringLiteral("helpMenu"));
     // No help file ships with the program: the command stays disabled.
-    helpAction_ = addCommand(menu, "helpIndex", QStringLiteral("&Nápověda"), {QKeySequence(Qt::Key_F1)}, nullptr);
+    helpAction_ =
+        addCommand(menu, "helpIndex", qtText(texts::kHelpIndex), {QKeySequence(Qt::Key_F1)}, nullptr);
     helpAction_->setEnabled(false);
     menu->addSeparator();
-    addCommand(menu, "appAbout", QStringLiteral("&O aplikaci"), {}, &CMainFrame::about);
+    addCommand(menu, "appAbout", qtText(texts::kHelpAbout), {}, &CMainFrame::about);
 }
 
 void CMainFrame::createToolBar()
 {
-    QToolBar *toolBar = addToolBar(QStringLiteral("Nástroje"));
+    QToolBar *toolBar = addToolBar(qtText(texts::kToolBar));
     toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setMovable(true);
     toolBar->setAllowedAreas(Qt::AllToolBarAreas);
@@ -152,6 +166,9 @@ void CMainFrame::createToolBar()
     toolBar->addAction(copyAction_);
     toolBar->addAction(pasteAction_);
     toolBar->addSeparator();
+    toolBar->addAction(undoAction_);
+    toolBar->addAction(redoAction_);
+    toolBar->addSeparator();
     toolBar->addAction(printAction_);
     toolBar->addAction(helpAction_);
     // Without an icon theme the buttons show their texts instead.
@@ -165,12 +182,12 @@ void CMainFrame::createStatusBar()
     rowPane_ = new QLabel(this);
     rowPane_->setObjectName(QStringLiteral("rowPane"));
     rowPane_->setAlignment(Qt::AlignCenter);
-    rowPane_->setMinimumWidth(rowPane_->fontMetrics().horizontalAdvance(QStringLiteral("řádek / celkem")) + 12);
+    rowPane_->setMinimumWidth(rowPane_->fontMetrics().horizontalAdvance(qtText(texts::kRowPaneSample)) + 12);
     // Which letters the table's bytes are: the code page it is read in.
     codePagePane_ = new QLabel(this);
     codePagePane_->setObjectName(QStringLiteral("codePagePane"));
     codePagePane_->setAlignment(Qt::AlignCenter);
-    codePagePane_->setToolTip(QStringLiteral("Kódová stránka tabulky"));
+    codePagePane_->setToolTip(qtText(texts::kCodePagePaneTip));
     statusBar()->addWidget(messagePane_, 1);
     statusBar()->addPermanentWidget(codePagePane_);
     statusBar()->addPermanentWidget(rowPane_);
@@ -211,14 +228,14 @@ void CMainFrame::updateBlockCommands()
 void CMainFrame::updateTitle()
 {
     const QString path = doc_.tablePath();
-    setWindowTitle(path.isEmpty() ? QStringLiteral("Grido")
-                                  : QFileInfo(path).fileName() + QStringLiteral(" - Grido"));
+    // "[*]" shows an asterisk while the table differs from its file.
+    setWindowTitle(path.isEmpty() ? qtText(texts::kProgramName)
+                                  : qtText(texts::kWindowTitle, {QFileInfo(path).fileName() + QStringLiteral("[*]")}));
     setWindowFilePath(path);
 }
 
-void CMainFrame::onTablePathChanged(const std::string &path)
-{
-    recentFiles_.add(path);
+void CMainFrame::onTablePathChanged() {
+    updateUndoCommands();
     updateRecentFiles();
     updateTitle();
     updateBlockCommands();
@@ -228,7 +245,7 @@ void CMainFrame::updateRecentFiles()
 {
     qDeleteAll(recentActions_);
     recentActions_.clear();
-    const std::vector<std::string> &files = recentFiles_.files();
+    const std::vector<std::string> &files = context_.recentFiles().files();
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string path = files[i];
         const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(platform::toQString(path, doc_.codePage()));
@@ -274,22 +291,15 @@ void CMainFrame::fileSaveAs()
 }
 
 void CMainFrame::reopenInCodePage() {
-    EditorDocument &document = doc_.document();
-    if (!document.hasTable()) return;
-    CCodePageDlg dialog(document.tableCodePage(), this);
-    if (dialog.exec() == QDialog::Accepted) doc_.reopenInCodePage(dialog.chosen());
+    doc_.reopenInCodePage();
     updateStatus();
     view_->focusCell();
 }
 
 void CMainFrame::openRecentFile(const std::string &path)
 {
-    // A table that cannot be opened any more leaves the list; one the user
-    // only chose not to open now stays.
-    if (doc_.openTable(path) == EditorDocument::OpenResult::Failed) {
-        recentFiles_.remove(path);
-        updateRecentFiles();
-    }
+    doc_.openRecent(path);
+    updateRecentFiles();
     view_->focusCell();
 }
 
@@ -335,11 +345,9 @@ void CMainFrame::deleteRow()
 
 void CMainFrame::about()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Grido - O aplikaci"),
-                    QStringLiteral("Grido %1\nEditor databázových tabulek dBASE III\n\nUživatel:")
-                        .arg(QApplication::applicationVersion()),
-                    QMessageBox::Ok, this);
-    box.exec();
+    const std::string version = QApplication::applicationVersion().toStdString();
+    doc_.ui().showMessage(texts::text(texts::kAboutTitle), texts::text(texts::kAboutText, {version}),
+                          platform::MessageIcon::Information);
 }
 
 } // namespace editor

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "editor/core/EditorSettings.h"
-
 #include <QMainWindow>
 
 #include <memory>
@@ -17,9 +15,10 @@ namespace editor {
 class CGridoDoc;
 class CGridoView;
 class ColumnMenu;
+class EditorContext;
 class PickCommands;
-class QtPickDialogs;
-class RecentFileList;
+class PrintCommands;
+class QtEditorDialogs;
 class TablePrinter;
 
 // The table editor's main window: menus, toolbar and status bar around the
@@ -28,7 +27,11 @@ class TablePrinter;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame(CGridoDoc &doc, RecentFileList &recentFiles, QWidget *parent = nullptr);
+    // The settings come from the context, read at start-up: the margins the
+    // margins dialog changes (written back at exit) and FileHelp and FileData,
+    // which name the auxiliary menu file and the database list.
+    CMainFrame(CGridoDoc &doc, EditorContext &context, QtEditorDialogs &dialogs, QWidget *parent = nullptr);
+    ~CMainFrame() override; // in CMainFrameAuxiliary.cpp, where its members are complete
 
     CGridoView *view() const { return view_; }
     QString rowPaneText() const;
@@ -37,13 +40,6 @@ public:
     void updateRecentFiles();
 
     // --- Pick commands (F3 to F6) and printing -------------------------
-    ~CMainFrame() override;   // in CMainFrameAuxiliary.cpp, where its members are complete
-    // The settings whose margins the margins dialog changes (the application
-    // writes them back at exit) and whose FileHelp and FileData name the
-    // auxiliary menu file and the database list. Without this call the
-    // window reads "Grido.ini" itself when it is first shown.
-    void attachSettings(EditorSettings &settings);
-    EditorSettings &printSettings() { return *settings_; }
     PickCommands &pickCommands() { return *pickCommands_; }
     QPrinter &printer();
     // Shows the print column dialog for a job on `printer`; false when the
@@ -57,11 +53,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QAction *addCommand(QMenu *menu, const char *name, const QString &text,
                         const QList<QKeySequence> &keys, void (CMainFrame::*slot)());
+    // A menu of the menu bar by its object name.
+    QMenu *menuNamed(const char *name) const;
     void createFileMenu();
     void createEditMenu();
     void createHelpMenu();
@@ -71,7 +69,7 @@ private:
     void updateStatus();
     void updateBlockCommands();
     void updateTitle();
-    void onTablePathChanged(const std::string &path);
+    void onTablePathChanged();
 
     void fileNew();
     void fileOpen();
@@ -103,16 +101,24 @@ private:
     void filePrintSetup();
     void pageSetup();
 
-    EditorSettings ownSettings_;
-    EditorSettings *settings_ = &ownSettings_;
-    bool settingsAttached_ = false;
-    bool auxiliaryLoaded_ = false;
-    std::unique_ptr<QtPickDialogs> pickDialogs_;
     std::unique_ptr<PickCommands> pickCommands_;
+    std::unique_ptr<PrintCommands> printCommands_;
     std::unique_ptr<QPrinter> printer_;
     QAction *auxiliaryMenuAction_ = nullptr;
     QAction *auxiliaryTableAction_ = nullptr;
     QAction *databaseListAction_ = nullptr;
+    // ---------------------------------------------------------------------
+
+    // --- Undo, redo and the file on disk (CMainFrameHistory.cpp) -------
+    void createUndoCommands(QMenu *menu);
+    void updateUndoCommands();
+    void editUndo();
+    void editRedo();
+    // When the window is active again: was the table changed on disk?
+    void checkFileOnDisk();
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
+    bool checkingFile_ = false;
     // ---------------------------------------------------------------------
 
     // --- Column menu, sorting and finding ------------------------------
@@ -121,7 +127,8 @@ private:
     // ---------------------------------------------------------------------
 
     CGridoDoc &doc_;
-    RecentFileList &recentFiles_;
+    EditorContext &context_;
+    QtEditorDialogs &dialogs_;
     CGridoView *view_ = nullptr;
     QMenu *fileMenu_ = nullptr;
     QAction *recentSeparator_ = nullptr;   // before the recent files

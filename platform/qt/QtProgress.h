@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Progress.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+class QProgressDialog;
+class QWidget;
+
+namespace platform {
+
+// Progress of long work in the real programs: after half a second a
+// window-modal progress window with a cancel button appears over `parent`.
+// Until then, and afterwards, the work keeps the windows painted by letting
+// Qt handle its events now and then; keys and clicks reach only the
+// progress window, so nothing else can start in the middle of the work.
+class QtProgress : public Progress {
+public:
+    static constexpr int kShowAfterMs = 500;
+
+    QtProgress(const QString &text, const QString &cancelText, QWidget *parent);
+    ~QtProgress() override;
+    QtProgress(const QtProgress &) = delete;
+    QtProgress &operator=(const QtProgress &) = delete;
+
+    bool advance(std::uint64_t done, std::uint64_t total) override;
+
+private:
+    void show();
+
+    QString text_;
+    QString cancelText_;
+    QPointer<QWidget> parent_;
+    QProgressDialog *dialog_ = nullptr;
+    QElapsedTimer started_;
+    qint64 lastEvents_ = 0;
+    bool cancelled_ = false;
+};
+
+} // namespace platform
