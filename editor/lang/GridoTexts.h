@@ -204,9 +204,9 @@ inline constexpr std::string_view kFindNextButton = "Najít &další";
 inline constexpr std::string_view kCodePageTitle = "Grido - Kódová stránka";
 inline constexpr std::string_view kCodePageLabel = "&Načíst tabulku v kódové stránce:";
 
-// --- Undo and redo --------------------------------------------------------
-inline constexpr std::string_view kEditUndo = "&Zpět";
-inline constexpr std::string_view kEditRedo = "Z&novu";
+// --- Undo and redo (mnemonics apart from the Edit menu's Z, N, V, K, O) ---
+inline constexpr std::string_view kEditUndo = "Z&pět";
+inline constexpr std::string_view kEditRedo = "Znov&u";
 // The prompts of the commands ("%s": the name of the change), and what the
 // status bar says after one.
 inline constexpr std::string_view kUndoPrompt = "Zpět: %s";
