@@ -229,7 +229,7 @@ void CMainFrame::updateTitle()
 {
     const QString path = doc_.tablePath();
     // "[*]" shows an asterisk while the table differs from its file.
-    setWindowTitle(path.isEmpty() ? qtText(texts::kProgramName)
+    setWindowTitle(path.isEmpty() ? qtText(texts::kProgramName) + QStringLiteral("[*]")
                                   : qtText(texts::kWindowTitle, {QFileInfo(path).fileName() + QStringLiteral("[*]")}));
     setWindowFilePath(path);
 }
