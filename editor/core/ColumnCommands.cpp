@@ -102,7 +102,8 @@ void ColumnCommands::findInColumn() {
     // The search stores the typed text itself, and only when it runs.
     int column = 0;
     std::string value;
-    if (model_.hasTable() && askValue(false, column, value)) TableSearch(model_).goToInColumn(column, value);
+    if (model_.hasTable() && askValue(false, column, value))
+        TableSearch(model_, ui_).goToInColumn(column, value);
 }
 
 void ColumnCommands::findExtreme(bool maximum) {
@@ -110,7 +111,7 @@ void ColumnCommands::findExtreme(bool maximum) {
     int column = 0;
     std::string value;
     if (model_.hasTable() && askValue(false, column, value))
-        TableSearch(model_).goToExtreme(column, value, maximum);
+        TableSearch(model_, ui_).goToExtreme(column, value, maximum);
 }
 
 } // namespace editor
