@@ -9,6 +9,7 @@
 
 #include "editor/core/EditorDocument.h"
 #include "editor/lang/GridoTexts.h"
+#include "platform/qt/QtProgress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,8 @@ namespace {
 
 // How long the status bar says what was taken back or made again.
 constexpr int kDoneMessageMs = 4000;
+// How soon the check of the file on disk is tried again while long work runs.
+constexpr int kRecheckAfterWorkMs = 250;
 
 } // namespace
 
@@ -94,6 +97,12 @@ void CMainFrame::changeEvent(QEvent *event) {
 }
 
 void CMainFrame::checkFileOnDisk() {
+    // Long work handles events from inside itself; a reload then would
+    // change the table under it. The check waits until the work ends.
+    if (platform::QtProgress::isWorkRunning()) {
+        QTimer::singleShot(kRecheckAfterWorkMs, this, &CMainFrame::checkFileOnDisk);
+        return;
+    }
     if (checkingFile_ || !isActiveWindow() || QApplication::activeModalWidget()) return;
     checkingFile_ = true;
     if (doc_.document().checkFileOnDisk() == EditorDocument::DiskCheck::Reloaded) {

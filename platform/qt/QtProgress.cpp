@@ -14,20 +14,29 @@ constexpr int kScale = 1000;
 
 } // namespace
 
+int QtProgress::running_ = 0;
+
 QtProgress::QtProgress(const QString &text, const QString &cancelText, QWidget *parent)
     : text_(text), cancelText_(cancelText), parent_(parent) {
+    // The window the command came from: a dialog's or a find window's
+    // work shows its progress over that window.
+    if (QWidget *active = QApplication::activeWindow()) parent_ = active;
+    ++running_;
     started_.start();
 }
 
 QtProgress::~QtProgress() {
     delete dialog_;
+    --running_;
 }
 
 void QtProgress::show() {
     dialog_ = new QProgressDialog(text_, cancelText_, 0, kScale, parent_);
     dialog_->setObjectName(QStringLiteral("progressDialog"));
     dialog_->setWindowTitle(QApplication::applicationName());
-    dialog_->setWindowModality(Qt::WindowModal);
+    // Modal to the whole program: a modeless window beside the main window
+    // (the find window) must not start a second search inside the first.
+    dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setMinimumDuration(0);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
