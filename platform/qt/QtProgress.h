@@ -40,7 +40,8 @@ private:
     QString text_;
     QString cancelText_;
     QPointer<QWidget> parent_;
-    QProgressDialog *dialog_ = nullptr;
+    // Goes with the window it is shown over, should that window go first.
+    QPointer<QProgressDialog> dialog_;
     QElapsedTimer started_;
     qint64 lastEvents_ = 0;
     bool cancelled_ = false;
