@@ -1,5 +1,6 @@
 #include "Fs.h"
 
+#include "FsFaults.h"
 #include "SafeFile.h"
 #include "TextCase.h"
 #include "Wildcard.h"
@@ -22,6 +23,12 @@ bool pathExists(const fs::path &p) {
 bool isDirectory(const fs::path &p) {
     std::error_code ec;
     return fs::is_directory(p, ec);
+}
+
+// Sets errno for the caller's message; always false.
+bool failWith(int error) {
+    errno = error != 0 ? error : EIO;
+    return false;
 }
 
 // rename(2) that never replaces an existing target. Where the file system
@@ -135,15 +142,17 @@ std::optional<std::string> Fs::readFile(const std::string &path) const {
 }
 
 bool Fs::copyFile(const std::string &from, const std::string &to) const {
+    if (FsFaults::fails(FsCall::Copy)) return false;
     UniqueFile in = openForReading(from);
     if (!in) return false;
     SafeFile out(to, cp_);
-    if (!out.isOpen()) return false;
+    if (!out.isOpen()) return failWith(out.error());
     char buffer[65536];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
-        if (!out.write(std::string_view(buffer, n))) return false;
-    if (std::ferror(in.get()) || !out.commit()) return false;
+        if (!out.write(std::string_view(buffer, n))) return failWith(out.error());
+    if (std::ferror(in.get())) return failWith(EIO);
+    if (!out.commit()) return failWith(out.error());
 
     std::error_code ec;
     const auto modified = fs::last_write_time(nativePath(from), ec);
@@ -154,13 +163,15 @@ bool Fs::copyFile(const std::string &from, const std::string &to) const {
 bool Fs::removeFile(const std::string &path) const {
     const fs::path native = nativePath(path);
     if (isDirectory(native)) return false;
+    if (FsFaults::fails(FsCall::Remove)) return false;
     std::error_code ec;
-    return fs::remove(native, ec);
+    return fs::remove(native, ec) || failWith(ec.value());
 }
 
 bool Fs::renameFile(const std::string &from, const std::string &to) const {
     const fs::path source = nativePath(from);
-    if (!pathExists(source)) return false;
+    if (!pathExists(source)) return failWith(ENOENT);
+    if (FsFaults::fails(FsCall::Rename)) return false;
 
     // The target's folders are resolved, its own name is kept as written so
     // that a rename may change letter case only.
@@ -171,7 +182,7 @@ bool Fs::renameFile(const std::string &from, const std::string &to) const {
 
     std::error_code ec;
     if (auto existing = findEntryIgnoringCase(targetFolder, requested.filename().string())) {
-        if (!fs::equivalent(source, targetFolder / *existing, ec)) return false;
+        if (!fs::equivalent(source, targetFolder / *existing, ec)) return failWith(EEXIST);
         if (source == target) return true;
         // A change of letter case of one entry: no other file is at stake.
         return std::rename(source.c_str(), target.c_str()) == 0;
@@ -179,7 +190,7 @@ bool Fs::renameFile(const std::string &from, const std::string &to) const {
     const int error = renameNoReplace(source, target);
     if (error == 0) return true;
     if (error == EXDEV && !isDirectory(source)) return moveByCopy(from, to);
-    return false;
+    return failWith(error);
 }
 
 bool Fs::moveByCopy(const std::string &from, const std::string &to) const {
@@ -187,18 +198,23 @@ bool Fs::moveByCopy(const std::string &from, const std::string &to) const {
 }
 
 bool Fs::createFolder(const std::string &path) const {
-    const fs::path native = nativePath(path);
+    return createNativeFolder(nativePath(path));
+}
+
+bool Fs::createNativeFolder(const fs::path &native) {
     if (isDirectory(native)) return true;
+    if (FsFaults::fails(FsCall::MakeFolder)) return false;
     std::error_code ec;
     fs::create_directories(native, ec);
-    return isDirectory(native);
+    return isDirectory(native) || failWith(ec ? ec.value() : ENOTDIR);
 }
 
 bool Fs::removeFolder(const std::string &path) const {
     const fs::path native = nativePath(path);
     if (!isDirectory(native)) return false;
+    if (FsFaults::fails(FsCall::Remove)) return false;
     std::error_code ec;
-    return fs::remove(native, ec);
+    return fs::remove(native, ec) || failWith(ec.value());
 }
 
 bool Fs::removeFolderTree(const std::string &path) const {
@@ -209,8 +225,10 @@ bool Fs::removeFolderTree(const std::string &path) const {
     const fs::path components = absolute.relative_path();
     const auto depth = std::distance(components.begin(), components.end());
     if (depth < 2 || !fs::is_directory(fs::symlink_status(native, ec))) return false;
+    if (FsFaults::fails(FsCall::Remove)) return false;
     fs::remove_all(native, ec);
-    return !ec && !pathExists(native);
+    if (ec) return failWith(ec.value());
+    return !pathExists(native) || failWith(ENOTEMPTY);
 }
 
 std::vector<std::string> Fs::list(const std::string &folder, const std::string &pattern,

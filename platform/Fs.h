@@ -22,6 +22,10 @@ namespace platform {
 // folder therefore goes through resolveCase(): a path that does not exist as
 // written is looked up component by component without regard to letter case.
 // Paths are joined with '/'; a backslash is an ordinary name character here.
+//
+// The operations that change files return false on failure with errno set
+// to the system's reason. They go through the FsFaults hook, so tests can
+// make any of them fail.
 class Fs {
 public:
     enum class EntryKind { Any, Files, Folders };
@@ -76,6 +80,8 @@ public:
     // Creates a folder and any missing parents; an existing folder counts
     // as success.
     bool createFolder(const std::string &path) const;
+    // The same for a native (UTF-8) path.
+    static bool createNativeFolder(const std::filesystem::path &native);
     // Removes an empty folder.
     bool removeFolder(const std::string &path) const;
     // Removes a folder with everything in it. Refuses the root folder and

@@ -5,6 +5,7 @@
 #include "TextCase.h"
 #include "TextTrim.h"
 
+#include <cerrno>
 #include <charconv>
 
 namespace platform {
@@ -168,17 +169,28 @@ std::optional<int> IniFile::readInt(const Fs &fs, const std::string &path, std::
 
 bool IniFile::writeValue(const Fs &fs, const std::string &path, std::string_view section,
                          std::string_view key, std::string_view value) {
+    return writeValues(fs, path, section, {{std::string(key), std::string(value)}});
+}
+
+bool IniFile::writeValues(const Fs &fs, const std::string &path, std::string_view section,
+                          const KeyValues &values, int *error) {
+    if (error) *error = 0;
     IniFile ini(fs.codePage());
-    if (fs.exists(path)) {
+    const bool existed = fs.exists(path);
+    if (existed) {
         const auto bytes = fs.readFile(path);
-        if (!bytes) return false;
+        if (!bytes) {
+            if (error) *error = errno != 0 ? errno : EIO;
+            return false;
+        }
         ini = parse(*bytes, fs.codePage());
     }
     const std::string before = ini.text();
-    if (!ini.setValue(section, key, value)) return false;
+    for (const auto &[key, value] : values)
+        if (!ini.setValue(section, key, value)) return false;
     const std::string after = ini.text();
-    if (fs.exists(path) && after == before) return true;
-    return writeFileSafely(path, after, fs.codePage());
+    if (existed && after == before) return true;
+    return writeFileSafely(path, after, fs.codePage(), error);
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -50,6 +51,12 @@ public:
                                       std::string_view key);
     static bool writeValue(const Fs &fs, const std::string &path, std::string_view section,
                            std::string_view key, std::string_view value);
+    // Several keys of one section in one rewrite of the file, so a failure
+    // leaves none of them changed. `error`, when given, receives the
+    // system's reason of a failed write (0 otherwise).
+    using KeyValues = std::vector<std::pair<std::string, std::string>>;
+    static bool writeValues(const Fs &fs, const std::string &path, std::string_view section,
+                            const KeyValues &values, int *error = nullptr);
 
 private:
     struct Line {

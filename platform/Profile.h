@@ -16,6 +16,13 @@ public:
     virtual bool writeInt(const std::string &section, const std::string &key, int value) = 0;
     // Where the settings are kept, for messages; empty when there is no such place.
     virtual std::string location() const { return {}; }
+
+    // The writes between beginBatch() and endBatch() reach the store
+    // together, so a failure leaves every one of them undone. endBatch() is
+    // false when they could not be stored. Stores that write each value at
+    // once need not do anything.
+    virtual void beginBatch() {}
+    virtual bool endBatch() { return true; }
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,12 @@ namespace platform {
 // Writers that need a C stream (the DBF library) write through file(); they
 // must not close it. Both file() and write() may be used on one SafeFile,
 // and file() may be repositioned (fseek) to patch what was written.
+//
+// error() tells why the write failed (an errno), so a message can say
+// whether the file could not be opened or the disk refused it later.
+//
+// Every file-system call goes through the FsFaults hook, so tests can make
+// any of them fail.
 class SafeFile {
 public:
     enum class Method { Replace, InPlace };
@@ -47,6 +54,8 @@ public:
     // `path` is in the program's code page; the letter case of an existing
     // target and its folders is resolved as Fs does.
     SafeFile(const std::string &path, CodePage cp);
+    // A target given by its native (UTF-8) path, as Qt and the system name it.
+    explicit SafeFile(const std::filesystem::path &nativePath);
     ~SafeFile();
     SafeFile(const SafeFile &) = delete;
     SafeFile &operator=(const SafeFile &) = delete;
@@ -65,6 +74,13 @@ public:
     // Drops the new content and removes the temporary file.
     void discard();
 
+    // The errno of the first step that failed; 0 while nothing failed.
+    // EACCES for a target that this user may not write.
+    int error() const { return error_; }
+    // True when the target could be opened for writing but a later step
+    // failed (a full disk, an I/O error, a refused rename).
+    bool failedAfterOpening() const { return opened_ && error_ != 0; }
+
     // How commit() will put the content in place (for tests).
     Method method() const { return method_; }
     // The native path of the named temporary file of Replace while it
@@ -72,7 +88,10 @@ public:
     const std::string &temporaryPath() const { return tempPath_; }
 
 private:
+    void begin();
     bool chooseMethod();
+    bool attachStream(int fd, const char *mode);
+    bool fail();
     bool openTemporary();
     bool openStaging();
     bool finishStaging();
@@ -84,11 +103,16 @@ private:
     std::string targetPath_; // native (UTF-8), symbolic links followed
     std::string tempPath_;   // native (UTF-8)
     std::FILE *file_ = nullptr;
+    int fd_ = -1; // the descriptor under file_, owned by it
     Method method_ = Method::Replace;
     bool failed_ = false;
+    bool opened_ = false;
+    int error_ = 0;
 };
 
-// Replaces (or creates) the file `path` with `bytes` through SafeFile.
-bool writeFileSafely(const std::string &path, std::string_view bytes, CodePage cp);
+// Replaces (or creates) the file `path` with `bytes` through SafeFile;
+// `error`, when given, receives SafeFile::error() (0 on success), which is
+// also left in errno after a failure.
+bool writeFileSafely(const std::string &path, std::string_view bytes, CodePage cp, int *error = nullptr);
 
 } // namespace platform

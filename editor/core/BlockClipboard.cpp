@@ -99,8 +99,11 @@ bool BlockClipboard::writeFile()
         content += image + "\r\n";
     }
 
-    if (!platform::writeFileSafely(filePath(), content, cp_)) {
-        ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenInMode, {filePath(), "w"}),
+    platform::SafeFile file(filePath(), cp_);
+    if (!file.write(content) || !file.commit()) {
+        const std::string message = texts::text(texts::kCannotOpenInMode, {filePath(), "w"});
+        ui_.showMessage(std::string(texts::kErrorTitle),
+                        file.failedAfterOpening() ? texts::withReason(message, file.error()) : message,
                         platform::MessageIcon::Exclamation);
         return false;
     }

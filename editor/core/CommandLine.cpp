@@ -130,7 +130,8 @@ int fromCsv(const std::vector<std::string> &args, const TableCodePage &codePages
     TableCsvImport importer(ui, kCodePage);
     importer.setCodePages(codePages);
     if (!importer.run(*csv, *table)) {
-        err << kProgram << ": " << args[2] << " not changed: " << importer.message() << '\n';
+        err << kProgram << ": " << args[2] << (importer.tableWritten() ? " imported, but " : " not changed: ")
+            << importer.message() << '\n';
         return kRefused;
     }
     return 0;

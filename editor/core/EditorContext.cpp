@@ -15,7 +15,10 @@ EditorContext::Folders EditorContext::Folders::ofUser(platform::CodePage cp) {
 EditorContext::EditorContext(platform::Ui &ui, Folders folders, platform::CodePage cp)
     : ui_(ui), cp_(cp), folders_(std::move(folders)),
       recentFiles_(platform::Fs::join(folders_.windows, platform::GridoIni::kFileName), cp),
-      document_(ui, folders_.system, cp) {}
+      document_(ui, folders_.system, cp) {
+    // A list that cannot be written is told once a run.
+    recentFiles_.tellFailuresTo(ui_);
+}
 
 bool EditorContext::start(const WindowArguments &arguments) {
     recentFiles_.read();
@@ -46,7 +49,8 @@ void EditorContext::rememberTable() {
 void EditorContext::finish() {
     if (!started_) return;
     started_ = false;
-    settings_.writeMargins(folders_.windows, cp_);
+    // Both tell their failures: margins not saved, a lock file left behind.
+    settings_.saveMargins(folders_.windows, cp_, ui_);
     document_.close();
 }
 

@@ -36,7 +36,7 @@ public:
     // table cannot be opened: the program ends.
     bool start(const WindowArguments &arguments);
     // Leaving the program: writes the print margins back and releases the
-    // lock file. Only after a start.
+    // lock file, telling what fails. Only after a start.
     void finish();
 
     // The open table joins the recent files (after it was opened or saved

@@ -8,6 +8,8 @@
 
 #include "platform/Ui.h"
 
+#include <cerrno>
+
 namespace editor {
 
 EditorDocument::EditorDocument(platform::Ui &ui, std::string systemFolder, platform::CodePage cp)
@@ -56,13 +58,24 @@ EditorDocument::LockClaim EditorDocument::claimLock(const std::string &tablePath
     return LockClaim::Own;
 }
 
-void EditorDocument::releaseOwnLock()
-{
+// A lock file left behind would make every later opening of the table ask
+// whether it is open elsewhere, so a failure to remove it is told.
+bool EditorDocument::removeLock(const std::string &lockPath) {
+    if (LockFile::remove(lockPath, cp_)) return true;
+    const int error = errno;
+    if (!LockFile::exists(lockPath, cp_)) return true;
+    ui_.showMessage(
+        std::string(texts::kErrorTitle),
+        texts::withReason(texts::text(texts::kLockNotRemoved, {lockPath}), error, texts::kBecause));
+    return false;
+}
+
+bool EditorDocument::releaseOwnLock() {
     // Only a lock file this editor created is removed: a foreign one, or one
     // that appeared after creating ours failed, belongs to someone else.
-    if (ownsLockFile_ && !lockPath_.empty())
-        LockFile::remove(lockPath_, cp_);
+    const bool released = !ownsLockFile_ || lockPath_.empty() || removeLock(lockPath_);
     ownsLockFile_ = false;
+    return released;
 }
 
 bool EditorDocument::loadTable(const std::string &path) {
@@ -84,8 +97,7 @@ bool EditorDocument::load(const std::string &requestedPath, const TableCodePage 
     RowStore rows;
     TableFile file(ui_, cp_);
     if (!file.read(path, layout, rows)) {
-        if (createdLock)
-            LockFile::remove(lockPath, cp_);
+        if (createdLock) removeLock(lockPath);
         // A cancelled load keeps the current table, as a declined one does.
         lastLoadDeclined_ = file.cancelled();
         return false;
@@ -246,8 +258,7 @@ bool EditorDocument::saveAs(const std::string &requestedPath) {
 
     model_.commitCell();
     if (!writeTable(path)) {
-        if (createdLock)
-            LockFile::remove(lockPath, cp_);
+        if (createdLock) removeLock(lockPath);
         return false;
     }
     releaseOwnLock();
@@ -289,10 +300,10 @@ bool EditorDocument::mayLeaveTable() {
     }
 }
 
-void EditorDocument::close()
-{
-    releaseOwnLock();
+bool EditorDocument::close() {
+    const bool released = releaseOwnLock();
     lockPath_.clear();
+    return released;
 }
 
 bool EditorDocument::copyBlock()

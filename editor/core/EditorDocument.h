@@ -116,8 +116,9 @@ public:
     // The question before the main window closes: true when it may close.
     // A save that fails keeps the window open, so no typing is lost.
     bool canClose();
-    // Releases an own lock file (closing the document, leaving the program).
-    void close();
+    // Releases an own lock file (closing the document, leaving the program);
+    // false, after telling the user, when it could not be removed.
+    bool close();
 
     // Block clipboard commands; Copy and Cut mark the clipboard used.
     bool copyBlock();
@@ -144,7 +145,8 @@ private:
 
     LockClaim claimLock(const std::string &tablePath, const std::string &lockPath, bool &created);
     void reportLockFailure(const std::string &lockPath);
-    void releaseOwnLock();
+    bool removeLock(const std::string &lockPath);
+    bool releaseOwnLock();
 
     platform::Ui &ui_;
     platform::CodePage cp_;

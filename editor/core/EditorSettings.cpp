@@ -1,8 +1,11 @@
 #include "EditorSettings.h"
 
+#include "editor/lang/GridoTexts.h"
+
 #include "platform/Fs.h"
 #include "platform/GridoIni.h"
 #include "platform/IniFile.h"
+#include "platform/Ui.h"
 
 namespace editor {
 
@@ -39,16 +42,23 @@ EditorSettings EditorSettings::read(const std::string &windowsFolder, platform::
     return settings;
 }
 
-bool EditorSettings::writeMargins(const std::string &windowsFolder, platform::CodePage cp) const
-{
+bool EditorSettings::writeMargins(const std::string &windowsFolder, platform::CodePage cp, int *error) const {
     const platform::Fs fs(cp);
     const std::string path = platform::Fs::join(windowsFolder, GridoIni::kFileName);
-    bool written = true;
+    platform::IniFile::KeyValues values;
     for (const MarginKey &margin : kMarginKeys)
-        written = platform::IniFile::writeValue(fs, path, GridoIni::kSection, margin.key,
-                                                std::to_string(this->*margin.member)) &&
-                  written;
-    return written;
+        values.emplace_back(margin.key, std::to_string(this->*margin.member));
+    return platform::IniFile::writeValues(fs, path, GridoIni::kSection, values, error);
+}
+
+bool EditorSettings::saveMargins(const std::string &windowsFolder, platform::CodePage cp,
+                                 platform::Ui &ui) const {
+    int error = 0;
+    if (writeMargins(windowsFolder, cp, &error)) return true;
+    const std::string message =
+        texts::text(texts::kSettingsNotSaved, {platform::Fs::join(windowsFolder, GridoIni::kFileName)});
+    ui.showMessage(std::string(texts::kErrorTitle), error != 0 ? texts::withReason(message, error) : message);
+    return false;
 }
 
 } // namespace editor

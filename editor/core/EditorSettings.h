@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace platform {
+class Ui;
+}
+
 namespace editor {
 
 // The editor's settings in "Grido.ini" (section "grido", see
@@ -22,8 +26,11 @@ struct EditorSettings {
 
     // Missing keys (or a missing file) give the defaults.
     static EditorSettings read(const std::string &windowsFolder, platform::CodePage cp);
-    // Writes the four margins; the other keys and lines of the file stay.
-    bool writeMargins(const std::string &windowsFolder, platform::CodePage cp) const;
+    // Writes the four margins in one rewrite of the file; the other keys and
+    // lines of the file stay. `error` receives the reason of a failed write.
+    bool writeMargins(const std::string &windowsFolder, platform::CodePage cp, int *error = nullptr) const;
+    // writeMargins, telling the user (with the reason) when it failed.
+    bool saveMargins(const std::string &windowsFolder, platform::CodePage cp, platform::Ui &ui) const;
 };
 
 } // namespace editor

@@ -3,6 +3,7 @@
 #include "TablePath.h"
 
 #include "platform/Fs.h"
+#include "platform/FsFaults.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -27,16 +28,21 @@ std::string LockFile::pathForTable(const std::string &tablePath, platform::CodeP
 LockFile::Result LockFile::create(const std::string &lockPath, platform::CodePage cp)
 {
     const std::string native = platform::Fs(cp).nativePath(lockPath).string();
+    if (platform::FsFaults::fails(platform::FsCall::Create)) return Result::Failed;
     const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Result::AlreadyExists : Result::Failed;
     const std::size_t size = std::strlen(kContent);
-    const bool written = ::write(fd, kContent, size) == static_cast<ssize_t>(size);
+    const bool written = !platform::FsFaults::fails(platform::FsCall::Write) &&
+                         ::write(fd, kContent, size) == static_cast<ssize_t>(size);
+    const int error = errno;
     const bool closed = ::close(fd) == 0;
-    // The file exists either way, and only its existence matters.
-    (void)written;
-    (void)closed;
-    return Result::Created;
+    if (written && closed) return Result::Created;
+    // A lock file that could not be written whole is no lock of ours: it
+    // goes, and creating it failed.
+    ::unlink(native.c_str());
+    errno = written ? EIO : error;
+    return Result::Failed;
 }
 
 bool LockFile::exists(const std::string &lockPath, platform::CodePage cp)

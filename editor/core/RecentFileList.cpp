@@ -1,8 +1,10 @@
 #include "RecentFileList.h"
 
+#include "editor/lang/GridoTexts.h"
 #include "platform/Fs.h"
 #include "platform/GridoIni.h"
 #include "platform/IniFile.h"
+#include "platform/Ui.h"
 
 #include <algorithm>
 
@@ -30,29 +32,39 @@ void RecentFileList::read() {
     }
 }
 
-void RecentFileList::add(const std::string &path) {
+bool RecentFileList::add(const std::string &path) {
     files_.erase(std::remove(files_.begin(), files_.end(), path), files_.end());
     files_.insert(files_.begin(), path);
     if (files_.size() > static_cast<std::size_t>(kMaxFiles)) files_.resize(kMaxFiles);
-    write();
+    return write();
 }
 
-void RecentFileList::remove(const std::string &path) {
+bool RecentFileList::remove(const std::string &path) {
     const auto end = std::remove(files_.begin(), files_.end(), path);
-    if (end == files_.end()) return;
+    if (end == files_.end()) return true;
     files_.erase(end, files_.end());
-    write();
+    return write();
 }
 
-void RecentFileList::write() const {
+bool RecentFileList::write() {
     // Every key is written, an empty value for an unused place, so a shorter
     // list never leaves an old entry behind.
-    const platform::Fs fs(cp_);
+    platform::IniFile::KeyValues values;
     for (int number = 1; number <= kMaxFiles; ++number) {
         const std::size_t at = static_cast<std::size_t>(number - 1);
-        platform::IniFile::writeValue(fs, iniPath_, platform::GridoIni::kRecentSection, keyOf(number),
-                                      at < files_.size() ? files_[at] : "");
+        values.emplace_back(keyOf(number), at < files_.size() ? files_[at] : "");
     }
+    int error = 0;
+    if (platform::IniFile::writeValues(platform::Fs(cp_), iniPath_, platform::GridoIni::kRecentSection,
+                                       values, &error))
+        return true;
+    if (ui_ && !told_) {
+        told_ = true;
+        const std::string message = texts::text(texts::kRecentFilesNotSaved, {iniPath_});
+        ui_->showMessage(std::string(texts::kErrorTitle),
+                         error != 0 ? texts::withReason(message, error) : message);
+    }
+    return false;
 }
 
 } // namespace editor

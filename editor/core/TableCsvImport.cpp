@@ -14,6 +14,8 @@
 #include "platform/SafeFile.h"
 #include "platform/Ui.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace editor {
@@ -58,9 +60,7 @@ struct FileCloser {
 class HeldLock {
 public:
     HeldLock(std::string path, platform::CodePage cp) : path_(std::move(path)), cp_(cp) {}
-    ~HeldLock() {
-        if (held_) LockFile::remove(path_, cp_);
-    }
+    ~HeldLock() { release(); }
     HeldLock(const HeldLock &) = delete;
     HeldLock &operator=(const HeldLock &) = delete;
 
@@ -68,6 +68,17 @@ public:
         const LockFile::Result result = LockFile::create(path_, cp_);
         held_ = result == LockFile::Result::Created;
         return result;
+    }
+
+    // False, with errno set, when the lock file could not be removed.
+    bool release() {
+        if (!held_) return true;
+        held_ = false;
+        if (LockFile::remove(path_, cp_)) return true;
+        const int error = errno;
+        if (!LockFile::exists(path_, cp_)) return true;
+        errno = error;
+        return false;
     }
 
 private:
@@ -122,6 +133,7 @@ bool TableCsvImport::refuse(long line, int column, const std::string &columnName
 bool TableCsvImport::run(const std::string &csvPath, const std::string &tablePath) {
     message_.clear();
     rowCount_ = 0;
+    tableWritten_ = false;
     fieldOfColumn_.clear();
     columnNames_.clear();
 
@@ -136,7 +148,12 @@ bool TableCsvImport::run(const std::string &csvPath, const std::string &tablePat
     case LockFile::Result::Failed:
         return refuse("the lock file " + platform::toUtf8(lockPath, cp_) + " cannot be created");
     }
-    return importLocked(csvPath, tablePath);
+    const bool imported = importLocked(csvPath, tablePath);
+    if (lock.release()) return imported;
+    // A lock left behind would refuse every later import of the table.
+    const std::string why = "its lock file " + platform::toUtf8(lockPath, cp_) + " could not be removed (" +
+                            std::strerror(errno) + "): remove it once no editor has the table open";
+    return refuse(imported || message_.empty() ? why : message_ + "; " + why);
 }
 
 bool TableCsvImport::importLocked(const std::string &csvPath, const std::string &tablePath) {
@@ -166,8 +183,7 @@ bool TableCsvImport::importLocked(const std::string &csvPath, const std::string 
 bool TableCsvImport::writeRows(CsvReader &reader, const dbf::DbfTable &layout, const std::string &tablePath) {
     platform::SafeFile out(tablePath, cp_);
     if (!out.isOpen()) {
-        const dbf::DbfDialect &dialect = tableDialect();
-        ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {tablePath, "wb"}));
+        TableFile(ui_, cp_).reportOpenFailure(tablePath, "wb", 0);
         return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be written");
     }
     dbf::DbfTable header = layout;
@@ -217,11 +233,11 @@ bool TableCsvImport::writeRows(CsvReader &reader, const dbf::DbfTable &layout, c
     std::fseek(out.file(), 0, SEEK_SET);
     dbf::Dbf::writeHeader(out.file(), header);
     if (!out.commit()) {
-        const dbf::DbfDialect &dialect = tableDialect();
-        ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {tablePath, "wb"}));
+        TableFile(ui_, cp_).reportOpenFailure(tablePath, "wb", out.failedAfterOpening() ? out.error() : 0);
         return refuse("the table " + platform::toUtf8(tablePath, cp_) + " cannot be written");
     }
     rowCount_ = rows;
+    tableWritten_ = true;
     return true;
 }
 

@@ -48,6 +48,9 @@ public:
     bool run(const std::string &csvPath, const std::string &tablePath);
 
     const std::string &message() const { return message_; }
+    // Whether the last run replaced the table (it may still have failed
+    // afterwards: a lock file that could not be removed).
+    bool tableWritten() const { return tableWritten_; }
     // Rows written by the last successful run.
     std::size_t rowCount() const { return rowCount_; }
 
@@ -73,6 +76,7 @@ private:
     std::string message_;
     mutable std::string converted_; // a value in the code page, reused
     std::size_t rowCount_ = 0;
+    bool tableWritten_ = false;
 };
 
 } // namespace editor

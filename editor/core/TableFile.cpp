@@ -111,7 +111,7 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
     cancelled_ = false;
     platform::SafeFile out(path, cp_);
     if (!out.isOpen()) {
-        reportOpenFailure(path, "wb");
+        reportOpenFailure(path, "wb", 0);
         return false;
     }
 
@@ -150,17 +150,21 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
     out.write(run);
     if (!out.commit()) {
         overflows_.clear();
-        reportOpenFailure(path, "wb");
+        reportOpenFailure(path, "wb", out.failedAfterOpening() ? out.error() : 0);
         return false;
     }
     if (!overflows_.empty()) overflows_.report(ui_, model);
     return true;
 }
 
-void TableFile::reportOpenFailure(const std::string &path, const char *mode)
-{
+// A failure that came after the file was opened (a full disk, an I/O error,
+// a refused rename) gets its reason below the open-failure text, so the
+// user knows that opening was not what failed.
+void TableFile::reportOpenFailure(const std::string &path, const char *mode, int errorAfterOpening) {
     const dbf::DbfDialect &dialect = tableDialect();
-    ui_.showMessage(dialect.errorTitle, dbf::formatMessage(dialect.openFailed, {path, mode}));
+    const std::string message = dbf::formatMessage(dialect.openFailed, {path, mode});
+    ui_.showMessage(dialect.errorTitle,
+                    errorAfterOpening != 0 ? texts::withReason(message, errorAfterOpening) : message);
 }
 
 } // namespace editor

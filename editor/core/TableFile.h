@@ -59,8 +59,13 @@ public:
     // and changes nothing (a write leaves the file as it was).
     bool cancelled() const { return cancelled_; }
 
+    // The library's open-failure message for `path`; a failure that came
+    // after the file was opened (errno `errorAfterOpening`, 0 for none) adds
+    // its reason. The CSV import, which writes tables itself, tells its
+    // failures with it too.
+    void reportOpenFailure(const std::string &path, const char *mode, int errorAfterOpening);
+
 private:
-    void reportOpenFailure(const std::string &path, const char *mode);
 
     platform::Ui &ui_;
     platform::CodePage cp_;

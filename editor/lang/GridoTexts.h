@@ -34,6 +34,23 @@ inline constexpr std::string_view kFileDialogFilter = "Databázové soubory (*.d
 inline constexpr std::string_view kSaveDialogFilter = "Databázové soubory (*.dbf) |*.dbf||";
 // A file picked in a dialog whose name the code page cannot spell ("%1": the name).
 inline constexpr std::string_view kUnusableName = "Název \"%1\" obsahuje znaky, které nelze použít.";
+// A write that failed after the file was opened, below the open failure
+// ("%s": a reason below), and files that could not be written or removed.
+inline constexpr std::string_view kWriteFailedBecause = "Zápis se nezdařil: %s.";
+inline constexpr std::string_view kBecause = "Důvod: %s.";
+inline constexpr std::string_view kLockNotRemoved = "Soubor zámku %s nelze smazat !";
+inline constexpr std::string_view kSettingsNotSaved = "Nastavení nelze uložit do souboru %s !";
+inline constexpr std::string_view kRecentFilesNotSaved =
+    "Seznam naposledy otevřených souborů nelze uložit do souboru %s !";
+// The system's reasons.
+inline constexpr std::string_view kReasonNoSpace = "na disku není dost místa";
+inline constexpr std::string_view kReasonQuota = "je vyčerpána disková kvóta";
+inline constexpr std::string_view kReasonTooLarge = "soubor by byl větší, než systém dovoluje";
+inline constexpr std::string_view kReasonInputOutput = "chyba čtení nebo zápisu na disku";
+inline constexpr std::string_view kReasonAccess = "přístup byl odepřen";
+inline constexpr std::string_view kReasonReadOnly = "disk je jen pro čtení";
+inline constexpr std::string_view kReasonBusy = "soubor je používán";
+inline constexpr std::string_view kReasonMissing = "soubor nebo složka neexistuje";
 inline constexpr std::string_view kCentralEuropeanCodePage = "%s (střední Evropa)";
 inline constexpr std::string_view kWesternEuropeanCodePage = "%s (západní Evropa)";
 
@@ -260,5 +277,12 @@ inline constexpr std::string_view kPrinting = "Tisk tabulky";
 // The text in the editor's code page, "%s" placeholders filled in order with
 // `args` (which are code-page bytes already: paths, field names, numbers).
 std::string text(std::string_view utf8, std::initializer_list<std::string> args = {});
+
+// The system's reason for an errno, in the code page: the common ones in
+// Czech, others in the system's own (English) words.
+std::string systemReason(int error);
+// `message`, then on a line of its own the reason: by default as the reason
+// a write failed (kWriteFailedBecause), or in another line's words.
+std::string withReason(const std::string &message, int error, std::string_view line = kWriteFailedBecause);
 
 } // namespace editor::texts

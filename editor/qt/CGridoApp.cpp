@@ -13,6 +13,7 @@
 
 #include <QTranslator>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace editor {
 CGridoApp::CGridoApp(platform::CodePage cp) : cp_(cp), ui_(cp) {
     ui_.setUnusableNameText(texts::text(texts::kUnusableName));
     ui_.setCancelText(texts::text(texts::kCancelButton));
+}
+
+void CGridoApp::prepareProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 CGridoApp::~CGridoApp() = default;

@@ -28,6 +28,12 @@ public:
     CGridoApp(const CGridoApp &) = delete;
     CGridoApp &operator=(const CGridoApp &) = delete;
 
+    // Process-wide set-up, first thing in main(): a file-size limit (ulimit
+    // -f) makes a write fail like a full disk, with a message and nothing
+    // left behind, instead of ending the program by its signal. Covers the
+    // window and the conversion modes alike.
+    static void prepareProcess();
+
     // Qt's own texts in Czech ("Ano", "Ne", "Storno" in message boxes, the
     // file and print dialogs); installed while the translator lives, null
     // without Qt's Czech translation. Call before the first window.

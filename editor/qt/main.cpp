@@ -11,6 +11,7 @@
 #include <vector>
 
 int main(int argc, char *argv[]) {
+    editor::CGridoApp::prepareProcess();
     platform::returnLargeBlocksToTheSystem();
     // The conversion modes run without a window (and without a display).
     const std::vector<std::string> commandLine(argv + 1, argv + argc);

@@ -5,9 +5,11 @@
 #include "manager/archive/FileTransfer.h"
 #include "manager/catalogue/ArchiveFolders.h"
 #include "manager/catalogue/NodeFiles.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
 #include <array>
+#include <cerrno>
 #include <string_view>
 
 namespace manager {
@@ -27,10 +29,30 @@ std::string companionIn(const std::string &folder, const DocumentPlace &place, s
     return Fs::join(folder, place.baseName + std::string(extension));
 }
 
+// Copies the companions that exist in `fromFolder` to `toFolder`; each one
+// whose copy fails is told. `copied` says which were copied completely.
+bool copyCompanions(Catalogue &catalogue, const DocumentPlace &place, const std::string &fromFolder,
+                    const std::string &toFolder, std::array<bool, 2> &copied) {
+    const platform::Fs &fs = catalogue.context().fs();
+    const FileTransfer transfer(fs, nullProgress());
+    bool complete = true;
+    for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i) {
+        const std::string from = companionIn(fromFolder, place, kCompanionExtensions[i]);
+        const std::string to = companionIn(toFolder, place, kCompanionExtensions[i]);
+        copied[i] = fs.fileExists(from) && transfer.copyFile(from, to);
+        if (copied[i] || !fs.fileExists(from)) continue;
+        showCopyFailure(catalogue, from, to);
+        complete = false;
+    }
+    return complete;
+}
+
 // Copies the document into the archive, creating the archive folders when the
-// first attempt fails. Returns whether it worked and, for each companion,
-// whether it was copied completely (a missing or failed companion is no error).
-bool copyToArchive(Catalogue &catalogue, const DocumentPlace &place, std::array<bool, 2> &companionsCopied) {
+// first attempt fails, then its companions. False when the document could not
+// be copied; `companionsComplete` is false when a companion that exists
+// could not be (both told). `companionsCopied` says which were.
+bool copyToArchive(Catalogue &catalogue, const DocumentPlace &place, std::array<bool, 2> &companionsCopied,
+                   bool &companionsComplete) {
     const FileTransfer transfer(catalogue.context().fs(), nullProgress());
     const std::string archive = archiveJobFolder(catalogue.context().settings(), place.jobCode);
     const std::string target = Fs::join(archive, place.fileName);
@@ -41,11 +63,21 @@ bool copyToArchive(Catalogue &catalogue, const DocumentPlace &place, std::array<
             return false;
         }
     }
-    const std::string working = catalogue.workingJobFolder(place.jobCode);
-    for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i)
-        companionsCopied[i] = transfer.copyFile(companionIn(working, place, kCompanionExtensions[i]),
-                                                companionIn(archive, place, kCompanionExtensions[i]));
+    companionsComplete = copyCompanions(catalogue, place, catalogue.workingJobFolder(place.jobCode), archive,
+                                        companionsCopied);
     return true;
+}
+
+// Removes a file that has its copy in the archive. When it cannot be
+// removed, the copy goes again, so that the file is in one place only, and
+// the path is added to `notRemoved` (the first reason in `error`).
+bool removeArchived(const platform::Fs &fs, const std::string &path, const std::string &archiveCopy,
+                    std::string &notRemoved, int &error) {
+    if (fs.removeFile(path)) return true;
+    if (notRemoved.empty()) error = errno;
+    notRemoved += (notRemoved.empty() ? "" : "\n") + path;
+    fs.removeFile(archiveCopy);
+    return false;
 }
 
 } // namespace
@@ -54,24 +86,43 @@ bool copyDocumentToArchive(Catalogue &catalogue, NodeId node) {
     const auto place = documentPlace(catalogue, node);
     if (!place) return false;
     std::array<bool, 2> companions{};
-    return copyToArchive(catalogue, *place, companions);
+    bool companionsComplete = true;
+    return copyToArchive(catalogue, *place, companions, companionsComplete) && companionsComplete;
 }
 
 bool moveDocumentToArchive(Catalogue &catalogue, NodeId node) {
     const auto place = documentPlace(catalogue, node);
     if (!place) return false;
     std::array<bool, 2> companions{};
-    if (!copyToArchive(catalogue, *place, companions)) return false;
-    if (!catalogue.context().askYesNo(TextId::ReallyDeleteFromWorkingFolder)) return false;
-    const platform::Fs &fs = catalogue.context().fs();
-    if (!fs.removeFile(place->path())) return false;
-    // A companion goes only when its archive copy is complete; one that could
-    // not be archived stays in the working folder.
+    bool complete = true;
+    if (!copyToArchive(catalogue, *place, companions, complete)) return false;
+    const ManagerContext &context = catalogue.context();
+    if (!context.askYesNo(TextId::ReallyDeleteFromWorkingFolder)) return false;
+    const platform::Fs &fs = context.fs();
+    const std::string archive = archiveJobFolder(context.settings(), place->jobCode);
     const std::string working = catalogue.workingJobFolder(place->jobCode);
-    for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i)
-        if (companions[i]) fs.removeFile(companionIn(working, *place, kCompanionExtensions[i]));
+    std::string notRemoved;
+    int error = 0;
+    // A companion goes only with its document, and only when its archive
+    // copy is complete; one that could not be archived stays in the working
+    // folder.
+    const bool moved =
+        removeArchived(fs, place->path(), Fs::join(archive, place->fileName), notRemoved, error);
+    for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i) {
+        if (!companions[i]) continue;
+        const std::string there = companionIn(archive, *place, kCompanionExtensions[i]);
+        if (!moved)
+            fs.removeFile(there);
+        else if (!removeArchived(fs, companionIn(working, *place, kCompanionExtensions[i]), there, notRemoved,
+                                 error))
+            complete = false;
+    }
+    if (!notRemoved.empty())
+        context.showError(withReason(context.language(), context.text(TextId::FilesNotDeleted, {notRemoved}),
+                                     error, TextId::FailureReason));
+    if (!moved) return false;
     if (!place->dataTable) catalogue.tree().setImage(node, Image::MissingFile);
-    return true;
+    return complete;
 }
 
 bool restoreDocumentFromArchive(Catalogue &catalogue, NodeId node) {
@@ -88,12 +139,12 @@ bool restoreDocumentFromArchive(Catalogue &catalogue, NodeId node) {
         showCopyFailure(catalogue, source, place->path());
         return false;
     }
-    const std::string working = catalogue.workingJobFolder(place->jobCode);
-    for (std::string_view extension : kCompanionExtensions)
-        transfer.copyFile(companionIn(archive, *place, extension), companionIn(working, *place, extension));
+    std::array<bool, 2> companions{};
+    const bool complete =
+        copyCompanions(catalogue, *place, archive, catalogue.workingJobFolder(place->jobCode), companions);
     if (!place->dataTable)
         catalogue.tree().setImage(node, imageOfExtension(place->extension(), catalogue.context().codePage()));
-    return true;
+    return complete;
 }
 
 } // namespace manager

@@ -2,6 +2,8 @@
 
 #include "platform/TextCase.h"
 
+#include <cerrno>
+
 namespace manager {
 
 FilePattern splitFilePattern(const std::string &path) {
@@ -50,12 +52,16 @@ TransferResult FileTransfer::run(const TransferStep &step, bool deleteSource) {
         const auto earlier = written_.find(key);
         if (earlier != written_.end() && earlier->second != from) {
             result.collided.push_back(from);
-        } else if ((earlier != written_.end() || copyFile(from, to)) &&
-                   (!deleteSource || fs_.removeFile(from))) {
+        } else if (earlier == written_.end() && !copyFile(from, to)) {
+            result.notCopied.push_back(from);
+        } else if (deleteSource && !fs_.removeFile(from)) {
+            if (result.notRemoved.empty()) result.removalError = errno;
+            result.notRemoved.push_back(from);
+            fs_.removeFile(to);
+            written_.erase(key);
+        } else {
             written_.emplace(key, from);
             ++result.copied;
-        } else {
-            result.notCopied.push_back(from);
         }
         progress_.advance(name);
     }

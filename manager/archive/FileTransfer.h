@@ -36,8 +36,12 @@ struct TransferResult {
     // Source paths left alone because this transfer had already written
     // another file to the same target name.
     std::vector<std::string> collided;
-    // Source paths whose copy (or, when moving, whose deletion) failed.
+    // Source paths whose copy failed.
     std::vector<std::string> notCopied;
+    // When moving: source paths copied but not deleted (their copies were
+    // removed again), and the system's reason for the first.
+    std::vector<std::string> notRemoved;
+    int removalError = 0;
 
     bool complete() const { return matched > 0 && copied == matched; }
     // Nothing selected, or a file whose copy failed (collisions aside).
@@ -50,7 +54,8 @@ struct TransferResult {
 // A copy counts only when the target afterwards has the source's size, so a
 // copy cut short by a full disk is never taken for a good one. A move deletes
 // each source file only after its own copy counted; a file whose copy failed
-// stays where it was.
+// stays where it was, and a file that cannot be deleted loses its copy again,
+// so every file is complete in exactly one place.
 //
 // One transfer is one run of an archive command: a target that it has
 // written already, from another source, is never overwritten, whatever the

@@ -9,12 +9,14 @@
 #include "manager/catalogue/FileNameCheck.h"
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/catalogue/RowPickerModel.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
 #include "platform/TextCase.h"
 #include "platform/TextTrim.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 namespace manager {
@@ -134,6 +136,15 @@ void reportFilesNotCopied(Catalogue &catalogue, const std::vector<std::string> &
     catalogue.context().showError(TextId::FilesNotCopied, {list});
 }
 
+// The old project list that could not be given its kind field: the DBF
+// library's message for a table that cannot be written, with the reason.
+void reportUpgradeFailure(Catalogue &catalogue, const std::string &path, int error) {
+    const dbf::DbfDialect &dialect = catalogue.context().dbf().dialect();
+    catalogue.context().dbfHost().showError(
+        dialect.errorTitle, withReason(catalogue.context().language(),
+                                       dbf::formatMessage(dialect.openFailed, {path, "w+b"}), error));
+}
+
 } // namespace
 
 bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &progress) {
@@ -167,7 +178,9 @@ bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &pr
     // The code goes into file patterns; a wildcard in it would take other jobs' files.
     if (jobCode.find_first_of("*?") != std::string::npos) return true;
     const std::vector<std::string> notCopied = copyOldJobFiles(catalogue, *old, jobCode, jobNumber, progress);
-    addProjectKindField(catalogue, catalogue.projectListPath(jobCode));
+    const std::string projectList = catalogue.projectListPath(jobCode);
+    if (addProjectKindField(catalogue, projectList) == ProjectListUpgrade::WriteFailed)
+        reportUpgradeFailure(catalogue, projectList, errno);
     reportFilesNotCopied(catalogue, notCopied);
     return true;
 }

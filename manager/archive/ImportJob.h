@@ -17,7 +17,8 @@ namespace manager {
 // Returns true when a job was created (even when its number is not above 0,
 // and then no files are copied); false when the user cancelled or a message
 // ended the command. The copies report to `progress`; files that could not be
-// copied are listed in one message at the end.
+// copied are listed in one message at the end, and a project list that
+// cannot be given its field is told.
 bool importJob(Catalogue &catalogue, CatalogueDialogs &dialogs, ProgressSink &progress = nullProgress());
 
 } // namespace manager

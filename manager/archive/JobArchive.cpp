@@ -4,8 +4,10 @@
 #include "manager/archive/ArchivePlaces.h"
 #include "manager/archive/FileTransfer.h"
 #include "manager/catalogue/ArchiveFolders.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
+#include <cerrno>
 #include <vector>
 
 namespace manager {
@@ -20,6 +22,13 @@ struct PlannedStep {
     Action action;
 };
 
+// Tells the files (or folders), one per line, that could not be removed.
+void showNotDeleted(const ManagerContext &context, const std::string &paths, int error) {
+    if (paths.empty()) return;
+    context.showError(withReason(context.language(), context.text(TextId::FilesNotDeleted, {paths}), error,
+                                 TextId::FailureReason));
+}
+
 // Runs the steps with the progress shown over all of them. A step that
 // selected nothing or could not copy a file is reported with its source
 // pattern and target folder, and the next step still runs. Files left alone
@@ -33,11 +42,16 @@ bool runSteps(Catalogue &catalogue, FileTransfer &transfer, const std::vector<Pl
     progress.begin(total);
     bool complete = true;
     std::string collided;
+    std::string notRemoved;
+    int removalError = 0;
     for (const PlannedStep &p : planned) {
         const TransferResult result =
             p.action == Action::Move ? transfer.move(p.step) : transfer.copy(p.step);
         for (const std::string &path : result.collided)
             collided += (collided.empty() ? "" : "\n") + path;
+        if (notRemoved.empty()) removalError = result.removalError;
+        for (const std::string &path : result.notRemoved)
+            notRemoved += (notRemoved.empty() ? "" : "\n") + path;
         if (result.complete()) continue;
         complete = false;
         if (result.failed())
@@ -46,6 +60,9 @@ bool runSteps(Catalogue &catalogue, FileTransfer &transfer, const std::vector<Pl
     }
     progress.end();
     if (!collided.empty()) catalogue.context().showError(TextId::FilesNotTransferredSameName, {collided});
+    // Files that could not leave the working or project folder stay there,
+    // and nowhere else.
+    showNotDeleted(catalogue.context(), notRemoved, removalError);
     return complete;
 }
 
@@ -104,9 +121,14 @@ bool moveJobToArchive(Catalogue &catalogue, NodeId jobNode, ProgressSink &progre
                                     {transfer.plan(catalogue.jobListPath(), archive + "/"), Action::Copy}},
                                    progress);
     // Only empty folders go; one that still holds a file that could not be
-    // moved stays with it.
-    catalogue.context().fs().removeFolder(working);
-    catalogue.context().fs().removeFolder(project);
+    // moved stays with it (told above). An empty one that stays is told.
+    const platform::Fs &fs = catalogue.context().fs();
+    for (const std::string &folder : {working, project}) {
+        if (!fs.isFolder(folder) || !fs.list(folder, "*.*").empty() || fs.removeFolder(folder) ||
+            errno == ENOTEMPTY)
+            continue;
+        showNotDeleted(catalogue.context(), folder, errno);
+    }
 
     CatalogueTree &tree = catalogue.tree();
     tree.setExpanded(jobNode, true);

@@ -2,6 +2,7 @@
 
 #include "platform/SafeFile.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace manager {
@@ -58,7 +59,9 @@ ProjectListUpgrade addProjectKindField(Catalogue &catalogue, const std::string &
         written = file.write(record + kKindValue);
     }
     if (written && file.commit()) return ProjectListUpgrade::Upgraded;
+    const int error = file.error();
     file.discard();
+    errno = error;
     return ProjectListUpgrade::WriteFailed;
 }
 

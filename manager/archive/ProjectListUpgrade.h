@@ -10,7 +10,7 @@ enum class ProjectListUpgrade {
     Upgraded,     // DRUH was appended
     AlreadyHasIt, // the list has a field DRUH: left as it was
     Unreadable,   // missing, not a table, cut short or full: left as it was
-    WriteFailed,  // the new list could not be written: the old one is unchanged
+    WriteFailed,  // the new list could not be written: the old one is unchanged, errno says why
 };
 
 // Project lists of the earlier versions have no profession field. Appends the

@@ -1,6 +1,9 @@
 #include "Catalogue.h"
 
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
+
+#include <cerrno>
 
 namespace manager {
 
@@ -14,7 +17,11 @@ void Catalogue::resetLayouts() {
 
 bool Catalogue::createFolder(const std::string &path) const {
     if (isInUnusableFolder(settings(), path)) return false;
-    return context_.fs().createFolder(path);
+    if (context_.fs().createFolder(path)) return true;
+    const int error = errno;
+    context_.showError(withReason(context_.language(), context_.text(TextId::FolderNotCreated, {path}), error,
+                                  TextId::FailureReason));
+    return false;
 }
 
 bool Catalogue::checkNamePart(std::string_view text) const {

@@ -44,7 +44,8 @@ public:
     bool checkNamePart(std::string_view text) const;
     // Creates a folder (and its missing parents) for the catalogue's files;
     // an existing folder counts as success. A folder in the program folder
-    // that the code page cannot spell is never created (false).
+    // that the code page cannot spell is never created (false). A folder
+    // that the system refuses is told, with the reason.
     bool createFolder(const std::string &path) const;
 
     // Paths of the catalogue files.

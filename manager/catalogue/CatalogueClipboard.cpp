@@ -6,8 +6,10 @@
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/DataTables.h"
 #include "manager/catalogue/NodeFiles.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
+#include <cerrno>
 
 namespace manager {
 
@@ -37,6 +39,13 @@ Image dataTableImage(std::string_view jobCode, int projectNumber, const std::str
     for (const DataTableForm &form : dataTableForms())
         if (dataTableFileName(form.keyword, jobCode, projectNumber) == fileName) return form.image;
     return Image::Document;
+}
+
+// A file that could not be copied, with the system's reason.
+void showCopyFailure(const Catalogue &catalogue, const std::string &from, const std::string &to, int error) {
+    const ManagerContext &context = catalogue.context();
+    context.showError(withReason(context.language(), context.text(TextId::CannotCopyFromTo, {from, to}),
+                                 error, TextId::FailureReason));
 }
 
 } // namespace
@@ -77,18 +86,20 @@ CatalogueClipboard::CopyResult CatalogueClipboard::copy(Catalogue &catalogue, No
     const platform::Fs &fs = catalogue.context().fs();
     const std::string source = isSafeFileNamePart(fileName_) ? copiedFilePath(catalogue, isDataTable) : "";
     if (!source.empty() && fs.copyFile(source, clipFilePath_)) return CopyResult::Copied;
-    fs.removeFile(clipFilePath_);
-    return !source.empty() && fs.fileExists(source) ? CopyResult::FileFailed : CopyResult::Copied;
+    const int error = errno;
+    if (fs.exists(clipFilePath_)) fs.removeFile(clipFilePath_);
+    if (source.empty() || !fs.fileExists(source)) return CopyResult::Copied;
+    // The file exists but did not reach the clip file (a full disk): a paste
+    // would make the document without it.
+    showCopyFailure(catalogue, source, clipFilePath_, error);
+    return CopyResult::FileFailed;
 }
 
 bool CatalogueClipboard::cut(Catalogue &catalogue, NodeId node) {
     switch (copy(catalogue, node)) {
     case CopyResult::NotCopyable: return false;
     case CopyResult::FileFailed:
-        catalogue.context().showError(
-            TextId::CannotCopyFromTo,
-            {copiedFilePath(catalogue, leadingInteger(record_) < 0), clipFilePath_});
-        return false;
+        return false; // told by copy()
     case CopyResult::Copied: break;
     }
     return deleteNode(catalogue, node);
@@ -133,7 +144,10 @@ bool CatalogueClipboard::pasteDataTable(Catalogue &catalogue, NodeId projectNode
     const std::string name = formatText("%3.3s%2.2s%03d%s", {jobCode, fileName_.substr(3, 2), number, ".dbf"});
     if (!catalogue.checkNamePart(jobCode) || !catalogue.checkNamePart(name)) return false;
     const std::string target = platform::Fs::join(catalogue.jobFolder(jobCode), name);
-    if (!catalogue.context().fs().copyFile(clipFilePath_, target)) return false;
+    if (!catalogue.context().fs().copyFile(clipFilePath_, target)) {
+        showCopyFailure(catalogue, clipFilePath_, target, errno);
+        return false;
+    }
     // The project's node of that table, when it has one, now shows a file.
     if (const NodeId existing = dataTableNode(catalogue, projectNode, name); existing != kNoNode)
         tree.setImage(existing, dataTableImage(jobCode, number, name));
@@ -162,15 +176,16 @@ bool CatalogueClipboard::pasteDocument(Catalogue &catalogue, CatalogueDialogs &d
     if (!isSafeFileNamePart(name)) return true;
     const platform::Fs &fs = catalogue.context().fs();
     const std::string target = platform::Fs::join(catalogue.workingJobFolder(name.substr(0, 3)), name);
-    // A copy without a file (or a failed copy) is not reported: the document
-    // keeps the missing-file image. A file of that name belongs to another
-    // document of the same number and is never written over.
+    // A copy without a file is not reported: the document keeps the
+    // missing-file image, as it does after a failed copy, which is told. A
+    // file of that name belongs to another document of the same number and
+    // is never written over.
     if (fs.fileExists(clipFilePath_)) {
         if (fs.exists(target)) {
             catalogue.context().showError(TextId::ExistingFileKept, {target});
-        } else {
-            catalogue.createFolder(catalogue.workingJobFolder(name.substr(0, 3)));
-            fs.copyFile(clipFilePath_, target);
+        } else if (catalogue.createFolder(catalogue.workingJobFolder(name.substr(0, 3))) &&
+                   !fs.copyFile(clipFilePath_, target)) {
+            showCopyFailure(catalogue, clipFilePath_, target, errno);
         }
     }
     if (fs.fileExists(target))

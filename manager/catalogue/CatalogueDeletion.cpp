@@ -3,9 +3,12 @@
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/NodeFiles.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
 #include "platform/TextCase.h"
+
+#include <cerrno>
 
 namespace manager {
 
@@ -17,16 +20,50 @@ bool ask(Catalogue &catalogue, TextId question) {
     return catalogue.context().askYesNo(question);
 }
 
-void removeFiles(const platform::Fs &fs, const std::string &folder, const std::vector<std::string> &names) {
-    for (const std::string &name : names) fs.removeFile(platform::Fs::join(folder, name));
-}
+// Removes files and remembers those the system refused, to tell them all
+// in one message at the end.
+class Removal {
+public:
+    explicit Removal(const platform::Fs &fs) : fs_(fs) {}
 
-// Every file of a folder, then the folder itself; a folder that still holds
-// subfolders (or a file that could not go) stays.
-void emptyAndRemoveFolder(const platform::Fs &fs, const std::string &folder) {
-    removeFiles(fs, folder, fs.list(folder, "*.*", Kind::Files));
-    fs.removeFolder(folder);
-}
+    bool file(const std::string &path) {
+        if (fs_.removeFile(path)) return true;
+        refused(path);
+        return false;
+    }
+    void files(const std::string &folder, const std::vector<std::string> &names) {
+        for (const std::string &name : names)
+            file(platform::Fs::join(folder, name));
+    }
+    // Every file of a folder, then the folder itself; a folder that still
+    // holds subfolders stays without a word.
+    void folder(const std::string &path) {
+        const std::size_t refusedBefore = refused_.size();
+        files(path, fs_.list(path, "*.*", Kind::Files));
+        if (!fs_.isFolder(path) || refused_.size() != refusedBefore || !fs_.list(path, "*.*").empty()) return;
+        if (!fs_.removeFolder(path)) refused(path);
+    }
+
+    // Tells the files that could not be removed, with the first one's reason.
+    void tell(const ManagerContext &context) const {
+        if (refused_.empty()) return;
+        std::string list;
+        for (const std::string &path : refused_)
+            list += (list.empty() ? "" : "\n") + path;
+        context.showError(withReason(context.language(), context.text(TextId::FilesNotDeleted, {list}),
+                                     firstError_, TextId::FailureReason));
+    }
+
+private:
+    void refused(const std::string &path) {
+        if (refused_.empty()) firstError_ = errno;
+        refused_.push_back(path);
+    }
+
+    const platform::Fs &fs_;
+    std::vector<std::string> refused_;
+    int firstError_ = 0;
+};
 
 // The files "BASE" and "BASE.*" of a folder. The base name is compared as
 // text rather than put into a search pattern, so a '*' or '?' in a stored
@@ -61,11 +98,16 @@ std::vector<std::string> dataTableFiles(const Catalogue &catalogue, std::string_
 
 void deleteJobFiles(Catalogue &catalogue, const std::string &jobCode) {
     const platform::Fs &fs = catalogue.context().fs();
+    Removal removal(fs);
     const std::string &projectFolder = catalogue.context().settings().pathProject;
-    fs.removeFile(platform::Fs::join(projectFolder, "_" + jobCode + "_proj.dbf"));
-    fs.removeFile(platform::Fs::join(projectFolder, "_" + jobCode + "_doc.dbf"));
-    emptyAndRemoveFolder(fs, catalogue.workingJobFolder(jobCode));
-    emptyAndRemoveFolder(fs, catalogue.jobFolder(jobCode));
+    // Tables an earlier version kept beside the job list.
+    for (const std::string name : {"_" + jobCode + "_proj.dbf", "_" + jobCode + "_doc.dbf"}) {
+        const std::string path = platform::Fs::join(projectFolder, name);
+        if (fs.exists(path)) removal.file(path);
+    }
+    removal.folder(catalogue.workingJobFolder(jobCode));
+    removal.folder(catalogue.jobFolder(jobCode));
+    removal.tell(catalogue.context());
 }
 
 bool deleteJob(Catalogue &catalogue, NodeId node) {
@@ -109,13 +151,14 @@ std::vector<std::string> projectDocumentNames(Catalogue &catalogue, const std::s
 }
 
 void deleteProjectFiles(Catalogue &catalogue, const std::string &jobCode, int number) {
-    removeFiles(catalogue.context().fs(), catalogue.jobFolder(jobCode),
-                dataTableFiles(catalogue, jobCode, number));
+    Removal removal(catalogue.context().fs());
+    removal.files(catalogue.jobFolder(jobCode), dataTableFiles(catalogue, jobCode, number));
     const std::string workingFolder = catalogue.workingJobFolder(jobCode);
     for (const std::string &name : projectDocumentNames(catalogue, jobCode, number)) {
         if (!catalogue.checkNamePart(name)) continue;
-        removeFiles(catalogue.context().fs(), workingFolder, filesOfBaseName(catalogue, workingFolder, name));
+        removal.files(workingFolder, filesOfBaseName(catalogue, workingFolder, name));
     }
+    removal.tell(catalogue.context());
 }
 
 bool deleteProject(Catalogue &catalogue, NodeId node) {
@@ -137,10 +180,15 @@ bool deleteProject(Catalogue &catalogue, NodeId node) {
 // The document's file with its calculation companions ".had" and ".out".
 void deleteDocumentFile(Catalogue &catalogue, const std::string &folder, const std::string &fileName) {
     const platform::Fs &fs = catalogue.context().fs();
-    if (!fs.removeFile(platform::Fs::join(folder, fileName))) return;
-    const std::string base(baseNameOf(fileName));
-    fs.removeFile(platform::Fs::join(folder, base + ".had"));
-    fs.removeFile(platform::Fs::join(folder, base + ".out"));
+    Removal removal(fs);
+    if (removal.file(platform::Fs::join(folder, fileName))) {
+        const std::string base(baseNameOf(fileName));
+        for (const char *companion : {".had", ".out"}) {
+            const std::string path = platform::Fs::join(folder, base + companion);
+            if (fs.exists(path)) removal.file(path);
+        }
+    }
+    removal.tell(catalogue.context());
 }
 
 bool deleteDocument(Catalogue &catalogue, NodeId node) {

@@ -3,6 +3,7 @@
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/DataTables.h"
 #include "manager/catalogue/NodeFiles.h"
+#include "manager/lang/SystemReason.h"
 
 #include "platform/SafeFile.h"
 #include "platform/TextCase.h"
@@ -220,8 +221,13 @@ bool writeCatalogueTable(Catalogue &catalogue, const std::string &path, const Ca
     if (written && file.commit()) return true;
     file.discard();
     const dbf::DbfDialect &dialect = catalogue.context().dbf().dialect();
-    catalogue.context().dbfHost().showError(dialect.errorTitle,
-                                            dbf::formatMessage(dialect.openFailed, {path, "w+b"}));
+    const std::string message = dbf::formatMessage(dialect.openFailed, {path, "w+b"});
+    // A failure after the file was opened (a full disk, an I/O error, a
+    // refused rename) says why, so it is not taken for the opening.
+    catalogue.context().dbfHost().showError(
+        dialect.errorTitle, file.failedAfterOpening()
+                                ? withReason(catalogue.context().language(), message, file.error())
+                                : message);
     return false;
 }
 

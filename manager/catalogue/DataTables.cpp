@@ -1,8 +1,10 @@
 #include "DataTables.h"
 
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
 #include <array>
+#include <cerrno>
 
 namespace manager {
 
@@ -25,6 +27,14 @@ constexpr int kHeatingProfession = 1;
 
 std::string tablePath(const Catalogue &catalogue, std::string_view jobCode, const std::string &name) {
     return platform::Fs::join(catalogue.jobFolder(jobCode), name);
+}
+
+// A data table that could not be made, with the system's reason when there
+// is one (a missing template, a full disk).
+void showCopyError(const ManagerContext &context, const std::string &from, const std::string &to, int error) {
+    const std::string message = context.text(TextId::ErrorCopyingTo, {from, to});
+    context.showError(error != 0 ? withReason(context.language(), message, error, TextId::FailureReason)
+                                 : message);
 }
 
 } // namespace
@@ -65,8 +75,9 @@ void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int proje
         const std::string path = tablePath(catalogue, jobCode, name);
         if (!fs.fileExists(path)) {
             const std::string templatePath = dataTableTemplatePath(catalogue, form);
+            errno = 0;
             if (!ensureDataTable(catalogue, form.keyword, templatePath, jobCode, projectNumber))
-                catalogue.context().showError(TextId::ErrorCopyingTo, {templatePath, path});
+                showCopyError(catalogue.context(), templatePath, path, errno);
         }
         const Image image = fs.fileExists(path) ? form.image : Image::MissingFile;
         const std::string text = catalogue.context().text(form.nodeText, {name});

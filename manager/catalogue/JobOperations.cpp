@@ -6,7 +6,10 @@
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/JobDialogModel.h"
 #include "manager/catalogue/OperationSupport.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
+
+#include <cerrno>
 
 namespace manager {
 
@@ -42,7 +45,11 @@ bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, DialogMode mode) {
     if (!cat.checkNamePart(*code)) return false;
 
     if (const auto failed = createJobTables(cat, *code)) {
-        cat.context().showError(TextId::CannotCopyFromTo, {failed->from, failed->to});
+        if (!failed->told)
+            cat.context().showError(
+                withReason(cat.context().language(),
+                           cat.context().text(TextId::CannotCopyFromTo, {failed->from, failed->to}), errno,
+                           TextId::FailureReason));
         return false;
     }
 

@@ -7,6 +7,9 @@
 #include "platform/TextCase.h"
 #include "platform/TextTrim.h"
 
+#include <cerrno>
+#include <vector>
+
 namespace manager {
 
 void splitIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout) {
@@ -47,17 +50,27 @@ NodeId findJobWithCode(const Catalogue &catalogue, std::string_view code) {
 
 std::optional<FailedCopy> createJobTables(Catalogue &catalogue, std::string_view jobCode) {
     const platform::Fs &fs = catalogue.context().fs();
-    catalogue.createFolder(catalogue.workingJobFolder(jobCode));
-    catalogue.createFolder(catalogue.jobFolder(jobCode));
+    for (const std::string &folder : {catalogue.workingJobFolder(jobCode), catalogue.jobFolder(jobCode)})
+        if (!catalogue.createFolder(folder)) return FailedCopy{{}, folder, true};
     const std::pair<std::string, std::string> copies[] = {
         {catalogue.templatePath("_pr_stru"), catalogue.projectListPath(jobCode)},
         {catalogue.templatePath("_do_stru"), catalogue.documentListPath(jobCode)},
     };
+    std::vector<std::string> made;
     for (const auto &[from, to] : copies) {
         // A table left in the folder (by a job removed from the list without
         // its files) still holds that job's projects and documents: keep it.
         if (fs.exists(to)) continue;
-        if (!fs.copyFile(from, to)) return FailedCopy{from, to};
+        if (fs.copyFile(from, to)) {
+            made.push_back(to);
+            continue;
+        }
+        // Half a job's tables would make it look created on the next try.
+        const int error = errno;
+        for (const std::string &path : made)
+            fs.removeFile(path);
+        errno = error;
+        return FailedCopy{from, to};
     }
     return std::nullopt;
 }

@@ -26,9 +26,11 @@ NodeId findJobWithCode(const Catalogue &catalogue, std::string_view code);
 // Creates the job's two folders (kept when they exist) and copies each
 // missing table of the job (project list, document list) from its template;
 // an existing table is kept. Returns the failed copy's source and target,
-// nullopt when both tables are there.
+// nullopt when both tables are there. After a failure no table made by this
+// call is left. A folder that cannot be made is told at once (`told`).
 struct FailedCopy {
     std::string from, to;
+    bool told = false;
 };
 std::optional<FailedCopy> createJobTables(Catalogue &catalogue, std::string_view jobCode);
 

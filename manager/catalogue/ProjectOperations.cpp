@@ -30,7 +30,8 @@ void offerToCreateJobTables(Catalogue &cat, NodeId jobNode, const std::string &c
     const ManagerContext &context = cat.context();
     if (!context.askYesNo(TextId::CreateProjectAndDocumentLists)) return;
     if (const auto failed = createJobTables(cat, code)) {
-        context.showError(TextId::FileOpenFailed, {failed->from}, platform::MessageIcon::Stop);
+        if (!failed->told)
+            context.showError(TextId::FileOpenFailed, {failed->from}, platform::MessageIcon::Stop);
         return;
     }
     // Loaded projects stay as they are; an unloaded job gets the placeholder

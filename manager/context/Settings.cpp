@@ -102,11 +102,13 @@ bool writeSettings(platform::Profile &profile, const Settings &s) {
         {"PathWorking", &s.pathWorking}, {"PathTmp", &s.pathTmp},
         {"PathArchiv", &s.pathArchiv},   {"PathCalc", &s.pathCalc},
     };
+    // One write of the store: a failure leaves every setting as it was.
+    profile.beginBatch();
     bool ok = true;
     for (const auto &[key, value] : textsBeforeSwitch) ok = profile.writeText(kSection, key, *value) && ok;
     ok = profile.writeInt(kSection, "ArProfese", s.arProfese) && ok;
     ok = profile.writeText(kSection, "PathProjectf", s.pathProjectf) && ok;
-    return ok;
+    return profile.endBatch() && ok;
 }
 
 bool isInUnusableFolder(const Settings &settings, const std::string &path) {

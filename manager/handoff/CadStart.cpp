@@ -5,9 +5,11 @@
 #include "manager/handoff/PathPattern.h"
 #include "manager/handoff/RecordHandoff.h"
 #include "manager/handoff/TemplateCompiler.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
 #include <array>
+#include <cerrno>
 
 namespace manager {
 
@@ -68,6 +70,19 @@ public:
 
     void written(const std::string &path) { result_.writtenFiles.push_back(path); }
 
+    // A hand-off file that could not be written would leave the add-on
+    // reading the previous document's: the user is told and nothing starts.
+    bool handedOff(bool succeeded, const std::string &path) {
+        if (succeeded) {
+            written(path);
+            return true;
+        }
+        const int error = errno;
+        const std::string message = text(TextId::FileOpenFailedInMode, {path, "w"});
+        context_.showError(withReason(context_.language(), message, error), platform::MessageIcon::Stop);
+        return false;
+    }
+
     std::string menuPath(MenuPattern pattern, const std::vector<std::string> &texts) const {
         return formatPathPattern(context_.language().menuPattern(pattern), texts);
     }
@@ -120,26 +135,35 @@ CadStartPreparation prepareCadStart(const ManagerContext &context, const RecordL
         return result;
     }
 
+    // The command aliases, when the installation has them.
     const std::string aliases = Fs::join(Fs::join(s.pathWorking, document.jobCode), "acad.pgp");
-    if (context.fs().copyFile(Fs::join(Fs::join(s.pathMain, "all"), "aall.pgp"), aliases))
+    const std::string aliasSource = Fs::join(Fs::join(s.pathMain, "all"), "aall.pgp");
+    if (context.fs().copyFile(aliasSource, aliases)) {
         run.written(aliases);
+    } else if (context.fs().fileExists(aliasSource)) {
+        const int error = errno;
+        context.showError(withReason(context.language(),
+                                     context.text(TextId::CannotCopyFromTo, {aliasSource, aliases}), error,
+                                     TextId::FailureReason));
+        return result;
+    }
 
-    // A hand-off file that cannot be written does not stop the start.
-    if (writeJobHandoff(context.dbf(), context.fs(), s.pathTmp, layouts.job, document.jobRecord)) {
-        run.written(Fs::join(s.pathTmp, "eqn_pr1.ini"));
-    }
-    if (writeProjectHandoff(context.dbf(), context.fs(), s.pathTmp, layouts.project,
-                            document.projectRecord)) {
-        run.written(Fs::join(s.pathTmp, "eqn_pr2.ini"));
-    }
-    if (writeDocumentHandoff(context.dbf(), context.fs(), s.pathTmp, layouts.document,
-                             document.documentRecord)) {
-        run.written(Fs::join(s.pathTmp, "eqn_pr3.ini"));
+    const dbf::Dbf &dbf = context.dbf();
+    if (!run.handedOff(writeJobHandoff(dbf, context.fs(), s.pathTmp, layouts.job, document.jobRecord),
+                       Fs::join(s.pathTmp, "eqn_pr1.ini")) ||
+        !run.handedOff(
+            writeProjectHandoff(dbf, context.fs(), s.pathTmp, layouts.project, document.projectRecord),
+            Fs::join(s.pathTmp, "eqn_pr2.ini")) ||
+        !run.handedOff(
+            writeDocumentHandoff(dbf, context.fs(), s.pathTmp, layouts.document, document.documentRecord),
+            Fs::join(s.pathTmp, "eqn_pr3.ini"))) {
+        return result;
     }
 
     result.request = cadLaunchRequest(s, documentPath);
     const std::string launcherIni = Fs::join(s.pathTmp, "KolbinIniFile.ini");
-    if (writeLauncherIni(context.fs(), s, launcherIni, kind.module)) run.written(launcherIni);
+    if (!run.handedOff(writeLauncherIni(context.fs(), s, launcherIni, kind.module), launcherIni))
+        return result;
     result.ready = true;
     return result;
 }

@@ -1,9 +1,12 @@
 #include "manager/handoff/ProgramStart.h"
 
 #include "manager/handoff/RecordHandoff.h"
+#include "manager/lang/SystemReason.h"
 #include "platform/GridoIni.h"
 #include "platform/IniFile.h"
 #include "platform/TextCase.h"
+
+#include <cerrno>
 
 namespace manager {
 
@@ -17,6 +20,14 @@ platform::LaunchRequest requestFor(const std::string &program, const std::string
     request.program = program;
     request.arguments.push_back(path);
     return request;
+}
+
+// A hand-off file that could not be written, told as the library's open
+// failure with the system's reason.
+void showWriteFailure(const ManagerContext &context, const std::string &path, int error) {
+    const std::string message = context.text(TextId::FileOpenFailedInMode, {path, "w"});
+    context.showError(error != 0 ? withReason(context.language(), message, error) : message,
+                      platform::MessageIcon::Stop);
 }
 
 } // namespace
@@ -45,16 +56,16 @@ std::string gridoIniPath(const std::string &windowsFolder) {
 }
 
 bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const std::string &windowsFolder,
-                        DataTableRole role) {
+                        DataTableRole role, int *error) {
     // The folder is made at start-up; it is made again should it have gone since.
     fs.createFolder(windowsFolder);
     const std::string path = gridoIniPath(windowsFolder);
     const char *menu = role == DataTableRole::DeviceLegend ? "_ap_stru.mnu" : "_bo_stru.mnu";
-    const bool data = platform::IniFile::writeValue(fs, path, GridoIni::kSection, GridoIni::kFileData,
-                                                    Fs::join(settings.pathData, "iqn_data.dbf"));
-    const bool help = platform::IniFile::writeValue(fs, path, GridoIni::kSection, GridoIni::kFileHelp,
-                                                    Fs::join(settings.structureFolder, menu));
-    return data && help;
+    // Both keys in one write: never a list of one table with the menu of another.
+    return platform::IniFile::writeValues(fs, path, GridoIni::kSection,
+                                          {{GridoIni::kFileData, Fs::join(settings.pathData, "iqn_data.dbf")},
+                                           {GridoIni::kFileHelp, Fs::join(settings.structureFolder, menu)}},
+                                          error);
 }
 
 bool startReportingFailure(const ManagerContext &context, const platform::LaunchRequest &request,
@@ -78,8 +89,14 @@ bool startDocumentProgram(const ManagerContext &context, std::string_view progra
     if (name == "palko")
         return startReportingFailure(context, calculationRequest(context.settings(), documentPath));
     if (name == "excel") {
-        // The add-on in the workbook reads the records; they go first.
-        writeRecordHandoffs(context.dbf(), context.fs(), context.settings().pathTmp, layouts, document);
+        // The add-on in the workbook reads the records; they go first, and
+        // without them the workbook would show another document's.
+        std::string failed;
+        if (!writeRecordHandoffs(context.dbf(), context.fs(), context.settings().pathTmp, layouts, document,
+                                 &failed)) {
+            showWriteFailure(context, failed, errno);
+            return false;
+        }
         return startReportingFailure(context, excelRequest(context.settings(), documentPath), true);
     }
     return false;
@@ -87,7 +104,11 @@ bool startDocumentProgram(const ManagerContext &context, std::string_view progra
 
 void startTableEditorForDataTable(const ManagerContext &context, const std::string &tablePath,
                                   DataTableRole role) {
-    writeGridoSettings(context.fs(), context.settings(), context.windowsFolder(), role);
+    // Without them the editor would offer another table's menus: the user
+    // is told, and the table opens all the same.
+    int error = 0;
+    if (!writeGridoSettings(context.fs(), context.settings(), context.windowsFolder(), role, &error))
+        showWriteFailure(context, gridoIniPath(context.windowsFolder()), error);
     context.launcher().start(tableEditorRequest(context.settings(), tablePath, context.codePage()));
 }
 

@@ -32,9 +32,10 @@ std::string gridoIniPath(const std::string &windowsFolder);
 // Writes FileData (data folder/iqn_data.dbf) and FileHelp (structure
 // folder/_ap_stru.mnu for the device legend, _bo_stru.mnu otherwise) into
 // section "grido" of the table editor's settings file, keeping its other
-// keys. False when the file could not be written.
+// keys. Both keys are written in one rewrite. False when the file could not
+// be written, the reason in `error`.
 bool writeGridoSettings(const platform::Fs &fs, const Settings &settings, const std::string &windowsFolder,
-                        DataTableRole role);
+                        DataTableRole role, int *error = nullptr);
 
 // Starts a program; when it does not start, shows its command line in an
 // error box and returns false. The command line is shown the way the

@@ -53,11 +53,18 @@ bool writeDocumentHandoff(const dbf::Dbf &dbf, const platform::Fs &fs, const std
 }
 
 bool writeRecordHandoffs(const dbf::Dbf &dbf, const platform::Fs &fs, const std::string &tmpFolder,
-                         const RecordLayouts &layouts, const DocumentContext &context) {
-    const bool job = writeJobHandoff(dbf, fs, tmpFolder, layouts.job, context.jobRecord);
-    const bool project = writeProjectHandoff(dbf, fs, tmpFolder, layouts.project, context.projectRecord);
-    const bool document = writeDocumentHandoff(dbf, fs, tmpFolder, layouts.document, context.documentRecord);
-    return job && project && document;
+                         const RecordLayouts &layouts, const DocumentContext &context,
+                         std::string *failedPath) {
+    const auto failed = [&](const char *name) {
+        if (failedPath) *failedPath = platform::Fs::join(tmpFolder, name);
+        return false;
+    };
+    if (!writeJobHandoff(dbf, fs, tmpFolder, layouts.job, context.jobRecord)) return failed("eqn_pr1.ini");
+    if (!writeProjectHandoff(dbf, fs, tmpFolder, layouts.project, context.projectRecord))
+        return failed("eqn_pr2.ini");
+    if (!writeDocumentHandoff(dbf, fs, tmpFolder, layouts.document, context.documentRecord))
+        return failed("eqn_pr3.ini");
+    return true;
 }
 
 } // namespace manager

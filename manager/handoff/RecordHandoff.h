@@ -34,8 +34,11 @@ bool writeProjectHandoff(const dbf::Dbf &dbf, const platform::Fs &fs, const std:
 bool writeDocumentHandoff(const dbf::Dbf &dbf, const platform::Fs &fs, const std::string &tmpFolder,
                           const dbf::DbfTable &documentLayout, std::string_view documentRecord);
 
-// The three files in the order job, project, document; true when all were written.
+// The three files in the order job, project, document; true when all were
+// written. The first that fails ends it, its path in `failedPath` and the
+// reason in errno.
 bool writeRecordHandoffs(const dbf::Dbf &dbf, const platform::Fs &fs, const std::string &tmpFolder,
-                         const RecordLayouts &layouts, const DocumentContext &context);
+                         const RecordLayouts &layouts, const DocumentContext &context,
+                         std::string *failedPath = nullptr);
 
 } // namespace manager

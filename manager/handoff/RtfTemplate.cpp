@@ -1,6 +1,7 @@
 #include "manager/handoff/RtfTemplate.h"
 
 #include "manager/handoff/TextMode.h"
+#include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 #include "platform/SafeFile.h"
 #include "platform/TextCase.h"
@@ -96,7 +97,13 @@ bool fillRtfTemplate(const ManagerContext &context, const std::string &prototype
             }
         }
     }
-    return platform::writeFileSafely(targetPath, toTextModeBytes(out), cp);
+    int error = 0;
+    if (platform::writeFileSafely(targetPath, toTextModeBytes(out), cp, &error)) return true;
+    // The report could not be written (a full disk): told with the reason.
+    context.showError(
+        withReason(context.language(), context.text(TextId::FileOpenFailedInMode, {targetPath, "w"}), error),
+        platform::MessageIcon::Stop);
+    return false;
 }
 
 } // namespace manager

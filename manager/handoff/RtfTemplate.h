@@ -26,10 +26,11 @@ struct RtfRecords {
 // kind ("\par 1.\tab name \tab V101"), and drops the rest of its piece.
 // Line ends come out as CR LF, all other bytes unchanged.
 //
-// False without a message of its own when the prototype, the target or the
-// document list (the library reports a broken header) cannot be used; the
-// target is then not created, so the next opening offers to create the
-// report again.
+// False when the prototype, the target or the document list cannot be used:
+// without a message of its own for the prototype and the list (the library
+// reports a broken header), with the library's open failure and the
+// system's reason for a target that cannot be written. The target is then
+// not created, so the next opening offers to create the report again.
 bool fillRtfTemplate(const ManagerContext &context, const std::string &prototypePath,
                      const std::string &targetPath, const std::string &documentListPath,
                      const RtfRecords &records);

@@ -233,6 +233,18 @@ enum class TextId {
     SettingsWriteFailed,        // "%1": the settings file
     ProgramFolderNotInCodePage, // "%1": the program folder as the system names it
     IdleStatusText,
+    WriteFailedBecause, // "%s": the system's reason (a Reason... text)
+    FailureReason,      // "%s": the system's reason
+    FilesNotDeleted,    // "%s": the files, one per line
+    FolderNotCreated,   // "%s": the folder
+    ReasonNoSpace,
+    ReasonQuota,
+    ReasonTooLarge,
+    ReasonInputOutput,
+    ReasonAccess,
+    ReasonReadOnly,
+    ReasonBusy,
+    ReasonMissing,
 
     // Texts that both builds show in Czech.
     FileOpenFailed,

@@ -226,6 +226,18 @@ constexpr TextEntry kCzechTexts[] = {
      "Výchozí složky pod ní proto nelze použít a program v ní nic nevytvoří. Přesuňte program do složky "
      "bez takových znaků, nebo nastavte složky v nastavení (Nástroje - Nastavení systému)."},
     {TextId::IdleStatusText, "TresslaRuvane - AutoCAD 2000,2000i,2002,2004, BricsCad V 5"},
+    {TextId::WriteFailedBecause, "Zápis se nezdařil: %s."},
+    {TextId::FailureReason, "Důvod: %s."},
+    {TextId::FilesNotDeleted, "Tyto soubory nelze smazat:\n%s"},
+    {TextId::FolderNotCreated, "Složku %s nelze vytvořit !"},
+    {TextId::ReasonNoSpace, "na disku není dost místa"},
+    {TextId::ReasonQuota, "je vyčerpána disková kvóta"},
+    {TextId::ReasonTooLarge, "soubor by byl větší, než systém dovoluje"},
+    {TextId::ReasonInputOutput, "chyba čtení nebo zápisu na disku"},
+    {TextId::ReasonAccess, "přístup byl odepřen"},
+    {TextId::ReasonReadOnly, "disk je jen pro čtení"},
+    {TextId::ReasonBusy, "soubor je používán"},
+    {TextId::ReasonMissing, "soubor nebo složka neexistuje"},
 
     {TextId::FileOpenFailed, "\nSoubor %s nelze otevřít !"},
     {TextId::FileOpenFailedInMode, "\nSoubor %s nelze otevřít v režimu %s !"},

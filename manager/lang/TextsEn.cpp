@@ -230,6 +230,18 @@ constexpr TextEntry kEnglishTexts[] = {
      "program to a folder without such characters, or set the folders in the settings (Tools - Setting "
      "system)."},
     {TextId::IdleStatusText, "TresslaRuvane - AutoCAD 2000,2000i,2002,2004, BricsCad V 5"},
+    {TextId::WriteFailedBecause, "Writing failed: %s."},
+    {TextId::FailureReason, "Reason: %s."},
+    {TextId::FilesNotDeleted, "These files cannot be deleted:\n%s"},
+    {TextId::FolderNotCreated, "The folder %s cannot be created !"},
+    {TextId::ReasonNoSpace, "there is not enough space on the disk"},
+    {TextId::ReasonQuota, "the disk quota is used up"},
+    {TextId::ReasonTooLarge, "the file would be larger than the system allows"},
+    {TextId::ReasonInputOutput, "a read or write error of the disk"},
+    {TextId::ReasonAccess, "access was denied"},
+    {TextId::ReasonReadOnly, "the disk is read-only"},
+    {TextId::ReasonBusy, "the file is in use"},
+    {TextId::ReasonMissing, "the file or folder does not exist"},
 
     // These stay Czech in the English build.
     {TextId::FileOpenFailed, "\nSoubor %s nelze otevřít !"},

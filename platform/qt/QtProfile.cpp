@@ -2,10 +2,11 @@
 
 #include "QtCodePage.h"
 
-#include <QDir>
+#include "platform/Fs.h"
+#include "platform/SafeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
 
@@ -115,7 +116,8 @@ bool QtProfile::store(const QString &section, const QString &key, const QString 
     if (value.contains('\n') || value.contains('\r') || key.contains('=') || key.trimmed().isEmpty())
         return false;
     bool crlf = false;
-    QStringList lines = readLines(&crlf);
+    QStringList lines = batch_ ? batch_->lines : readLines(&crlf);
+    if (batch_) crlf = batch_->crlf;
     const Place place = find(lines, section, key);
     if (place.entry >= 0) {
         lines[place.entry] = lines[place.entry].left(place.valueStart) + value;
@@ -124,13 +126,34 @@ bool QtProfile::store(const QString &section, const QString &key, const QString 
     } else {
         lines << '[' + section + ']' << key + '=' + value;
     }
+    if (batch_) {
+        batch_->lines = lines;
+        return true;
+    }
+    return writeLines(lines, crlf);
+}
 
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+// Through the safe-write helper: a failed write leaves the file as it was.
+bool QtProfile::writeLines(const QStringList &lines, bool crlf) const {
+    if (!Fs::createNativeFolder(QFile::encodeName(QFileInfo(path_).absolutePath()).toStdString()))
+        return false;
     const QString lineEnd = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    file.write((lines.join(lineEnd) + lineEnd).toUtf8());
-    return file.commit();
+    const QByteArray bytes = (lines.join(lineEnd) + lineEnd).toUtf8();
+    SafeFile file(std::filesystem::path(QFile::encodeName(path_).toStdString()));
+    return file.write(std::string_view(bytes.constData(), std::size_t(bytes.size()))) && file.commit();
+}
+
+void QtProfile::beginBatch() {
+    Batch batch;
+    batch.lines = readLines(&batch.crlf);
+    batch_ = std::move(batch);
+}
+
+bool QtProfile::endBatch() {
+    if (!batch_) return true;
+    const Batch batch = std::move(*batch_);
+    batch_.reset();
+    return writeLines(batch.lines, batch.crlf);
 }
 
 bool QtProfile::writeText(const std::string &section, const std::string &key, const std::string &value) {

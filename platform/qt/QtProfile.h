@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace platform {
 
 // The project manager's settings file, on Linux
@@ -50,15 +52,26 @@ public:
     bool writeInt(const std::string &section, const std::string &key, int value) override;
     // The file's path in the program's code page.
     std::string location() const override;
+    // Between the two, writes change the file's text in memory only; the
+    // file is written once, by endBatch().
+    void beginBatch() override;
+    bool endBatch() override;
 
 private:
     QtProfile(CodePage cp, QString path, bool) : cp_(cp), path_(std::move(path)) {}
 
     QStringList readLines(bool *crlf = nullptr) const;
     bool store(const QString &section, const QString &key, const QString &value);
+    bool writeLines(const QStringList &lines, bool crlf) const;
+
+    struct Batch {
+        QStringList lines;
+        bool crlf = false;
+    };
 
     CodePage cp_;
     QString path_;
+    std::optional<Batch> batch_;
 };
 
 } // namespace platform

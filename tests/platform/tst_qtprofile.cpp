@@ -1,5 +1,7 @@
 #include "platform/qt/QtProfile.h"
+#include "platform/testing/FaultPlan.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -148,6 +150,25 @@ private slots:
         QtProfile profile =
             QtProfile::atPath(CodePage::Windows1250, folder_->filePath("blocked/TresslaRuvane.conf"));
         QVERIFY(!profile.writeText("Main", "User", "x"));
+    }
+
+    // The writes of a batch reach the file in one rewrite: a failure of it
+    // leaves every value as it was, and the batch reports it.
+    void aBatchIsWrittenWholeOrNotAtAll() {
+        const QString path = folder_->filePath("batch.conf");
+        writeFileBytes(path, "; mine\n[Main]\nUser=Novak\n");
+        QtProfile profile = QtProfile::atPath(CodePage::Windows1250, path);
+        for (const bool failing : {true, false}) {
+            std::optional<platform::FaultPlan> plan;
+            if (failing) plan.emplace(platform::FsCall::Flush, 1);
+            profile.beginBatch();
+            QVERIFY(profile.writeText("Main", "User", "Dvorak"));
+            QVERIFY(profile.writeInt("Main", "ArProfese", 3));
+            QCOMPARE(fileBytes(path), QByteArray("; mine\n[Main]\nUser=Novak\n"));
+            QCOMPARE(profile.endBatch(), !failing);
+        }
+        QCOMPARE(fileBytes(path), QByteArray("; mine\n[Main]\nUser=Dvorak\nArProfese=3\n"));
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"batch.conf"});
     }
 
 private:

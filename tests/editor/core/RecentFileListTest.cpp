@@ -3,8 +3,14 @@
 #include "EditorTestSupport.h"
 
 #include "editor/core/RecentFileList.h"
+#include "platform/testing/FaultPlan.h"
+#include "platform/testing/FaultSweep.h"
+#include "platform/testing/ScriptedUi.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
 
 using editor::RecentFileList;
 
@@ -49,4 +55,39 @@ TEST(RecentFileList, RemovesAFileAndRereadsTheList) {
     EXPECT_EQ(list.files(), expected);
     // The freed place is written empty, so no stale entry comes back.
     EXPECT_EQ(reread(ini), expected);
+}
+
+// Every failure of the write keeps "Grido.ini" as it was and is told; a
+// second failure in the same run is not told again.
+TEST(RecentFileList, AFailedWriteIsToldOnceAndKeepsTheFile) {
+    platform::WriteOperation operation;
+    operation.name = "Grido.ini: the recent-file list";
+    operation.prepare = [](const std::filesystem::path &root) {
+        const std::string ini = (root / "Grido.ini").string();
+        editortest::writeFile(ini, "; by hand\r\n[grido]\r\nPointsLeft=70\r\n");
+        auto ui = std::make_shared<platform::ScriptedUi>();
+        auto list = std::make_shared<RecentFileList>(ini, platform::CodePage::Windows1250);
+        list->tellFailuresTo(*ui);
+        return [ui, list] {
+            platform::OperationOutcome outcome;
+            outcome.succeeded = list->add("/d/a.dbf");
+            for (const auto &message : ui->messages())
+                outcome.told.push_back(message.text);
+            return outcome;
+        };
+    };
+    const platform::SweepReport report = platform::sweepWriteFailures(operation);
+    EXPECT_EQ(report.faults, std::vector<std::string>{});
+    std::cout << platform::describe(operation.name, report) << std::endl;
+
+    editortest::TempDir dir;
+    platform::ScriptedUi ui;
+    RecentFileList list(dir.file("Grido.ini"), platform::CodePage::Windows1250);
+    list.tellFailuresTo(ui);
+    for (const char *path : {"/d/a.dbf", "/d/b.dbf"}) {
+        platform::FaultPlan plan(platform::FsCall::Create, 1);
+        EXPECT_FALSE(list.add(path));
+    }
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(list.add("/d/c.dbf"));
 }

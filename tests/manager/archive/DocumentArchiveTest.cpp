@@ -73,10 +73,13 @@ TEST_F(DocumentArchive, MoveDeletesTheWorkingCopyOnlyWhenTheUserAgrees) {
 TEST_F(DocumentArchive, MoveKeepsACompanionWhoseCopyFailed) {
     fs::create_directories(path("Archiv/A12/A12I101.out"));
     ui_.queueAnswer(Answer::Yes);
-    EXPECT_TRUE(archiveMove(*catalogue_, documentNode("A12I101.Dwg")));
+    // The document moves; the failed companion is told and not reported as moved.
+    EXPECT_FALSE(archiveMove(*catalogue_, documentNode("A12I101.Dwg")));
     EXPECT_FALSE(fs::exists(path("Working/A12/A12I101.Dwg")));
     EXPECT_FALSE(fs::exists(path("Working/A12/A12I101.had")));
     EXPECT_EQ(readBytes(path("Working/A12/A12I101.out")), "output 101");
+    ASSERT_EQ(ui_.messages().size(), 2u); // the copy failure, then the question
+    EXPECT_NE(ui_.messages()[0].text.find("A12I101.out"), std::string::npos);
 }
 
 TEST_F(DocumentArchive, MovingADataTableKeepsItsImage) {

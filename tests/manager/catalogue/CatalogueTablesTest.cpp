@@ -127,8 +127,10 @@ TEST_F(CatalogueTables, ExistingDataTablesAreKeptAndAFailedCopyIsReported) {
     const NodeId heating = project(loadA12(), 0);
     EXPECT_EQ(readBytes(path("Project/A12/A12_a001.dbf")), "own table");
     ASSERT_EQ(ui_.messages().size(), 1u);
-    EXPECT_EQ(ui_.messages()[0].text, cp("Chyba při kopírování ") + (root_ / "Stru/_mi_stru.Cz.dbf").string() +
-                                          " do " + (root_ / "Project/A12/A12_m001.dbf").string() + " !");
+    EXPECT_EQ(ui_.messages()[0].text, cp("Chyba při kopírování ") +
+                                          (root_ / "Stru/_mi_stru.Cz.dbf").string() + " do " +
+                                          (root_ / "Project/A12/A12_m001.dbf").string() +
+                                          cp(" !\nDůvod: soubor nebo složka neexistuje."));
     EXPECT_EQ(ui_.messages()[0].title, "DBF_UTIL chyba:");
     EXPECT_EQ(childImages(heating)[2], Image::MissingFile);
     EXPECT_EQ(childCodes(heating)[2], -2);
@@ -213,8 +215,11 @@ TEST_F(CatalogueTables, AFailedRewriteLeavesTheOldTableByteIdentical) {
         EXPECT_FALSE(written);
         EXPECT_EQ(readBytes(path(file)), before);
         ASSERT_EQ(ui_.messages().size(), 1u);
+        // The reason tells that the writing, not the opening, failed.
         EXPECT_EQ(ui_.messages()[0].text,
-                  "\nSoubor " + path(file).string() + " nelze otev\xF8\xEDt v re\x9Eimu w+b !");
+                  "\nSoubor " + path(file).string() +
+                      " nelze otev\xF8\xEDt v re\x9Eimu w+b !\nZ\xE1pis se nezda\xF8il: "
+                      "soubor by byl v\xECt\x9A\xED, ne\x9E syst\xE9m dovoluje.");
     }
     // Nothing but the tables is left in the job folder (no temporary files).
     for (const auto &entry : fs::directory_iterator(path("Project/A12")))

@@ -128,9 +128,13 @@ TEST_F(JobOperations, AFailedTemplateCopyAddsNoJob) {
     EXPECT_FALSE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
     const std::string from = (root_ / "Stru/_do_stru.Cz.dbf").string();
     const std::string to = (root_ / "Project/A12/A12_doc.dbf").string();
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{cp("Nelze kopírovat ") + from + " do " + to + " !"}));
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{cp("Nelze kopírovat ") + from + " do " + to +
+                                                        cp(" !\nDůvod: soubor nebo složka neexistuje.")}));
     EXPECT_TRUE(tree().children(jobsRoot()).empty());
     EXPECT_EQ(readBytes(path("Project/_project.dbf")), jobListBefore_);
+    // The project list made before the failure goes again: a half-made job
+    // would look created on the next try.
+    EXPECT_FALSE(fs::exists(path("Project/A12/A12_proj.dbf")));
 }
 
 TEST_F(JobOperations, TablesLeftInTheJobsFolderAreKept) {

@@ -3,6 +3,7 @@
 #include "manager/handoff/CommandArguments.h"
 
 #include "HandoffFixture.h"
+#include "platform/testing/FaultPlan.h"
 #include "platform/testing/RecordingLauncher.h"
 
 namespace {
@@ -161,6 +162,35 @@ TEST_F(CadStartFixture, FailuresStopBeforeAnythingStarts) {
             EXPECT_EQ(ui_.messages()[i].text, c.messages[i]) << c.what;
             EXPECT_EQ(ui_.messages()[i].title, "DBF_UTIL chyba:") << c.what;
         }
+    }
+}
+
+// A record hand-off file or the launcher's INI file that cannot be written
+// would leave the add-on reading the previous document's: told with the
+// reason, and nothing starts.
+TEST_F(CadStartFixture, AHandOffFileThatCannotBeWrittenStopsTheStart) {
+    installMenus();
+    // The last four files put in place (renamed over their old ones) are
+    // eqn_pr1.ini, eqn_pr2.ini, eqn_pr3.ini and KolbinIniFile.ini.
+    const std::string t = path("Suite/Tmp");
+    const char *names[] = {"eqn_pr1.ini", "eqn_pr2.ini", "eqn_pr3.ini", "KolbinIniFile.ini"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(names[i]);
+        ui_.clearRecords();
+        platform::FaultPlan counting;
+        ASSERT_TRUE(prepare().ready);
+        const int rename = counting.calls(platform::FsCall::Rename) - 3 + i;
+        manager::CadStartPreparation result;
+        {
+            platform::FaultPlan plan(platform::FsCall::Rename, rename);
+            result = prepare();
+        }
+        EXPECT_FALSE(result.ready);
+        ASSERT_EQ(ui_.messages().size(), 1u);
+        EXPECT_EQ(ui_.messages()[0].text,
+                  "\nSoubor " + t + "/" + names[i] +
+                      " nelze otev\xf8\xedt v re\x9eimu w !\nZ\xe1pis se nezda\xf8il: "
+                      "p\xf8\xedstup byl odep\xf8\x65n.");
     }
 }
 
