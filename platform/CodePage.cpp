@@ -116,6 +116,14 @@ const char *codePageName(CodePage cp) {
     return cp == CodePage::Windows1250 ? "windows-1250" : "windows-1252";
 }
 
+void appendUtf8(std::string &out, std::string_view bytes, CodePage cp) {
+    const CodePageTables &t = tables(cp);
+    for (unsigned char c : bytes) {
+        if (c < 0x80) out.push_back(static_cast<char>(c));
+        else out += t.utf8[c];
+    }
+}
+
 std::string toUtf8(std::string_view bytes, CodePage cp) {
     const CodePageTables &t = tables(cp);
     std::string out;
@@ -149,6 +157,24 @@ std::string toCodePage(std::string_view utf8, CodePage cp) {
         }
     }
     return out;
+}
+
+bool appendExactCodePage(std::string &out, std::string_view utf8, CodePage cp) {
+    const CodePageTables &t = tables(cp);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            out.push_back(static_cast<char>(lead));
+            ++i;
+            continue;
+        }
+        const auto [cpoint, n] = nextCodePoint(utf8, i);
+        const auto hit = t.encode.find(cpoint);
+        if (hit == t.encode.end()) return false;
+        out.push_back(hit->second);
+        i += n;
+    }
+    return true;
 }
 
 bool isRepresentable(std::string_view utf8, CodePage cp) {

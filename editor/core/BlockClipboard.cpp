@@ -1,5 +1,6 @@
 #include "BlockClipboard.h"
 
+#include "ChangeScope.h"
 #include "NumberOverflows.h"
 #include "TableModel.h"
 #include "editor/lang/GridoTexts.h"
@@ -124,6 +125,7 @@ bool BlockClipboard::cut()
 {
     if (!model_.hasTable() || !writeFile())
         return false;
+    ChangeScope change(model_, texts::kChangeCut);
     model_.hideBlock();
     model_.observer().makeRowVisible(model_.blockStart());
     {
@@ -192,6 +194,7 @@ bool BlockClipboard::paste()
         pasted.push_back(std::move(values));
     }
 
+    ChangeScope change(model_, texts::kChangePaste);
     // The rows come before the current row, in file order.
     const int at = std::min(model_.currentRow(), model_.rowCount() + 1);
     model_.insertRows(at, pasted);

@@ -1,5 +1,6 @@
 #include "ColumnOperations.h"
 
+#include "ChangeScope.h"
 #include "Diacritics.h"
 #include "NumericPrefix.h"
 #include "TableModel.h"
@@ -26,6 +27,17 @@ std::string fixed(double number, int decimals)
     if (error != std::errc{})
         return std::isnan(number) ? "nan" : (number < 0 ? "-inf" : "inf");
     return std::string(digits, end);
+}
+
+std::string_view changeName(ColumnOperations::Arithmetic operation)
+{
+    switch (operation) {
+    case ColumnOperations::Arithmetic::Add: return texts::kChangeAdd;
+    case ColumnOperations::Arithmetic::Subtract: return texts::kChangeSubtract;
+    case ColumnOperations::Arithmetic::Multiply: return texts::kChangeMultiply;
+    case ColumnOperations::Arithmetic::Divide: return texts::kChangeDivide;
+    }
+    return texts::kChangeCell;
 }
 
 double apply(ColumnOperations::Arithmetic operation, double cell, double value)
@@ -65,6 +77,7 @@ bool ColumnOperations::recalculate(Arithmetic operation, int column, std::string
         return false;
     }
     platform::WaitCursor wait(ui_);
+    ChangeScope change(model_, changeName(operation));
     const dbf::DbfField &field = model_.field(column);
     const auto [first, last] = model_.blockRows();
     for (int row = first; row <= last; ++row) {
@@ -80,6 +93,7 @@ void ColumnOperations::fillConstant(int column, std::string_view value)
     if (!validColumn(column))
         return;
     platform::WaitCursor wait(ui_);
+    ChangeScope change(model_, texts::kChangeConstant);
     const std::string cell = TableModel::formatCell(value, model_.field(column));
     const auto [first, last] = model_.blockRows();
     for (int row = first; row <= last; ++row)
@@ -92,6 +106,7 @@ void ColumnOperations::number(int column, std::string_view value)
     if (!validColumn(column))
         return;
     platform::WaitCursor wait(ui_);
+    ChangeScope change(model_, texts::kChangeNumbering);
     const dbf::DbfField &field = model_.field(column);
     long long next = NumericPrefix::integer(value);
     const auto [first, last] = model_.blockRows();
@@ -104,6 +119,7 @@ void ColumnOperations::removeDiacritics(int column)
     if (!validColumn(column))
         return;
     platform::WaitCursor wait(ui_);
+    ChangeScope change(model_, texts::kChangeDiacritics);
     for (int row = 1; row <= model_.rowCount(); ++row) {
         const std::string_view text = model_.cellText(row, column);
         std::string plain = Diacritics::removed(text);

@@ -35,6 +35,10 @@ EditorDocument::LockClaim EditorDocument::claimLock(const std::string &tablePath
     // Reopening the table whose lock this editor holds.
     if (hasTable() && ownsLockFile_ && lockPath == lockPath_ && LockFile::exists(lockPath, cp_))
         return LockClaim::Own;
+    // Reloading a table opened despite another editor's lock: the user
+    // answered that question for this table already.
+    if (reloading_ && foreignLock_ && lockPath == lockPath_ && LockFile::exists(lockPath, cp_))
+        return LockClaim::Foreign;
 
     switch (LockFile::create(lockPath, cp_)) {
     case LockFile::Result::Created:
@@ -94,6 +98,8 @@ bool EditorDocument::load(const std::string &requestedPath, const TableCodePage 
     TableFile file(ui_, cp_);
     if (!file.read(path, layout, rows)) {
         if (createdLock) removeLock(lockPath);
+        // A cancelled load keeps the current table, as a declined one does.
+        lastLoadDeclined_ = file.cancelled();
         return false;
     }
 
@@ -109,6 +115,77 @@ bool EditorDocument::load(const std::string &requestedPath, const TableCodePage 
     const platform::CodePage tableCodePage = codePages.resolve(layout.languageDriver);
     model_.replaceTable(std::move(layout), std::move(rows), tableCodePage);
     model_.showCell();
+    rememberFileState();
+    return true;
+}
+
+void EditorDocument::rememberFileState()
+{
+    fileState_ = TableFingerprint::of(tablePath_, cp_);
+    reportedState_.reset();
+}
+
+bool EditorDocument::undo()
+{
+    // Typed text is the newest change: stored first, it is the one taken back.
+    model_.commitCell();
+    return history_.undo();
+}
+
+bool EditorDocument::redo()
+{
+    model_.commitCell();
+    return history_.redo();
+}
+
+EditorDocument::DiskCheck EditorDocument::checkFileOnDisk()
+{
+    if (!hasTable() || !fileState_)
+        return DiskCheck::Unchanged;
+    const std::optional<TableFingerprint> now = TableFingerprint::of(tablePath_, cp_);
+    // A file that is gone has nothing to reload; Save writes it again.
+    if (!now || *now == *fileState_ || (reportedState_ && *now == *reportedState_))
+        return DiskCheck::Unchanged;
+    reportedState_ = now;
+    if (isModified()) {
+        ui_.showMessage(std::string(texts::kQuestionTitle), texts::text(texts::kChangedOnDiskEdited, {tablePath_}),
+                        platform::MessageIcon::Exclamation);
+        return DiskCheck::Kept;
+    }
+    if (!ui_.askYesNo(std::string(texts::kQuestionTitle), texts::text(texts::kChangedOnDiskReload, {tablePath_})))
+        return DiskCheck::Kept;
+    TableCodePage same = codePages_;
+    same.chosen = model_.codePage();
+    reloading_ = true;
+    const bool reloaded = load(tablePath_, same);
+    reloading_ = false;
+    return reloaded ? DiskCheck::Reloaded : DiskCheck::Kept;
+}
+
+bool EditorDocument::mayOverwrite(bool &savedAs)
+{
+    savedAs = false;
+    const std::optional<TableFingerprint> now = TableFingerprint::of(tablePath_, cp_);
+    if (!now || !fileState_ || *now == *fileState_)
+        return true;
+    const std::optional<std::size_t> choice =
+        ui_.choose(std::string(texts::kQuestionTitle), texts::text(texts::kChangedOnDiskSave, {tablePath_}),
+                   {texts::text(texts::kOverwriteButton), texts::text(texts::kSaveAsButton),
+                    texts::text(texts::kCancelButton)});
+    if (choice == std::size_t{0})
+        return true;
+    if (choice == std::size_t{1})
+        savedAs = saveAsWithDialog();
+    return false;
+}
+
+bool EditorDocument::writeTable(const std::string &path)
+{
+    TableFile file(ui_, cp_);
+    if (!file.write(path, model_))
+        return false;
+    model_.clearEditorModified();
+    history_.markClean();
     return true;
 }
 
@@ -140,17 +217,19 @@ bool EditorDocument::save()
 {
     if (!hasTable() || foreignLock_)
         return true;
+    model_.commitCell();
+    bool savedAs = false;
+    if (!mayOverwrite(savedAs))
+        return savedAs;
     lockPath_ = LockFile::pathForTable(tablePath_, cp_);
     const LockFile::Result lock = LockFile::create(lockPath_, cp_);
     if (lock == LockFile::Result::Created)
         ownsLockFile_ = true;
     else if (lock == LockFile::Result::Failed)
         reportLockFailure(lockPath_);
-    model_.commitCell();
-    TableFile file(ui_, cp_);
-    if (!file.write(tablePath_, model_))
+    if (!writeTable(tablePath_))
         return false;
-    model_.clearEditorModified();
+    rememberFileState();
     return true;
 }
 
@@ -178,8 +257,7 @@ bool EditorDocument::saveAs(const std::string &requestedPath) {
     }
 
     model_.commitCell();
-    TableFile file(ui_, cp_);
-    if (!file.write(path, model_)) {
+    if (!writeTable(path)) {
         if (createdLock) removeLock(lockPath);
         return false;
     }
@@ -188,7 +266,7 @@ bool EditorDocument::saveAs(const std::string &requestedPath) {
     tablePath_ = path;
     lockPath_ = lockPath;
     foreignLock_ = false;
-    model_.clearEditorModified();
+    rememberFileState();
     return true;
 }
 
@@ -209,7 +287,8 @@ bool EditorDocument::canClose() {
 }
 
 bool EditorDocument::mayLeaveTable() {
-    if (!hasTable() || foreignLock_)
+    // Nothing to lose: the table is as its file (undo may have brought it back).
+    if (!hasTable() || foreignLock_ || !isModified())
         return true;
     switch (ui_.askYesNoCancel(std::string(texts::kQuestionTitle), texts::text(texts::kSaveQuestion))) {
     case platform::Answer::Yes:

@@ -1,5 +1,7 @@
 #include "GridCommands.h"
 
+#include "ChangeScope.h"
+#include "editor/lang/GridoTexts.h"
 #include "TableModel.h"
 
 #include <algorithm>
@@ -63,6 +65,7 @@ void GridCommands::nextRow()
     if (model_.currentRow() < model_.rowCount()) {
         model_.setCurrentCell(model_.currentRow() + 1, model_.currentColumn());
     } else {
+        ChangeScope change(model_, texts::kChangeNewRow);
         model_.insertEmptyRow(model_.rowCount() + 1);
         model_.setCurrentCell(model_.rowCount(), model_.currentColumn());
         model_.observer().makeRowVisible(model_.currentRow());
@@ -132,6 +135,7 @@ void GridCommands::insertRow()
     if (!model_.hasTable())
         return;
     model_.commitCell();
+    ChangeScope change(model_, texts::kChangeInsertRow);
     // The new row takes the current row's number; on an empty table it is row 1.
     const int row = std::min(model_.currentRow(), model_.rowCount() + 1);
     model_.insertEmptyRow(row);
@@ -147,6 +151,7 @@ void GridCommands::deleteRow()
     if (model_.rowCount() <= 1)
         return;
     model_.commitCell();
+    ChangeScope change(model_, texts::kChangeDeleteRow);
     model_.deleteRows(model_.currentRow(), 1);
     moveToRow(model_.currentRow());
     model_.showCell();

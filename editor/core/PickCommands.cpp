@@ -1,5 +1,6 @@
 #include "PickCommands.h"
 
+#include "ChangeScope.h"
 #include "EditorDialogs.h"
 #include "PickedFileName.h"
 #include "TableCodePage.h"
@@ -146,8 +147,10 @@ void PickCommands::referenceFile()
         referenceChosen_ = true;
     }
     PickedRow row;
-    if (pickFromReference(row))
+    if (pickFromReference(row)) {
+        ChangeScope change(model_, texts::kChangeReferenceFile);
         copyPickedRow(row);
+    }
     model_.showCell();
 }
 
@@ -191,6 +194,7 @@ void PickCommands::auxiliaryTable()
     if (!pickFromReference(row))
         return;
     const std::string first = row.values.empty() ? std::string() : row.values.front();
+    ChangeScope change(model_, texts::kChangeAuxiliaryTable);
     model_.setCellText(model_.currentRow(), model_.currentColumn(), std::to_string(integerValue(first)));
     model_.showCell();
 }
@@ -220,6 +224,7 @@ void PickCommands::databaseList()
         const std::optional<PickedRow> row = pickRow(referencePath_);
         if (row) {
             databaseChosen_ = true;
+            ChangeScope change(model_, texts::kChangeDatabaseList);
             copyPickedRow(*row);
             model_.showCell();
             return;

@@ -1,5 +1,9 @@
 #include "TableModel.h"
 
+#include "ChangeRecorder.h"
+#include "ColumnChanges.h"
+#include "PackedTexts.h"
+#include "RowChanges.h"
 #include "editor/lang/GridoTexts.h"
 
 #include "platform/TextTrim.h"
@@ -41,7 +45,10 @@ void TableModel::replaceTable(dbf::DbfTable layout, RowStore rows, platform::Cod
     hasTable_ = true;
     blockShown_ = false;
     editorVisible_ = true;
+    cellTyped_ = false;
     clampCurrentCell();
+    if (recorder_)
+        recorder_->tableReplaced();
     observer_->tableReset();
 }
 
@@ -62,8 +69,20 @@ void TableModel::setCellText(int row, int column, std::string_view text)
 {
     if (row < 1 || row > rowCount() || column < 1 || column > fieldCount())
         return;
+    const std::string_view old = rows_.cell(static_cast<std::size_t>(row - 1), column - 1);
+    if (old == text.substr(0, RowStore::kMaxCellBytes))
+        return;
+    if (recorder_)
+        recorder_->cellChanging(row, column, old);
     rows_.setCell(static_cast<std::size_t>(row - 1), column - 1, text);
     observer_->cellChanged(row, column);
+}
+
+void TableModel::storeCellText(int row, int column, std::string_view text)
+{
+    if (row < 1 || row > rowCount() || column < 1 || column > fieldCount())
+        return;
+    rows_.setCell(static_cast<std::size_t>(row - 1), column - 1, text);
 }
 
 void TableModel::insertEmptyRows(int row, int count)
@@ -73,6 +92,11 @@ void TableModel::insertEmptyRows(int row, int count)
     row = std::clamp(row, 1, rowCount() + 1);
     rows_.insertEmptyRows(static_cast<std::size_t>(row - 1), static_cast<std::size_t>(count));
     table_.recordCount = static_cast<std::uint32_t>(rows_.rowCount());
+    if (recorder_) {
+        const bool appended = row == rowCount() - count + 1;
+        recorder_->changed(std::make_unique<RowsInserted>(row, count, appended ? texts::kChangeNewRow
+                                                                               : texts::kChangeInsertRow));
+    }
     observer_->rowsInserted(row, count);
 }
 
@@ -85,6 +109,8 @@ void TableModel::insertRows(int row, const std::vector<std::vector<std::string>>
     for (std::size_t k = 0; k < rows.size(); ++k)
         rows_.setRow(static_cast<std::size_t>(row - 1) + k, rows[k]);
     table_.recordCount = static_cast<std::uint32_t>(rows_.rowCount());
+    if (recorder_)
+        recorder_->changed(std::make_unique<RowsInserted>(row, static_cast<int>(rows.size()), texts::kChangePaste));
     observer_->rowsInserted(row, static_cast<int>(rows.size()));
 }
 
@@ -93,9 +119,132 @@ void TableModel::deleteRows(int first, int count)
     if (first < 1 || first > rowCount() || count <= 0)
         return;
     count = std::min(count, rowCount() - first + 1);
-    rows_.eraseRows(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+    if (recorder_) {
+        std::vector<std::string> removed =
+            rows_.takeRows(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+        recorder_->changed(std::make_unique<RowsRemoved>(first, std::move(removed)));
+    } else {
+        rows_.eraseRows(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+    }
     table_.recordCount = static_cast<std::uint32_t>(rows_.rowCount());
     observer_->rowsRemoved(first, count);
+}
+
+void TableModel::permuteRows(int first, const std::vector<std::uint32_t> &order)
+{
+    if (first < 1 || order.empty() || order.size() > static_cast<std::size_t>(rowCount() - first + 1))
+        return;
+    rows_.permuteRows(static_cast<std::size_t>(first - 1), order);
+    if (recorder_)
+        recorder_->changed(std::make_unique<RowsPermuted>(first, order));
+    observer_->rowsChanged(first, static_cast<int>(order.size()));
+}
+
+std::vector<std::string> TableModel::takeRowBuffers(int first, int count)
+{
+    if (first < 1 || first > rowCount() || count <= 0)
+        return {};
+    count = std::min(count, rowCount() - first + 1);
+    std::vector<std::string> rows =
+        rows_.takeRows(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+    table_.recordCount = static_cast<std::uint32_t>(rows_.rowCount());
+    observer_->rowsRemoved(first, count);
+    return rows;
+}
+
+void TableModel::putRowBuffers(int first, std::vector<std::string> rows)
+{
+    if (rows.empty())
+        return;
+    first = std::clamp(first, 1, rowCount() + 1);
+    const int count = static_cast<int>(rows.size());
+    rows_.putRows(static_cast<std::size_t>(first - 1), std::move(rows));
+    table_.recordCount = static_cast<std::uint32_t>(rows_.rowCount());
+    observer_->rowsInserted(first, count);
+}
+
+dbf::DbfTable TableModel::layoutOnly() const
+{
+    dbf::DbfTable layout = table_;
+    layout.values.clear();
+    return layout;
+}
+
+void TableModel::layoutChanged()
+{
+    table_.updateOffsets();
+    table_.recordLength = table_.computedRecordLength();
+    table_.recordCount = static_cast<std::uint32_t>(rows_.rowCount());
+    clampCurrentCell();
+    observer_->tableReset();
+}
+
+void TableModel::insertColumn(int column, const dbf::DbfField &field)
+{
+    if (!hasTable_)
+        return;
+    column = std::clamp(column, 1, fieldCount() + 1);
+    dbf::DbfTable before = layoutOnly();
+    insertColumnTexts(column, field, nullptr);
+    layoutChanged();
+    if (recorder_)
+        recorder_->changed(std::make_unique<ColumnInserted>(column, std::move(before), layoutOnly()));
+}
+
+void TableModel::removeColumn(int column)
+{
+    if (!hasTable_ || column < 1 || column > fieldCount())
+        return;
+    dbf::DbfTable before = layoutOnly();
+    PackedTexts texts;
+    removeColumnTexts(column, recorder_ ? &texts : nullptr);
+    layoutChanged();
+    if (recorder_)
+        recorder_->changed(std::make_unique<ColumnRemoved>(column, std::move(before), layoutOnly(), std::move(texts)));
+}
+
+void TableModel::changeField(int column, const dbf::DbfField &field)
+{
+    if (!hasTable_ || column < 1 || column > fieldCount())
+        return;
+    dbf::DbfTable before = layoutOnly();
+    dbf::DbfField &changed = table_.fields[static_cast<std::size_t>(column - 1)];
+    if (changed.name == field.name && changed.type == field.type && changed.length == field.length &&
+        changed.decimals == field.decimals && table_.recordLength == table_.computedRecordLength())
+        return;
+    changed = field;
+    layoutChanged();
+    if (recorder_)
+        recorder_->changed(std::make_unique<LayoutChanged>(std::move(before), layoutOnly()));
+}
+
+void TableModel::insertColumnTexts(int column, const dbf::DbfField &field, const PackedTexts *texts)
+{
+    column = std::clamp(column, 1, fieldCount() + 1);
+    table_.fields.insert(table_.fields.begin() + (column - 1), field);
+    table_.values.resize(table_.fields.size());
+    rows_.insertColumn(column - 1, texts);
+}
+
+void TableModel::removeColumnTexts(int column, PackedTexts *texts)
+{
+    if (column < 1 || column > fieldCount())
+        return;
+    table_.fields.erase(table_.fields.begin() + (column - 1));
+    table_.values.resize(table_.fields.size());
+    rows_.eraseColumn(column - 1, texts);
+}
+
+void TableModel::setLayout(const dbf::DbfTable &layout)
+{
+    if (layout.fieldCount() != rows_.columnCount())
+        return;
+    const std::uint32_t records = table_.recordCount;
+    table_ = layout;
+    table_.recordCount = records;
+    table_.values.resize(table_.fields.size());
+    clampCurrentCell();
+    observer_->tableReset();
 }
 
 void TableModel::readRowValues(int row, dbf::DbfTable &into) const
@@ -109,6 +258,15 @@ void TableModel::writeRowValues(int row, const dbf::DbfTable &from)
 {
     if (row < 1 || row > rowCount())
         return;
+    if (recorder_) {
+        for (int column = 1; column <= fieldCount(); ++column) {
+            const std::size_t i = static_cast<std::size_t>(column - 1);
+            const std::string_view now = from.values.size() > i ? std::string_view(from.values[i]) : std::string_view();
+            const std::string_view old = cellText(row, column);
+            if (old != now.substr(0, RowStore::kMaxCellBytes))
+                recorder_->cellChanging(row, column, old);
+        }
+    }
     rows_.setRow(static_cast<std::size_t>(row - 1), from.values);
     for (int column = 1; column <= fieldCount(); ++column)
         observer_->cellChanged(row, column);
@@ -160,14 +318,30 @@ void TableModel::typeText(std::string_view text)
     const int limit = editorLimit();
     editorText_.assign(text.substr(0, static_cast<std::size_t>(std::max(limit, 0))));
     editorModified_ = true;
+    cellTyped_ = true;
+}
+
+bool TableModel::editorChangesCell() const
+{
+    if (!cellTyped_ || blockShown_ || !hasCurrentCell())
+        return false;
+    const dbf::DbfField &f = field(currentColumn_);
+    const std::string_view typed = std::string_view(editorText_).substr(0, kMaxEditorText);
+    // Typing what the cell holds changes nothing the file would hold.
+    return formatCell(typed, f) != formatCell(cellText(currentRow_, currentColumn_), f);
 }
 
 void TableModel::commitCell()
 {
-    if (blockShown_ || !hasCurrentCell())
+    if (!editorChangesCell()) {
+        // While a block is shown nothing is stored and the typing stays.
+        if (!blockShown_)
+            cellTyped_ = false;
         return;
+    }
     const std::string_view typed = std::string_view(editorText_).substr(0, kMaxEditorText);
     setCellText(currentRow_, currentColumn_, formatCell(typed, field(currentColumn_)));
+    cellTyped_ = false;
 }
 
 void TableModel::showCell()
@@ -178,6 +352,7 @@ void TableModel::showCell()
             text = platform::trimLeft(text, " ");
         // Assigning the text is not typing: the modified flag stays as it was.
         editorText_.assign(platform::trimRight(text, " "));
+        cellTyped_ = false;
     }
     observer_->cellShown(currentRow_, currentColumn_);
 }

@@ -21,6 +21,7 @@ namespace editor {
 
 CGridoApp::CGridoApp(platform::CodePage cp) : cp_(cp), ui_(cp) {
     ui_.setUnusableNameText(texts::text(texts::kUnusableName));
+    ui_.setCancelText(texts::text(texts::kCancelButton));
 }
 
 void CGridoApp::prepareProcess() {

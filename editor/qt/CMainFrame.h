@@ -53,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QAction *addCommand(QMenu *menu, const char *name, const QString &text,
@@ -106,6 +107,18 @@ private:
     QAction *auxiliaryMenuAction_ = nullptr;
     QAction *auxiliaryTableAction_ = nullptr;
     QAction *databaseListAction_ = nullptr;
+    // ---------------------------------------------------------------------
+
+    // --- Undo, redo and the file on disk (CMainFrameHistory.cpp) -------
+    void createUndoCommands(QMenu *menu);
+    void updateUndoCommands();
+    void editUndo();
+    void editRedo();
+    // When the window is active again: was the table changed on disk?
+    void checkFileOnDisk();
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
+    bool checkingFile_ = false;
     // ---------------------------------------------------------------------
 
     // --- Column menu, sorting and finding ------------------------------

@@ -1,6 +1,7 @@
 #include "CGridoApp.h"
 
 #include "editor/core/CommandLine.h"
+#include "platform/MemoryTuning.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[]) {
     editor::CGridoApp::prepareProcess();
+    platform::returnLargeBlocksToTheSystem();
     // The conversion modes run without a window (and without a display).
     const std::vector<std::string> commandLine(argv + 1, argv + argc);
     bool handled = false;

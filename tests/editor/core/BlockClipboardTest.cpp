@@ -74,7 +74,7 @@ TEST_F(BlockClipboardTest, PasteMatchesFieldsByNameAndPutsRowsBeforeTheCurrentRo
     EXPECT_EQ(target.table().recordCount, 4u);
     EXPECT_EQ(target.currentRow(), 2);
     // Values keep the clipboard's formatting until they are stored.
-    EXPECT_EQ(editortest::columnTexts(target, 1), (Texts{"t1", " 1.0", " 2.0", "t2    "}));
+    EXPECT_EQ(editortest::columnTexts(target, 1), (Texts{"t1", " 1.0", " 2.0", "t2"}));
     EXPECT_EQ(editortest::columnTexts(target, 2), (Texts{"u1", "x1", "x2", "u2"}));
     EXPECT_EQ(editortest::columnTexts(target, 3), (Texts{"v1", "", "", "v2"}));
 }
@@ -88,7 +88,7 @@ TEST_F(BlockClipboardTest, PasteOnRowOnePutsTheRowsOnTop)
     model.hideBlock();
     model.setCurrentCell(1, 1);
     ASSERT_TRUE(clipboard(model).paste());
-    EXPECT_EQ(editortest::columnTexts(model, 1), (Texts{"r2", "r3", "r1 ", "r2", "r3"}));
+    EXPECT_EQ(editortest::columnTexts(model, 1), (Texts{"r2", "r3", "r1", "r2", "r3"}));
 }
 
 TEST_F(BlockClipboardTest, BadClipboardFilesPasteNothing)
@@ -105,15 +105,15 @@ TEST_F(BlockClipboardTest, BadClipboardFilesPasteNothing)
         Texts wantColumn;
         std::vector<std::string> wantMessages;
     };
-    // Paste stores the edit box's text ("r1") into the current cell before it
-    // reads the file, so row 1 always comes out padded.
+    // Paste stores typed text before it reads the file; nothing was typed
+    // here, so row 1 keeps its text.
     const Case cases[] = {
-        {"65 fields are refused", wideHeader + " x\r\n", 2, {"r1 ", "r2"}, {tooMany}},
-        {"no counts", "x y\r\nA C 3 0 0\r\n a  \r\n", 2, {"r1 ", "r2"}, {}},
-        {"a field line is short", "1 2\r\nA C 3 0 0\r\nB C 3\r\n a  b  \r\n", 2, {"r1 ", "r2"}, {}},
-        {"a field line is missing", "1 2\r\nA C 3 0 0\r\n", 2, {"r1 ", "r2"}, {}},
-        {"fewer rows than counted", "3 1\r\nA C 3 0 0\r\n p\r\n q\r\n", 4, {"p", "q", "r1 ", "r2"}, {}},
-        {"lines without carriage returns", "1 1\nA C 3 0 0\n s\n", 3, {"s", "r1 ", "r2"}, {}},
+        {"65 fields are refused", wideHeader + " x\r\n", 2, {"r1", "r2"}, {tooMany}},
+        {"no counts", "x y\r\nA C 3 0 0\r\n a  \r\n", 2, {"r1", "r2"}, {}},
+        {"a field line is short", "1 2\r\nA C 3 0 0\r\nB C 3\r\n a  b  \r\n", 2, {"r1", "r2"}, {}},
+        {"a field line is missing", "1 2\r\nA C 3 0 0\r\n", 2, {"r1", "r2"}, {}},
+        {"fewer rows than counted", "3 1\r\nA C 3 0 0\r\n p\r\n q\r\n", 4, {"p", "q", "r1", "r2"}, {}},
+        {"lines without carriage returns", "1 1\nA C 3 0 0\n s\n", 3, {"s", "r1", "r2"}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include "editor/core/BlockSorter.h"
 #include "editor/core/TableModel.h"
+#include "editor/core/UndoHistory.h"
 #include "platform/CodePage.h"
 #include "platform/testing/ScriptedUi.h"
 
@@ -283,4 +284,40 @@ TEST(BlockSorter, MovingRowsNeverChangesACell) {
                                                                       {"  lead", "x", "trailing   "},
                                                                       {"12345678", "", "1.005"}}));
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// The user cancels a sort while it compares: the rows, the block and the
+// current cell stay exactly as they were, and no change is recorded.
+TEST(BlockSorter, ACancelledSortLeavesTheTableAsItWas)
+{
+    TableModel model;
+    editor::UndoHistory history(model);
+    editortest::fillNumberedTable(model, 50000);
+    model.setCurrentCell(7, 2);
+    model.showCell();
+    model.setBlockStart(3);
+    model.setBlockEnd(49000);
+    model.showBlock();
+    const std::vector<std::string> before = editortest::columnTexts(model, 1);
+    platform::ScriptedUi ui;
+    for (long report : {1L, 3L, 9L}) {
+        SCOPED_TRACE(report);
+        ui.cancelProgressAt(report);
+        BlockSorter sorter(model, ui);
+        sorter.sort(1, true);
+        EXPECT_TRUE(sorter.wasCancelled());
+        EXPECT_EQ(editortest::columnTexts(model, 1), before);
+        EXPECT_TRUE(model.blockShown());
+        EXPECT_EQ(model.currentRow(), 7);
+        EXPECT_FALSE(history.canUndo());
+        EXPECT_EQ(ui.waitDepth(), 0);
+    }
+    ui.cancelProgressAt(0);
+    BlockSorter sorter(model, ui);
+    sorter.sort(1, true);
+    EXPECT_FALSE(sorter.wasCancelled());
+    EXPECT_NE(editortest::columnTexts(model, 1), before);
+    EXPECT_GT(ui.progressReports(), 9);
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(editortest::columnTexts(model, 1), before);
 }

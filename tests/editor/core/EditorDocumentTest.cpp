@@ -247,8 +247,8 @@ TEST_F(EditorDocumentTest, CopyMarksTheClipboardUsedUntilTheNextLoad)
     ASSERT_TRUE(doc->loadTable(dir.file("second.dbf")));
     EXPECT_FALSE(doc->clipboardUsed());
     ASSERT_TRUE(doc->pasteBlock());
-    // The current cell was stored before the rows went in.
-    EXPECT_EQ(editortest::columnTexts(doc->model(), 1), (Texts{"a1", "a2", "b1 "}));
+    // Nothing was typed into the current cell: it keeps its text.
+    EXPECT_EQ(editortest::columnTexts(doc->model(), 1), (Texts{"a1", "a2", "b1"}));
 }
 
 TEST_F(EditorDocumentTest, AFailedSaveAtClosingKeepsTheWindowOpen)

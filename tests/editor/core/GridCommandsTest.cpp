@@ -78,8 +78,8 @@ TEST(GridCommands, AddingAndRemovingRows)
 {
     const KeyCase cases[] = {
         {"down on the last row appends an empty row", 3, 3, 2, "Down", 4, 2, 4, 1, {"a1", "a2", "a3", ""}},
-        {"down twice appends two rows", 2, 2, 1, "Down Down", 4, 1, 4, 1, {"a1", "a2  ", "    ", ""}},
-        {"ctrl+i inserts before the current row", 3, 2, 1, "C-I", 2, 1, 4, 1, {"a1", "", "a2  ", "a3"}},
+        {"down twice appends two rows", 2, 2, 1, "Down Down", 4, 1, 4, 1, {"a1", "a2", "", ""}},
+        {"ctrl+i inserts before the current row", 3, 2, 1, "C-I", 2, 1, 4, 1, {"a1", "", "a2", "a3"}},
         {"ctrl+y deletes the current row", 4, 2, 1, "C-Y", 2, 1, 3, 1, {"a1", "a3", "a4"}},
         {"ctrl+y on the last row makes the new last row current", 3, 3, 1, "C-Y", 2, 1, 2, 1, {"a1", "a2"}},
         {"ctrl+y never deletes the only row", 1, 1, 1, "C-Y C-Y", 1, 1, 1, 1, {"a1"}},
@@ -97,7 +97,9 @@ TEST(GridCommands, TypedTextIsStoredOnLeavingAndRestoredByEsc)
         {"letters in a number store zero", 2, 2, 3, "=abc Up", 1, 3, 2, 3, {"1", "  0.00"}, "1"},
         {"up on row 1 stores nothing", 2, 1, 1, "=abc Up", 1, 1, 2, 1, {"a1", "a2"}, "abc"},
         {"esc gives the stored text back", 2, 1, 1, "=xyz Esc", 1, 1, 2, 1, {"a1", "a2"}, "a1"},
-        {"esc then moving stores the stored text", 2, 1, 1, "=xyz Esc Down", 2, 1, 2, 1, {"a1  ", "a2"}, "a2"},
+        // A cell only passed, without typing, keeps its text exactly.
+        {"esc then moving stores nothing", 2, 1, 1, "=xyz Esc Down", 2, 1, 2, 1, {"a1", "a2"}, "a2"},
+        {"typing the text a cell shows stores nothing", 2, 1, 1, "=a1 Down", 2, 1, 2, 1, {"a1", "a2"}, "a2"},
         {"shift+tab on column 1 leaves typing unstored", 2, 2, 1, "=zz S-Tab", 2, 1, 2, 1, {"a1", "a2"}, "a2"},
         {"appended row gets what was typed before", 1, 1, 2, "=q Down", 2, 2, 2, 2, {"q   ", ""}, ""},
         {"ctrl+i stores before inserting", 2, 2, 1, "=new C-I", 2, 1, 3, 1, {"a1", "", "new "}, ""},

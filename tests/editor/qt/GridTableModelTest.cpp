@@ -132,7 +132,7 @@ void GridTableModelTest::followsRowChangesUnderTheModelTester()
     grid.insertRow();                   // empty row before row 2
     QCOMPARE(grid_->rowCount(), 7);
     QCOMPARE(display(*grid_, 1, 0), QString());
-    QCOMPARE(display(*grid_, 2, 0), QStringLiteral("a2    "));   // stored on leaving it
+    QCOMPARE(display(*grid_, 2, 0), QStringLiteral("a2"));   // passed without typing: unchanged
 
     grid.deleteRow();
     grid.deleteRow();                   // the empty row, then "a2"

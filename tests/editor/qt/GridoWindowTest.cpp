@@ -84,6 +84,7 @@ private slots:
     void keysRunTheGridAndBlockCommands();
     void cellEditorRefusesWhatTheTableCannotHold();
     void clipboardKeysWithoutABlockDoNothing();
+    void undoAndRedoInTheWindow();
     void clickMovesTheCellEditor();
     void clickRightOfTheLastColumnChangesTheRow();
     void cutCellTextsEndInThreePoints();
@@ -275,8 +276,50 @@ void GridoWindowTest::cellEditorRefusesWhatTheTableCannotHold()
 
 // Without a block Cut and Copy have no effect, and Paste none without a
 // clipboard file. The cell editor used to take those keys for its own:
-// Ctrl+X emptied the cell into the system clipboard, Ctrl+Z undid typing
-// behind the table's back.
+// Ctrl+X emptied the cell into the system clipboard. (Ctrl+Z is the table's
+// undo now: see undoAndRedoInTheWindow.)
+// Ctrl+Z and Alt+Backspace take back the typing still in the cell editor and
+// whole commands; Ctrl+Shift+Z makes them again. The commands are greyed
+// when there is nothing to do and name the change in their prompt; undoing
+// back to the loaded table means no closing question.
+void GridoWindowTest::undoAndRedoInTheWindow() {
+    QVERIFY(start(threeRows()));
+    auto *undo = frame()->findChild<QAction *>(QStringLiteral("editUndo"));
+    auto *redo = frame()->findChild<QAction *>(QStringLiteral("editRedo"));
+    QVERIFY(undo && redo);
+    QTRY_VERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    const editor::TableModel &model = app_->document()->document().model();
+
+    gridotest::typeText(cellEditor(), QStringLiteral("Nový"));
+    QTRY_VERIFY(undo->isEnabled());
+    QTRY_COMPARE(undo->statusTip(), QStringLiteral("Zpět: Úprava buňky"));
+    QTest::keyClick(cellEditor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cellEditor()->text(), QStringLiteral("Trubka"));
+    QCOMPARE(model.cellText(1, 1), std::string_view("Trubka"));
+    QTRY_VERIFY(!undo->isEnabled());
+    QTRY_VERIFY(redo->isEnabled());
+    QTRY_COMPARE(redo->statusTip(), QStringLiteral("Znovu: Úprava buňky"));
+
+    QTest::keyClick(cellEditor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(cellEditor()->text(), QStringLiteral("Nový"));
+    QTRY_VERIFY(frame()->isWindowModified());
+
+    pressKey(cellEditor(), "C-Y");   // the first row goes
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("1/2"));
+    QTRY_COMPARE(undo->statusTip(), QStringLiteral("Zpět: Zrušit řádek"));
+    QTest::keyClick(cellEditor(), Qt::Key_Backspace, Qt::AltModifier);
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("1/3"));
+    QTest::keyClick(cellEditor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model.cellText(1, 1), std::string_view("Trubka"));
+    QTRY_VERIFY(!frame()->isWindowModified());
+    {
+        gridotest::MessageBoxAnswerer answerer(QMessageBox::Cancel);
+        QVERIFY(frame()->close());
+        QCOMPARE(answerer.texts(), QStringList{});
+    }
+}
+
 void GridoWindowTest::clipboardKeysWithoutABlockDoNothing() {
     QFile::remove(QDir(windowsDir_.path()).filePath(QStringLiteral("gridoclip.tmp")));
     QVERIFY(start(threeRows()));
@@ -287,8 +330,7 @@ void GridoWindowTest::clipboardKeysWithoutABlockDoNothing() {
         Qt::KeyboardModifiers modifiers;
     } keys[] = {{Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
                 {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier},
-                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
-                {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
     for (const auto &k : keys) {
         cellEditor()->selectAll();
         QTest::keyClick(cellEditor(), k.key, k.modifiers);
@@ -518,7 +560,8 @@ void GridoWindowTest::aWesternTableShowsAndTakesItsOwnLetters() {
     {
         gridotest::MessageBoxAnswerer answerer(QMessageBox::No);
         frame()->findChild<QAction *>(QStringLiteral("fileReopenInCodePage"))->trigger();
-        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Uložit pracovní soubor ?")});
+        // Saved just now: nothing to lose, so no closing question.
+        QCOMPARE(answerer.texts(), QStringList{});
     }
     QCOMPARE(view()->gridModel()->index(1, 0).data().toString(), QStringLiteral("Sřren"));
     QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(),
