@@ -16,13 +16,13 @@
 #include "editor/core/ColumnOperations.h"
 #include "editor/core/CommandLine.h"
 #include "editor/core/ConsoleUi.h"
+#include "editor/core/EditorContext.h"
 #include "editor/core/EditorDocument.h"
 #include "editor/core/TableModel.h"
 #include "editor/core/UndoHistory.h"
 #include "editor/qt/CGridoDoc.h"
 #include "editor/qt/CGridoView.h"
 #include "editor/qt/CMainFrame.h"
-#include "editor/core/EditorContext.h"
 #include "editor/qt/QtEditorDialogs.h"
 #include "platform/qt/QtUi.h"
 
@@ -184,7 +184,8 @@ bool dbviewDump(const std::string &table, const std::string &output) {
 }
 
 // Loads the table into the real window and waits until the grid has painted.
-double openUntilPainted(editor::EditorDocument &document, editor::CMainFrame &frame, const std::string &path) {
+double openUntilPainted(editor::EditorDocument &document, editor::CMainFrame &frame,
+                        const std::string &path) {
     struct PaintSpy : QObject {
         bool painted = false;
         bool eventFilter(QObject *, QEvent *event) override {

@@ -28,8 +28,8 @@ class Ui {
 public:
     virtual ~Ui() = default;
 
-    virtual Answer message(const std::string &title, const std::string &text,
-                           MessageIcon icon, MessageButtons buttons) = 0;
+    virtual Answer message(const std::string &title, const std::string &text, MessageIcon icon,
+                           MessageButtons buttons) = 0;
 
     virtual std::optional<std::string> openFileName(const FileDialogRequest &request) = 0;
     virtual std::optional<std::string> saveFileName(const FileDialogRequest &request) = 0;
@@ -44,18 +44,19 @@ public:
     // cancels): the index of the button chosen. Without buttons of its own,
     // a Ui asks Yes / No / Cancel for the first two.
     virtual std::optional<std::size_t> choose(const std::string &title, const std::string &text,
-                                              const std::vector<std::string> &buttons)
-    {
+                                              const std::vector<std::string> &buttons) {
         switch (message(title, text, MessageIcon::Question, MessageButtons::YesNoCancel)) {
-        case Answer::Yes: return 0;
-        case Answer::No: return buttons.size() > 2 ? std::optional<std::size_t>(1) : std::nullopt;
-        default: return std::nullopt;
+        case Answer::Yes:
+            return 0;
+        case Answer::No:
+            return buttons.size() > 2 ? std::optional<std::size_t>(1) : std::nullopt;
+        default:
+            return std::nullopt;
         }
     }
 
     // Progress of a long piece of work described by `text`.
-    virtual std::unique_ptr<Progress> beginProgress(const std::string &text)
-    {
+    virtual std::unique_ptr<Progress> beginProgress(const std::string &text) {
         (void)text;
         return std::make_unique<SilentProgress>();
     }

@@ -90,10 +90,8 @@ bool BlockSorter::isNumericKey(char type) {
     return type == 'E' || type == 'F' || type == 'N' || type == 'S';
 }
 
-int BlockSorter::compareKeys(std::string_view a, std::string_view b, char type)
-{
-    if (!isNumericKey(type))
-        return AsciiFold::compare(a, b);
+int BlockSorter::compareKeys(std::string_view a, std::string_view b, char type) {
+    if (!isNumericKey(type)) return AsciiFold::compare(a, b);
     const double x = dbf::leadingNumber(a);
     const double y = dbf::leadingNumber(b);
     return x < y ? -1 : (y < x ? 1 : 0);

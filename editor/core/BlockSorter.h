@@ -62,7 +62,8 @@ public:
     static Progress bubbleProgress(const std::vector<std::uint32_t> &order);
 
 private:
-    bool sortedOrder(int first, int last, int column, bool descending, std::vector<std::uint32_t> &order) const;
+    bool sortedOrder(int first, int last, int column, bool descending,
+                     std::vector<std::uint32_t> &order) const;
     void finish();
 
     TableModel &model_;

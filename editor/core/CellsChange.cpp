@@ -1,7 +1,7 @@
 #include "CellsChange.h"
 
-#include "editor/lang/GridoTexts.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
 #include <algorithm>
 

@@ -11,35 +11,28 @@
 
 namespace editor {
 
-bool ColumnStructure::canInsert()
-{
+bool ColumnStructure::canInsert() {
     const int maxFields = tableDialect().maxFields;
-    if (model_.fieldCount() < maxFields)
-        return true;
-    ui_.showMessage(texts::text(texts::kErrorTitle), texts::text(texts::kTooManyColumns, {std::to_string(maxFields)}),
+    if (model_.fieldCount() < maxFields) return true;
+    ui_.showMessage(texts::text(texts::kErrorTitle),
+                    texts::text(texts::kTooManyColumns, {std::to_string(maxFields)}),
                     platform::MessageIcon::Exclamation);
     return false;
 }
 
-void ColumnStructure::changeCurrent(const dbf::DbfField &field)
-{
+void ColumnStructure::changeCurrent(const dbf::DbfField &field) {
     const int column = model_.currentColumn();
-    if (!model_.hasTable() || column < 1 || column > model_.fieldCount())
-        return;
-    if (model_.blockShown())
-        model_.hideBlock();
+    if (!model_.hasTable() || column < 1 || column > model_.fieldCount()) return;
+    if (model_.blockShown()) model_.hideBlock();
     model_.commitCell();
     ChangeScope change(model_, texts::kChangeColumn);
     model_.changeField(column, field);
     model_.showCell();
 }
 
-void ColumnStructure::insertBeforeCurrent(const dbf::DbfField &field)
-{
-    if (!model_.hasTable())
-        return;
-    if (model_.blockShown())
-        model_.hideBlock();
+void ColumnStructure::insertBeforeCurrent(const dbf::DbfField &field) {
+    if (!model_.hasTable()) return;
+    if (model_.blockShown()) model_.hideBlock();
     model_.commitCell();
     platform::WaitCursor wait(ui_);
     ChangeScope change(model_, texts::kChangeInsertColumn);
@@ -50,13 +43,10 @@ void ColumnStructure::insertBeforeCurrent(const dbf::DbfField &field)
     model_.showCell();
 }
 
-bool ColumnStructure::deleteCurrent()
-{
+bool ColumnStructure::deleteCurrent() {
     const int column = model_.currentColumn();
-    if (!model_.hasTable() || column < 1 || column > model_.fieldCount())
-        return false;
-    if (model_.blockShown())
-        model_.hideBlock();
+    if (!model_.hasTable() || column < 1 || column > model_.fieldCount()) return false;
+    if (model_.blockShown()) model_.hideBlock();
     if (model_.fieldCount() == 1) {
         ui_.showMessage(texts::text(texts::kErrorTitle), texts::text(texts::kLastColumn),
                         platform::MessageIcon::Exclamation);

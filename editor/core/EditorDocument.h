@@ -159,7 +159,7 @@ private:
     std::string tablePath_;
     std::string lockPath_;
     bool foreignLock_ = false;
-    bool ownsLockFile_ = false;   // this editor created the lock file at lockPath_
+    bool ownsLockFile_ = false; // this editor created the lock file at lockPath_
     bool clipboardUsed_ = false;
     bool lastLoadDeclined_ = false;
     bool reloading_ = false;

@@ -1,7 +1,7 @@
 #include "RowChanges.h"
 
-#include "editor/lang/GridoTexts.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
 namespace editor {
 

@@ -46,7 +46,8 @@ bool TableCsvExport::writeTo(const std::string &tablePath, const Sink &sink) {
             // trailing blanks removed, leading blanks of a text kept. A number
             // goes without the blanks that right-align it in its field, so
             // that it is unquoted and a spreadsheet reads it as a number.
-            const std::string_view cell = numeric[column] ? platform::trim(cells[column], " ") : cells[column];
+            const std::string_view cell =
+                numeric[column] ? platform::trim(cells[column], " ") : cells[column];
             utf8.clear();
             platform::appendUtf8(utf8, cell, textCp);
             csv.addField(utf8);

@@ -112,8 +112,7 @@ std::string shown(std::string_view utf8) {
     return "\"" + text + "\"";
 }
 
-bool isBlank(std::string_view text)
-{
+bool isBlank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 

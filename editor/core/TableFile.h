@@ -66,7 +66,6 @@ public:
     void reportOpenFailure(const std::string &path, const char *mode, int errorAfterOpening);
 
 private:
-
     platform::Ui &ui_;
     platform::CodePage cp_;
     NumberOverflows overflows_;

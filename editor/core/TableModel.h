@@ -29,8 +29,8 @@ class PackedTexts;
 // run (and be tested) without a window.
 class TableModel {
 public:
-    static constexpr int kMaxEditorText = 255;   // the cell editor hands out at most this many bytes
-    static constexpr int kHelpColumns = 63;      // columns that can carry a help text
+    static constexpr int kMaxEditorText = 255; // the cell editor hands out at most this many bytes
+    static constexpr int kHelpColumns = 63;    // columns that can carry a help text
     static constexpr int kMaxHelpText = 128;
 
     TableModel();
@@ -57,7 +57,9 @@ public:
     std::size_t rowBytes() const { return rows_.memoryBytes(); }
     int fieldCount() const { return table_.fieldCount(); }
     int rowCount() const { return static_cast<int>(rows_.rowCount()); }
-    const dbf::DbfField &field(int column) const { return table_.fields.at(static_cast<std::size_t>(column - 1)); }
+    const dbf::DbfField &field(int column) const {
+        return table_.fields.at(static_cast<std::size_t>(column - 1));
+    }
 
     // Cells; out of range gives an empty text and changes nothing.
     std::string_view cellText(int row, int column) const;
@@ -147,8 +149,8 @@ public:
     std::pair<int, int> blockRows() const;
 
     // Status bar.
-    std::string rowPaneText() const;       // "row/count"
-    std::string messagePaneText() const;   // help text of the current column, or the ready text
+    std::string rowPaneText() const;     // "row/count"
+    std::string messagePaneText() const; // help text of the current column, or the ready text
     // The help text of a column (empty when it has none), in the code page of
     // the auxiliary menu file it came from.
     std::string_view columnHelp(int column) const;
@@ -175,7 +177,7 @@ private:
     int currentRow_ = 1;
     int currentColumn_ = 1;
     std::string editorText_;
-    bool cellTyped_ = false;   // the editor text was typed since the cell was shown
+    bool cellTyped_ = false; // the editor text was typed since the cell was shown
     bool editorVisible_ = false;
     bool editorModified_ = false;
 

@@ -1,8 +1,8 @@
 #include "UndoHistory.h"
 
 #include "CellsChange.h"
-#include "editor/lang/GridoTexts.h"
 #include "TableModel.h"
+#include "editor/lang/GridoTexts.h"
 
 #include <algorithm>
 

@@ -258,11 +258,13 @@ inline constexpr std::string_view kChangeDatabaseList = "Seznam databází";
 
 // --- A table changed on disk -------------------------------------------
 // A table changed on disk by another program since it was loaded or saved.
-inline constexpr std::string_view kChangedOnDiskSave = "Soubor %s byl mezitím změněn jiným programem.\nPřepsat ho ?";
+inline constexpr std::string_view kChangedOnDiskSave =
+    "Soubor %s byl mezitím změněn jiným programem.\nPřepsat ho ?";
 inline constexpr std::string_view kChangedOnDiskReload =
     "Soubor %s byl mezitím změněn jiným programem.\nNačíst ho znovu ?";
 inline constexpr std::string_view kChangedOnDiskEdited =
-    "Soubor %s byl mezitím změněn jiným programem.\nVaše úpravy nejsou uloženy; před uložením se program zeptá, "
+    "Soubor %s byl mezitím změněn jiným programem.\nVaše úpravy nejsou uloženy; před uložením se program "
+    "zeptá, "
     "zda soubor přepsat.";
 inline constexpr std::string_view kOverwriteButton = "&Přepsat";
 inline constexpr std::string_view kSaveAsButton = "Uložit &jako...";

@@ -34,8 +34,7 @@ std::unique_ptr<QTranslator> CGridoApp::installQtTranslation(QCoreApplication &a
     return platform::installCzechQtTranslation(app, qtText(texts::kCancelButton));
 }
 
-bool CGridoApp::initInstance(const QStringList &arguments)
-{
+bool CGridoApp::initInstance(const QStringList &arguments) {
     std::vector<std::string> utf8;
     for (const QString &argument : arguments)
         utf8.push_back(argument.toStdString());
@@ -54,10 +53,8 @@ bool CGridoApp::initInstance(const QStringList &arguments)
     return true;
 }
 
-void CGridoApp::exitInstance()
-{
-    if (!running_)
-        return;
+void CGridoApp::exitInstance() {
+    if (!running_) return;
     running_ = false;
     context_->finish();
 }

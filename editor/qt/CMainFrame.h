@@ -56,8 +56,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QAction *addCommand(QMenu *menu, const char *name, const QString &text,
-                        const QList<QKeySequence> &keys, void (CMainFrame::*slot)());
+    QAction *addCommand(QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
+                        void (CMainFrame::*slot)());
     // A menu of the menu bar by its object name.
     QMenu *menuNamed(const char *name) const;
     void createFileMenu();
@@ -131,8 +131,8 @@ private:
     QtEditorDialogs &dialogs_;
     CGridoView *view_ = nullptr;
     QMenu *fileMenu_ = nullptr;
-    QAction *recentSeparator_ = nullptr;   // before the recent files
-    QAction *exitSeparator_ = nullptr;     // after them, before Exit
+    QAction *recentSeparator_ = nullptr; // before the recent files
+    QAction *exitSeparator_ = nullptr;   // after them, before Exit
     QList<QAction *> recentActions_;
     QAction *cutAction_ = nullptr;
     QAction *copyAction_ = nullptr;

@@ -17,8 +17,7 @@ int main(int argc, char *argv[]) {
     const std::vector<std::string> commandLine(argv + 1, argv + argc);
     bool handled = false;
     const int commandStatus = editor::runCommandLine(commandLine, std::cout, std::cerr, handled);
-    if (handled)
-        return commandStatus;
+    if (handled) return commandStatus;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Grido"));
@@ -27,8 +26,7 @@ int main(int argc, char *argv[]) {
     editor::CGridoApp application;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    if (!application.initInstance(arguments))
-        return 1;
+    if (!application.initInstance(arguments)) return 1;
     const int status = app.exec();
     application.exitInstance();
     return status;

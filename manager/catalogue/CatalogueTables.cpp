@@ -20,8 +20,7 @@ struct SourceTable {
     std::vector<int> mapping;
 };
 
-bool openSource(Catalogue &catalogue, const std::string &path, bool reportOpenFailure,
-                SourceTable &source) {
+bool openSource(Catalogue &catalogue, const std::string &path, bool reportOpenFailure, SourceTable &source) {
     std::FILE *file = reportOpenFailure ? catalogue.context().dbf().openFile(path, "rb")
                                         : catalogue.context().dbfHost().open(path, "rb");
     source.file.reset(file);
@@ -40,8 +39,7 @@ bool openSourceOnLayout(Catalogue &catalogue, const std::string &path, const Cat
 // handed to `use`. A record another program marked as deleted is read like
 // any other (the catalogue never deletes by flag), and a last record cut
 // short by the end of the file gives empty values for the missing fields.
-template <typename Use>
-void forEachRecord(Catalogue &catalogue, SourceTable &source, Use use) {
+template <typename Use> void forEachRecord(Catalogue &catalogue, SourceTable &source, Use use) {
     std::string record;
     const auto length = static_cast<std::size_t>(source.header.recordLength);
     if (length == 0) return;
@@ -180,9 +178,9 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
         std::string record = moveOntoLayout(projects, projectLayout);
         const int number = leadingInteger(projectLayout.value(CatalogueField::Cislo));
         if (number == 0) return;
-        const NodeId project = tree.insert(jobNode, projectLabel(projectLayout), Image::Project,
-                                           CatalogueTree::Position::Sorted,
-                                           ItemData::ofRecord(std::move(record)));
+        const NodeId project =
+            tree.insert(jobNode, projectLabel(projectLayout), Image::Project, CatalogueTree::Position::Sorted,
+                        ItemData::ofRecord(std::move(record)));
         addDataTableNodes(catalogue, code, number, project,
                           leadingInteger(projectLayout.value(CatalogueField::Druh)));
         for (const auto &values : documentValues) {
@@ -268,8 +266,10 @@ bool writeDocumentList(Catalogue &catalogue, NodeId jobNode, int projectNumber, 
         });
     }
     std::vector<const std::string *> records;
-    for (const std::string &record : kept) records.push_back(&record);
-    for (const std::string *record : childRecords(catalogue.tree(), projectNode)) records.push_back(record);
+    for (const std::string &record : kept)
+        records.push_back(&record);
+    for (const std::string *record : childRecords(catalogue.tree(), projectNode))
+        records.push_back(record);
     return writeCatalogueTable(catalogue, path, layout, records);
 }
 

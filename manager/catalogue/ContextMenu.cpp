@@ -10,8 +10,14 @@ namespace {
 
 // Positions of the entries (0-based) that the levels change.
 enum Position : std::size_t {
-    CopyItem = 0, CutItem = 1, PasteItem = 2, NewItem = 4, PropertiesItem = 5,
-    ArchiveItem = 7, MoveItem = 8, RestoreItem = 9
+    CopyItem = 0,
+    CutItem = 1,
+    PasteItem = 2,
+    NewItem = 4,
+    PropertiesItem = 5,
+    ArchiveItem = 7,
+    MoveItem = 8,
+    RestoreItem = 9
 };
 
 std::vector<ContextMenuEntry> plainEntries(const Catalogue &catalogue) {
@@ -32,7 +38,8 @@ std::vector<ContextMenuEntry> plainEntries(const Catalogue &catalogue) {
 }
 
 void grey(std::vector<ContextMenuEntry> &entries, std::initializer_list<Position> positions) {
-    for (Position p : positions) entries[p].enabled = false;
+    for (Position p : positions)
+        entries[p].enabled = false;
 }
 
 void greyJob(const Catalogue &catalogue, NodeId node, std::vector<ContextMenuEntry> &entries) {
@@ -104,7 +111,8 @@ std::optional<std::vector<ContextMenuEntry>> buildContextMenu(const Catalogue &c
         break;
     default:
         // A node no command acts on: nothing to offer.
-        for (ContextMenuEntry &entry : entries) entry.enabled = false;
+        for (ContextMenuEntry &entry : entries)
+            entry.enabled = false;
         break;
     }
     for (ContextMenuEntry &entry : entries)

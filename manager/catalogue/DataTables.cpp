@@ -13,12 +13,12 @@ namespace {
 constexpr std::array<DataTableForm, 5> kForms = {{
     {"filedev", "%s_a%03d.dbf", TextId::DataTableEquipmentLegend, "_zu_stru", true,
      ItemCode::DeviceLegendTable, Image::DeviceLegend, false},
-    {"filepot", "%s_p%03d.dbf", TextId::DataTablePipeLegend, "_pu_stru", true,
-     ItemCode::OtherDataTable, Image::PipeLegend, false},
-    {"filemist", "%s_m%03d.dbf", TextId::DataTableRoomList, "_mi_stru", true,
-     ItemCode::OtherDataTable, Image::NumberTable, true},
-    {"filetel", "%s_t%03d.dbf", TextId::DataTableHeaterList, "_te_stru", false,
-     ItemCode::OtherDataTable, Image::NumberTable, true},
+    {"filepot", "%s_p%03d.dbf", TextId::DataTablePipeLegend, "_pu_stru", true, ItemCode::OtherDataTable,
+     Image::PipeLegend, false},
+    {"filemist", "%s_m%03d.dbf", TextId::DataTableRoomList, "_mi_stru", true, ItemCode::OtherDataTable,
+     Image::NumberTable, true},
+    {"filetel", "%s_t%03d.dbf", TextId::DataTableHeaterList, "_te_stru", false, ItemCode::OtherDataTable,
+     Image::NumberTable, true},
     {"filenapoj", "%s_n%03d.dbf", TextId::DataTableConnectionPoints, "_na_stru", true,
      ItemCode::OtherDataTable, Image::NumberTable, true},
 }};
@@ -39,7 +39,9 @@ void showCopyError(const ManagerContext &context, const std::string &from, const
 
 } // namespace
 
-std::span<const DataTableForm> dataTableForms() { return kForms; }
+std::span<const DataTableForm> dataTableForms() {
+    return kForms;
+}
 
 const DataTableForm *findDataTableForm(std::string_view keyword) {
     for (const auto &form : kForms)
@@ -59,15 +61,15 @@ std::string dataTableTemplatePath(const Catalogue &catalogue, const DataTableFor
     return catalogue.structurePath(std::string(form.templateStem) + ".dbf");
 }
 
-bool ensureDataTable(Catalogue &catalogue, std::string_view keyword,
-                     const std::string &templatePath, std::string_view jobCode, int projectNumber) {
+bool ensureDataTable(Catalogue &catalogue, std::string_view keyword, const std::string &templatePath,
+                     std::string_view jobCode, int projectNumber) {
     const auto name = dataTableFileName(keyword, jobCode, projectNumber);
     if (!name || !isSafeFileNamePart(jobCode)) return false;
     return catalogue.context().fs().copyFile(templatePath, tablePath(catalogue, jobCode, *name));
 }
 
-void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber,
-                       NodeId projectNode, int profession) {
+void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber, NodeId projectNode,
+                       int profession) {
     const platform::Fs &fs = catalogue.context().fs();
     for (const DataTableForm &form : kForms) {
         if (form.heatingOnly && profession != kHeatingProfession) continue;

@@ -37,15 +37,15 @@ std::string dataTableTemplatePath(const Catalogue &catalogue, const DataTableFor
 // Copies `templatePath` to the keyword's table of the project (project
 // folder/JOB/name), replacing it. False when the keyword is unknown, the job
 // code cannot be a file name, or the copy fails; shows nothing.
-bool ensureDataTable(Catalogue &catalogue, std::string_view keyword,
-                     const std::string &templatePath, std::string_view jobCode, int projectNumber);
+bool ensureDataTable(Catalogue &catalogue, std::string_view keyword, const std::string &templatePath,
+                     std::string_view jobCode, int projectNumber);
 
 // Creates the missing data tables of a project from their templates and
 // appends their nodes under the project node: the device and pipe legends,
 // and for profession 1 also the lists of rooms, radiators and risers, and
 // connection points. A failed copy is reported; its node still comes, with
 // the missing-file image.
-void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber,
-                       NodeId projectNode, int profession);
+void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber, NodeId projectNode,
+                       int profession);
 
 } // namespace manager

@@ -82,9 +82,9 @@ bool newProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, Dialo
     if (mode != DialogMode::Filled) layout.clearValues();
     if (!askForNewProject(cat, dialogs, jobNode, mode)) return false;
 
-    const NodeId project = tree.insert(jobNode, projectLabel(layout), Image::Project,
-                                       CatalogueTree::Position::Sorted,
-                                       ItemData::ofRecord(formatCatalogueRecord(layout)));
+    const NodeId project =
+        tree.insert(jobNode, projectLabel(layout), Image::Project, CatalogueTree::Position::Sorted,
+                    ItemData::ofRecord(formatCatalogueRecord(layout)));
     tree.select(project);
     writeProjectList(cat, jobNode);
     const int number = leadingInteger(layout.value(CatalogueField::Cislo));

@@ -46,8 +46,7 @@ public:
     void queueFolder(std::optional<std::string> path) { folders_.push_back(std::move(path)); }
     // The user cancels long work at its progress report number `reports`
     // (counted from 1 over all work from now on); 0 never.
-    void cancelProgressAt(long reports)
-    {
+    void cancelProgressAt(long reports) {
         cancelAt_ = reports;
         progressReports_ = 0;
     }

@@ -1,5 +1,5 @@
-#include "editor/core/PackedTexts.h"
 #include "editor/core/RowStore.h"
+#include "editor/core/PackedTexts.h"
 
 #include <algorithm>
 
@@ -9,8 +9,7 @@ using editor::RowStore;
 
 namespace {
 
-std::vector<std::string> rowTexts(const RowStore &store, std::size_t row)
-{
+std::vector<std::string> rowTexts(const RowStore &store, std::size_t row) {
     std::vector<std::string> texts;
     for (int column = 0; column < store.columnCount(); ++column)
         texts.emplace_back(store.cell(row, column));
@@ -19,12 +18,11 @@ std::vector<std::string> rowTexts(const RowStore &store, std::size_t row)
 
 } // namespace
 
-TEST(RowStore, KeepsEveryCellOfARowApart)
-{
+TEST(RowStore, KeepsEveryCellOfARowApart) {
     RowStore store(3);
     store.appendRow({"one", "", " lead"});
     store.appendRow({});
-    store.appendRow({"x", "yy"});  // a missing last text is an empty cell
+    store.appendRow({"x", "yy"}); // a missing last text is an empty cell
 
     EXPECT_EQ(rowTexts(store, 0), (std::vector<std::string>{"one", "", " lead"}));
     EXPECT_EQ(rowTexts(store, 1), (std::vector<std::string>{"", "", ""}));
@@ -33,8 +31,7 @@ TEST(RowStore, KeepsEveryCellOfARowApart)
     EXPECT_EQ(store.cell(0, 3), "");
 }
 
-TEST(RowStore, SettingOneCellLeavesTheOthers)
-{
+TEST(RowStore, SettingOneCellLeavesTheOthers) {
     RowStore store(3);
     store.appendRow({"aa", "bb", "cc"});
     store.setCell(0, 1, "a much longer text");
@@ -47,40 +44,38 @@ TEST(RowStore, SettingOneCellLeavesTheOthers)
     EXPECT_EQ(rowTexts(store, 0), (std::vector<std::string>{"", "", "z"}));
 }
 
-TEST(RowStore, InsertsAndErasesRowsInPlace)
-{
+TEST(RowStore, InsertsAndErasesRowsInPlace) {
     RowStore store(1);
     for (const char *text : {"r1", "r2", "r3", "r4"})
         store.appendRow({text});
-    store.insertEmptyRows(1, 2);   // before r2
-    store.insertEmptyRows(99, 1);  // at the end
+    store.insertEmptyRows(1, 2);  // before r2
+    store.insertEmptyRows(99, 1); // at the end
     ASSERT_EQ(store.rowCount(), 7u);
     std::vector<std::string> column;
     for (std::size_t row = 0; row < store.rowCount(); ++row)
         column.emplace_back(store.cell(row, 0));
     EXPECT_EQ(column, (std::vector<std::string>{"r1", "", "", "r2", "r3", "r4", ""}));
 
-    store.eraseRows(3, 10);  // cut at the end
+    store.eraseRows(3, 10); // cut at the end
     ASSERT_EQ(store.rowCount(), 3u);
     EXPECT_EQ(store.cell(0, 0), "r1");
 }
 
-TEST(RowStore, LongestCellsOfAFullRowStayAddressable)
-{
+TEST(RowStore, LongestCellsOfAFullRowStayAddressable) {
     RowStore store(64);
     std::vector<std::string> texts;
     for (int column = 0; column < 64; ++column)
         texts.push_back(std::string(RowStore::kMaxCellBytes + 5, static_cast<char>('A' + column % 26)));
     store.appendRow(texts);
     for (int column = 0; column < 64; ++column)
-        EXPECT_EQ(store.cell(0, column), texts[static_cast<std::size_t>(column)].substr(0, RowStore::kMaxCellBytes));
+        EXPECT_EQ(store.cell(0, column),
+                  texts[static_cast<std::size_t>(column)].substr(0, RowStore::kMaxCellBytes));
 }
 
 // Many rows rewritten over and over (longer, shorter, removed, moved out and
 // back, reordered, a column in and out) keep exactly their texts, and the
 // memory given up is taken back: the store stays near the size of its rows.
-TEST(RowStore, RowsRewrittenManyTimesKeepTheirTextsAndLittleMemory)
-{
+TEST(RowStore, RowsRewrittenManyTimesKeepTheirTextsAndLittleMemory) {
     constexpr std::size_t kRows = 20000;
     RowStore store(2);
     std::vector<std::vector<std::string>> want;
@@ -90,7 +85,8 @@ TEST(RowStore, RowsRewrittenManyTimesKeepTheirTextsAndLittleMemory)
     }
     for (int round = 0; round < 6; ++round) {
         for (std::size_t row = 0; row < kRows; ++row) {
-            want[row][1] = std::string((row + static_cast<std::size_t>(round) * 3) % 40, static_cast<char>('a' + round));
+            want[row][1] =
+                std::string((row + static_cast<std::size_t>(round) * 3) % 40, static_cast<char>('a' + round));
             store.setCell(row, 1, want[row][1]);
         }
     }
