@@ -28,8 +28,7 @@ const platform::CodePage kCp = platform::CodePage::Windows1250;
 // Best of this many runs, so that a stray pause of the machine does not count.
 constexpr int kRuns = 3;
 
-double secondsOf(const std::function<void()> &work)
-{
+double secondsOf(const std::function<void()> &work) {
     double best = 1e9;
     for (int run = 0; run < kRuns; ++run) {
         const auto start = std::chrono::steady_clock::now();
@@ -41,8 +40,7 @@ double secondsOf(const std::function<void()> &work)
 }
 
 // A /proc/self/status value in bytes ("VmRSS", "VmHWM").
-std::size_t statusBytes(const std::string &key)
-{
+std::size_t statusBytes(const std::string &key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
@@ -53,31 +51,29 @@ std::size_t statusBytes(const std::string &key)
 }
 
 // Starts a new measurement of the peak resident size.
-void resetPeak()
-{
+void resetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-dbf::DbfTable benchLayout()
-{
+dbf::DbfTable benchLayout() {
     dbf::DbfTable table;
-    table.fields = {{"NAZEV", 'C', 30, 0, 0},  {"POPIS", 'C', 30, 0, 0}, {"KOD", 'C', 10, 0, 0},
-                    {"CENA", 'N', 10, 2, 0},   {"POCET", 'N', 6, 0, 0},  {"DATUM", 'D', 8, 0, 0},
-                    {"OK", 'L', 1, 0, 0},      {"JEDN", 'C', 4, 0, 0}};
+    table.fields = {{"NAZEV", 'C', 30, 0, 0}, {"POPIS", 'C', 30, 0, 0}, {"KOD", 'C', 10, 0, 0},
+                    {"CENA", 'N', 10, 2, 0},  {"POCET", 'N', 6, 0, 0},  {"DATUM", 'D', 8, 0, 0},
+                    {"OK", 'L', 1, 0, 0},     {"JEDN", 'C', 4, 0, 0}};
     table.updateOffsets();
     table.recordLength = table.computedRecordLength();
     table.headerLength = table.computedHeaderLength();
     return table;
 }
 
-void makeTable(const std::string &path, std::size_t records)
-{
+void makeTable(const std::string &path, std::size_t records) {
     dbf::DbfTable table = benchLayout();
     table.recordCount = static_cast<std::uint32_t>(records);
     std::FILE *file = std::fopen(path.c_str(), "wb");
     dbf::Dbf::writeHeader(file, table);
     std::mt19937 random(42);
-    const char *words[] = {"potrubí", "radiátor", "ventil", "kotel", "čerpadlo", "izolace", "armatura", "koleno"};
+    const char *words[] = {"potrubí",  "radiátor", "ventil",   "kotel",
+                           "čerpadlo", "izolace",  "armatura", "koleno"};
     std::string run;
     for (std::size_t r = 0; r < records; ++r) {
         const std::string word = platform::toCodePage(words[random() % 8], kCp);
@@ -100,8 +96,7 @@ void makeTable(const std::string &path, std::size_t records)
     std::fclose(file);
 }
 
-std::string readBytes(const std::string &path)
-{
+std::string readBytes(const std::string &path) {
     std::string bytes(std::filesystem::file_size(path), '\0');
     std::FILE *file = std::fopen(path.c_str(), "rb");
     const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
@@ -112,8 +107,7 @@ std::string readBytes(const std::string &path)
 
 // Reads the file through one reused buffer of 1 MB: the cost of the bytes
 // alone, without room for all of them.
-std::size_t streamBytes(const std::string &path)
-{
+std::size_t streamBytes(const std::string &path) {
     std::string buffer(1 << 20, '\0');
     std::FILE *file = std::fopen(path.c_str(), "rb");
     std::size_t total = 0;
@@ -123,15 +117,13 @@ std::size_t streamBytes(const std::string &path)
     return total;
 }
 
-void printTime(const char *what, double seconds, double floor)
-{
+void printTime(const char *what, double seconds, double floor) {
     std::printf("%-34s %8.3f s  %6.2f x floor\n", what, seconds, seconds / floor);
 }
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     const std::size_t records = argc > 1 ? std::stoull(argv[1]) : 1000000;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("grido-bench-" + std::to_string(std::random_device()()));
@@ -176,8 +168,7 @@ int main(int argc, char *argv[])
     const double toCsv = secondsOf([&] {
         std::ostringstream out, err;
         bool handled = false;
-        if (editor::runCommandLine({"--to-csv", table, csv}, out, err, handled) != 0)
-            std::cerr << err.str();
+        if (editor::runCommandLine({"--to-csv", table, csv}, out, err, handled) != 0) std::cerr << err.str();
     });
 
     printTime("read the file's bytes (floor)", floor, floor);

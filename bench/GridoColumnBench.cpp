@@ -18,8 +18,7 @@
 
 namespace {
 
-double secondsOf(const std::function<void()> &work)
-{
+double secondsOf(const std::function<void()> &work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -28,18 +27,19 @@ double secondsOf(const std::function<void()> &work)
 
 // `priceDecimals` other than 2: the column's decimals were changed after the
 // rows were loaded, so every row the sort moves up changes its key.
-dbf::DbfTable layout(int priceDecimals)
-{
+dbf::DbfTable layout(int priceDecimals) {
     dbf::DbfTable table;
-    table.fields = {{"NAZEV", 'C', 20, 0, 0}, {"CENA", 'N', 9, priceDecimals, 0}, {"KOD", 'C', 8, 0, 0}, {"MNOZ", 'N', 6, 0, 0}};
+    table.fields = {{"NAZEV", 'C', 20, 0, 0},
+                    {"CENA", 'N', 9, priceDecimals, 0},
+                    {"KOD", 'C', 8, 0, 0},
+                    {"MNOZ", 'N', 6, 0, 0}};
     table.updateOffsets();
     table.recordLength = table.computedRecordLength();
     return table;
 }
 
 // Rows as a table file gives them: numbers right-aligned with their decimals.
-void fill(editor::TableModel &model, int rows, int priceDecimals = 2)
-{
+void fill(editor::TableModel &model, int rows, int priceDecimals = 2) {
     std::mt19937 random(7);
     const dbf::DbfTable table = layout(priceDecimals);
     editor::RowStore store(table.fieldCount());
@@ -53,8 +53,7 @@ void fill(editor::TableModel &model, int rows, int priceDecimals = 2)
     model.replaceTable(table, std::move(store));
 }
 
-void timeSort(const char *what, int column, bool descending, int priceDecimals = 2)
-{
+void timeSort(const char *what, int column, bool descending, int priceDecimals = 2) {
     editor::ConsoleUi ui(std::cerr, platform::CodePage::Windows1250);
     editor::TableModel model;
     fill(model, 100000, priceDecimals);
@@ -69,8 +68,7 @@ void timeSort(const char *what, int column, bool descending, int priceDecimals =
 
 } // namespace
 
-int main()
-{
+int main() {
     timeSort("a number, ascending", 2, false);
     timeSort("a number, descending", 2, true);
     timeSort("a text, ascending", 1, false);
@@ -79,9 +77,10 @@ int main()
 
     editor::TableModel model;
     fill(model, 1000000);
-    const editor::TableSearch search(model);
+    editor::TableSearch search(model);
     bool found = true;
     const double seconds = secondsOf([&] { found = search.findText("xyz", 1, 0).has_value(); });
-    std::printf("find a missing text in 1,000,000 rows:      %6.3f s  (found: %s)\n", seconds, found ? "yes" : "no");
+    std::printf("find a missing text in 1,000,000 rows:      %6.3f s  (found: %s)\n", seconds,
+                found ? "yes" : "no");
     return 0;
 }

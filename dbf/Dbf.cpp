@@ -55,7 +55,8 @@ std::string nameFromSlot(const Block &descriptor) {
 // The number of records the file really holds from `recordStart` on, at most
 // `declared`. A last record cut short still counts (its missing fields read
 // empty), but a lone end-of-file mark after the last record does not.
-std::uint32_t recordsInFile(std::FILE *file, long recordStart, std::size_t recordLength, std::uint32_t declared) {
+std::uint32_t recordsInFile(std::FILE *file, long recordStart, std::size_t recordLength,
+                            std::uint32_t declared) {
     if (std::fseek(file, 0, SEEK_END) != 0) return declared;
     const long end = std::ftell(file);
     std::uint64_t available = end > recordStart ? static_cast<std::uint64_t>(end - recordStart) : 0;
@@ -174,8 +175,8 @@ bool Dbf::readHeader(const std::string &path, std::FILE *file, DbfTable &table) 
 
     const long recordStart = std::ftell(file);
     if (recordStart >= 0)
-        table.recordCount = recordsInFile(file, recordStart, static_cast<std::size_t>(table.recordLength),
-                                          table.recordCount);
+        table.recordCount =
+            recordsInFile(file, recordStart, static_cast<std::size_t>(table.recordLength), table.recordCount);
 
     table.updateOffsets();
     return true;

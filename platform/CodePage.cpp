@@ -16,18 +16,22 @@ namespace {
 // a Czech text). Keys are Unicode code points.
 const std::unordered_map<char32_t, char> &baseLetters() {
     static const std::unordered_map<char32_t, char> table = {
-        {U'Á', 'A'}, {U'Ä', 'A'}, {U'Ą', 'A'}, {U'Č', 'C'}, {U'Ć', 'C'}, {U'Ç', 'C'}, {U'Ď', 'D'},
-        {U'Đ', 'D'}, {U'É', 'E'}, {U'Ě', 'E'}, {U'Ë', 'E'}, {U'Ę', 'E'}, {U'Í', 'I'}, {U'Ĺ', 'L'},
-        {U'Ľ', 'L'}, {U'Ł', 'L'}, {U'Ň', 'N'}, {U'Ń', 'N'}, {U'Ó', 'O'}, {U'Ô', 'O'}, {U'Ö', 'O'},
-        {U'Ő', 'O'}, {U'Ŕ', 'R'}, {U'Ř', 'R'}, {U'Š', 'S'}, {U'Ś', 'S'}, {U'Ş', 'S'}, {U'Ť', 'T'},
-        {U'Ţ', 'T'}, {U'Ú', 'U'}, {U'Ů', 'U'}, {U'Ü', 'U'}, {U'Ű', 'U'}, {U'Ý', 'Y'}, {U'Ž', 'Z'},
-        {U'Ź', 'Z'}, {U'Ż', 'Z'}, {U'á', 'a'}, {U'ä', 'a'}, {U'ą', 'a'}, {U'ă', 'a'}, {U'č', 'c'},
-        {U'ć', 'c'}, {U'ç', 'c'}, {U'ď', 'd'}, {U'đ', 'd'}, {U'é', 'e'}, {U'ě', 'e'}, {U'ë', 'e'},
-        {U'ę', 'e'}, {U'í', 'i'}, {U'î', 'i'}, {U'ĺ', 'l'}, {U'ľ', 'l'}, {U'ł', 'l'}, {U'ň', 'n'},
-        {U'ń', 'n'}, {U'ó', 'o'}, {U'ô', 'o'}, {U'ö', 'o'}, {U'ő', 'o'}, {U'ŕ', 'r'}, {U'ř', 'r'},
-        {U'š', 's'}, {U'ś', 's'}, {U'ş', 's'}, {U'ť', 't'}, {U'ţ', 't'}, {U'ú', 'u'}, {U'ů', 'u'},
-        {U'ü', 'u'}, {U'ű', 'u'}, {U'ý', 'y'}, {U'ž', 'z'}, {U'ź', 'z'}, {U'ż', 'z'},
-        {U'\u2019', '\''}, {U'\u2018', '\''}, {U'\u201C', '"'}, {U'\u201D', '"'},
+        {U'Á', 'A'},      {U'Ä', 'A'},       {U'Ą', 'A'},       {U'Č', 'C'},      {U'Ć', 'C'},
+        {U'Ç', 'C'},      {U'Ď', 'D'},       {U'Đ', 'D'},       {U'É', 'E'},      {U'Ě', 'E'},
+        {U'Ë', 'E'},      {U'Ę', 'E'},       {U'Í', 'I'},       {U'Ĺ', 'L'},      {U'Ľ', 'L'},
+        {U'Ł', 'L'},      {U'Ň', 'N'},       {U'Ń', 'N'},       {U'Ó', 'O'},      {U'Ô', 'O'},
+        {U'Ö', 'O'},      {U'Ő', 'O'},       {U'Ŕ', 'R'},       {U'Ř', 'R'},      {U'Š', 'S'},
+        {U'Ś', 'S'},      {U'Ş', 'S'},       {U'Ť', 'T'},       {U'Ţ', 'T'},      {U'Ú', 'U'},
+        {U'Ů', 'U'},      {U'Ü', 'U'},       {U'Ű', 'U'},       {U'Ý', 'Y'},      {U'Ž', 'Z'},
+        {U'Ź', 'Z'},      {U'Ż', 'Z'},       {U'á', 'a'},       {U'ä', 'a'},      {U'ą', 'a'},
+        {U'ă', 'a'},      {U'č', 'c'},       {U'ć', 'c'},       {U'ç', 'c'},      {U'ď', 'd'},
+        {U'đ', 'd'},      {U'é', 'e'},       {U'ě', 'e'},       {U'ë', 'e'},      {U'ę', 'e'},
+        {U'í', 'i'},      {U'î', 'i'},       {U'ĺ', 'l'},       {U'ľ', 'l'},      {U'ł', 'l'},
+        {U'ň', 'n'},      {U'ń', 'n'},       {U'ó', 'o'},       {U'ô', 'o'},      {U'ö', 'o'},
+        {U'ő', 'o'},      {U'ŕ', 'r'},       {U'ř', 'r'},       {U'š', 's'},      {U'ś', 's'},
+        {U'ş', 's'},      {U'ť', 't'},       {U'ţ', 't'},       {U'ú', 'u'},      {U'ů', 'u'},
+        {U'ü', 'u'},      {U'ű', 'u'},       {U'ý', 'y'},       {U'ž', 'z'},      {U'ź', 'z'},
+        {U'ż', 'z'},      {U'\u2019', '\''}, {U'\u2018', '\''}, {U'\u201C', '"'}, {U'\u201D', '"'},
         {U'\u2013', '-'}, {U'\u2014', '-'},
     };
     return table;
@@ -45,10 +49,14 @@ std::size_t sequenceLength(unsigned char lead) {
 char32_t decodeOne(std::string_view seq) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(seq[i]); };
     switch (seq.size()) {
-    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-    default: return b(0);
+    case 2:
+        return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3:
+        return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    case 4:
+        return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    default:
+        return b(0);
     }
 }
 
@@ -71,8 +79,8 @@ std::pair<char32_t, std::size_t> nextCodePoint(std::string_view utf8, std::size_
 // through a table keeps bulk conversions (a grid of a million rows) cheap, and
 // the reverse map serves encoding.
 struct CodePageTables {
-    std::array<std::string, 256> utf8;            // byte -> UTF-8 text
-    std::unordered_map<char32_t, char> encode;    // code point -> byte
+    std::array<std::string, 256> utf8;         // byte -> UTF-8 text
+    std::unordered_map<char32_t, char> encode; // code point -> byte
 };
 
 const CodePageTables &tables(CodePage cp) {
@@ -116,13 +124,25 @@ const char *codePageName(CodePage cp) {
     return cp == CodePage::Windows1250 ? "windows-1250" : "windows-1252";
 }
 
+void appendUtf8(std::string &out, std::string_view bytes, CodePage cp) {
+    const CodePageTables &t = tables(cp);
+    for (unsigned char c : bytes) {
+        if (c < 0x80)
+            out.push_back(static_cast<char>(c));
+        else
+            out += t.utf8[c];
+    }
+}
+
 std::string toUtf8(std::string_view bytes, CodePage cp) {
     const CodePageTables &t = tables(cp);
     std::string out;
     out.reserve(bytes.size());
     for (unsigned char c : bytes) {
-        if (c < 0x80) out.push_back(static_cast<char>(c));
-        else out += t.utf8[c];
+        if (c < 0x80)
+            out.push_back(static_cast<char>(c));
+        else
+            out += t.utf8[c];
     }
     return out;
 }
@@ -149,6 +169,24 @@ std::string toCodePage(std::string_view utf8, CodePage cp) {
         }
     }
     return out;
+}
+
+bool appendExactCodePage(std::string &out, std::string_view utf8, CodePage cp) {
+    const CodePageTables &t = tables(cp);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            out.push_back(static_cast<char>(lead));
+            ++i;
+            continue;
+        }
+        const auto [cpoint, n] = nextCodePoint(utf8, i);
+        const auto hit = t.encode.find(cpoint);
+        if (hit == t.encode.end()) return false;
+        out.push_back(hit->second);
+        i += n;
+    }
+    return true;
 }
 
 bool isRepresentable(std::string_view utf8, CodePage cp) {

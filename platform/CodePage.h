@@ -19,8 +19,13 @@ std::string toCodePage(std::string_view utf8, CodePage cp);
 // undefined maps to the C1 control character of the same number, so
 // toCodePage(toUtf8(bytes)) gives back every byte sequence unchanged.
 std::string toUtf8(std::string_view bytes, CodePage cp);
+// The same, appended to `out` (no allocation once `out` has grown).
+void appendUtf8(std::string &out, std::string_view bytes, CodePage cp);
 
 // True when every character of the UTF-8 text exists in the code page.
 bool isRepresentable(std::string_view utf8, CodePage cp);
+// Appends the code-page bytes of `utf8` to `out` when every character is
+// representable; false (with `out` partly appended) otherwise.
+bool appendExactCodePage(std::string &out, std::string_view utf8, CodePage cp);
 
 } // namespace platform

@@ -139,6 +139,10 @@ std::optional<std::string> Fs::readFile(const std::string &path) const {
     UniqueFile file = openForReading(path);
     if (!file) return std::nullopt;
     std::string content;
+    // Read at once into room for the whole file when its size is known.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(nativePath(path), error);
+    if (!error) content.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)

@@ -10,7 +10,7 @@ namespace platform {
 struct LaunchRequest {
     std::string program;
     std::vector<std::string> arguments;
-    std::string workingFolder;   // empty: the current folder
+    std::string workingFolder; // empty: the current folder
 
     // The command line as shown in messages: program and arguments separated
     // by blanks, an argument that is empty or holds a blank in double quotes.

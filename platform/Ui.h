@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Progress.h"
+
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -24,8 +28,8 @@ class Ui {
 public:
     virtual ~Ui() = default;
 
-    virtual Answer message(const std::string &title, const std::string &text,
-                           MessageIcon icon, MessageButtons buttons) = 0;
+    virtual Answer message(const std::string &title, const std::string &text, MessageIcon icon,
+                           MessageButtons buttons) = 0;
 
     virtual std::optional<std::string> openFileName(const FileDialogRequest &request) = 0;
     virtual std::optional<std::string> saveFileName(const FileDialogRequest &request) = 0;
@@ -35,6 +39,27 @@ public:
     // Wait cursor on/off; calls nest.
     virtual void beginWait() = 0;
     virtual void endWait() = 0;
+
+    // A question whose answers are named buttons (`buttons`, the last one
+    // cancels): the index of the button chosen. Without buttons of its own,
+    // a Ui asks Yes / No / Cancel for the first two.
+    virtual std::optional<std::size_t> choose(const std::string &title, const std::string &text,
+                                              const std::vector<std::string> &buttons) {
+        switch (message(title, text, MessageIcon::Question, MessageButtons::YesNoCancel)) {
+        case Answer::Yes:
+            return 0;
+        case Answer::No:
+            return buttons.size() > 2 ? std::optional<std::size_t>(1) : std::nullopt;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    // Progress of a long piece of work described by `text`.
+    virtual std::unique_ptr<Progress> beginProgress(const std::string &text) {
+        (void)text;
+        return std::make_unique<SilentProgress>();
+    }
 
     // Conveniences over message().
     void showMessage(const std::string &title, const std::string &text,

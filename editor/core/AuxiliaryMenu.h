@@ -23,7 +23,7 @@ class AuxiliaryMenu {
 public:
     static constexpr int kColumns = 63;
     static constexpr int kMaxMenuLines = 257;
-    static constexpr std::size_t kMaxLineBytes = 255;   // longer lines are read in pieces
+    static constexpr std::size_t kMaxLineBytes = 255; // longer lines are read in pieces
     static constexpr std::size_t kMaxMenuLineBytes = 64;
     static constexpr std::size_t kMaxHelpBytes = 128;
     static constexpr std::size_t kMaxPathBytes = 128;

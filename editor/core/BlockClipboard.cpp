@@ -1,5 +1,6 @@
 #include "BlockClipboard.h"
 
+#include "ChangeScope.h"
 #include "NumberOverflows.h"
 #include "TableModel.h"
 #include "editor/lang/GridoTexts.h"
@@ -26,32 +27,26 @@ struct ClipField {
     int offset = 0;
 };
 
-bool readLine(std::istream &in, std::string &line)
-{
-    if (!std::getline(in, line))
-        return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+bool readLine(std::istream &in, std::string &line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
 
-bool parseCounts(const std::string &line, int &rows, int &fields)
-{
+bool parseCounts(const std::string &line, int &rows, int &fields) {
     std::istringstream in(line.substr(0, BlockClipboard::kMaxHeaderLine));
     return static_cast<bool>(in >> rows >> fields);
 }
 
-bool parseField(const std::string &line, ClipField &field)
-{
+bool parseField(const std::string &line, ClipField &field) {
     std::istringstream in(line);
-    return static_cast<bool>(in >> field.name >> field.type >> field.length >> field.decimals >> field.offset);
+    return static_cast<bool>(in >> field.name >> field.type >> field.length >> field.decimals >>
+                             field.offset);
 }
 
-std::string valueAt(std::string_view record, const ClipField &field)
-{
+std::string valueAt(std::string_view record, const ClipField &field) {
     const std::size_t start = 1 + static_cast<std::size_t>(std::max(field.offset, 0));
-    if (start >= record.size() || field.length <= 0)
-        return {};
+    if (start >= record.size() || field.length <= 0) return {};
     return std::string(
         platform::trimRight(record.substr(start, static_cast<std::size_t>(field.length)), " "));
 }
@@ -59,30 +54,25 @@ std::string valueAt(std::string_view record, const ClipField &field)
 } // namespace
 
 BlockClipboard::BlockClipboard(TableModel &model, platform::Ui &ui, std::string folder, platform::CodePage cp)
-    : model_(model), ui_(ui), folder_(std::move(folder)), cp_(cp)
-{
-}
+    : model_(model), ui_(ui), folder_(std::move(folder)), cp_(cp) {}
 
-std::string BlockClipboard::filePath() const
-{
+std::string BlockClipboard::filePath() const {
     return platform::Fs::join(folder_, kFileName);
 }
 
-bool BlockClipboard::fileExists() const
-{
+bool BlockClipboard::fileExists() const {
     return platform::Fs(cp_).fileExists(filePath());
 }
 
-bool BlockClipboard::writeFile()
-{
+bool BlockClipboard::writeFile() {
     const dbf::DbfTable &layout = model_.table();
     const auto [first, last] = model_.blockRows();
     const int rows = std::max(last - first + 1, 0);
 
     std::string content = std::to_string(rows) + " " + std::to_string(layout.fieldCount()) + "\r\n";
     for (const dbf::DbfField &field : layout.fields) {
-        content += field.name + " " + std::string(1, field.type) + " " + std::to_string(field.length) + " "
-            + std::to_string(field.decimals) + " " + std::to_string(field.offset) + "\r\n";
+        content += field.name + " " + std::string(1, field.type) + " " + std::to_string(field.length) + " " +
+                   std::to_string(field.decimals) + " " + std::to_string(field.offset) + "\r\n";
     }
     dbf::DbfTable record = layout;
     NumberOverflows overflows;
@@ -113,17 +103,14 @@ bool BlockClipboard::writeFile()
     return true;
 }
 
-bool BlockClipboard::copy()
-{
-    if (!model_.hasTable())
-        return false;
+bool BlockClipboard::copy() {
+    if (!model_.hasTable()) return false;
     return writeFile();
 }
 
-bool BlockClipboard::cut()
-{
-    if (!model_.hasTable() || !writeFile())
-        return false;
+bool BlockClipboard::cut() {
+    if (!model_.hasTable() || !writeFile()) return false;
+    ChangeScope change(model_, texts::kChangeCut);
     model_.hideBlock();
     model_.observer().makeRowVisible(model_.blockStart());
     {
@@ -132,8 +119,7 @@ bool BlockClipboard::cut()
         // Rows go from the block's end upwards, and only while more than one
         // row is left: cutting every row keeps the block's first row.
         const int deletable = std::min(std::max(last - first + 1, 0), model_.rowCount() - 1);
-        if (deletable > 0)
-            model_.deleteRows(last - deletable + 1, deletable);
+        if (deletable > 0) model_.deleteRows(last - deletable + 1, deletable);
     }
     if (model_.currentRow() > model_.rowCount())
         model_.setCurrentCell(std::max(model_.rowCount(), 1), model_.currentColumn());
@@ -142,14 +128,13 @@ bool BlockClipboard::cut()
     return true;
 }
 
-bool BlockClipboard::paste()
-{
+bool BlockClipboard::paste() {
     model_.commitCell();
-    if (!model_.hasTable())
-        return false;
+    if (!model_.hasTable()) return false;
     std::ifstream in(platform::Fs(cp_).nativePath(filePath()), std::ios::binary);
     if (!in) {
-        ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotOpenInMode, {filePath(), "r"}),
+        ui_.showMessage(std::string(texts::kErrorTitle),
+                        texts::text(texts::kCannotOpenInMode, {filePath(), "r"}),
                         platform::MessageIcon::Exclamation);
         return false;
     }
@@ -157,8 +142,7 @@ bool BlockClipboard::paste()
     std::string line;
     int rowCount = 0;
     int fieldCount = 0;
-    if (!readLine(in, line) || !parseCounts(line, rowCount, fieldCount))
-        return false;
+    if (!readLine(in, line) || !parseCounts(line, rowCount, fieldCount)) return false;
     if (fieldCount > kMaxFields) {
         ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kTooManyBlockColumns),
                         platform::MessageIcon::Exclamation);
@@ -166,8 +150,7 @@ bool BlockClipboard::paste()
     }
     std::vector<ClipField> fields(static_cast<std::size_t>(std::max(fieldCount, 0)));
     for (ClipField &field : fields) {
-        if (!readLine(in, line) || !parseField(line, field))
-            return false;
+        if (!readLine(in, line) || !parseField(line, field)) return false;
     }
 
     // For each field of the table, the clipboard field of the same name.
@@ -175,23 +158,23 @@ bool BlockClipboard::paste()
     std::vector<const ClipField *> source(layout.fields.size(), nullptr);
     dbf::DbfTable names;
     for (const ClipField &field : fields)
-        names.fields.push_back(dbf::DbfField{field.name, field.type, field.length, field.decimals, field.offset});
+        names.fields.push_back(
+            dbf::DbfField{field.name, field.type, field.length, field.decimals, field.offset});
     for (std::size_t i = 0; i < layout.fields.size(); ++i) {
         const int match = names.fieldNumber(layout.fields[i].name);
-        if (match > 0)
-            source[i] = &fields[static_cast<std::size_t>(match - 1)];
+        if (match > 0) source[i] = &fields[static_cast<std::size_t>(match - 1)];
     }
 
     std::vector<std::vector<std::string>> pasted;
     for (int k = 0; k < rowCount && readLine(in, line); ++k) {
         std::vector<std::string> values(layout.fields.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
-            if (source[i])
-                values[i] = valueAt(line, *source[i]);
+            if (source[i]) values[i] = valueAt(line, *source[i]);
         }
         pasted.push_back(std::move(values));
     }
 
+    ChangeScope change(model_, texts::kChangePaste);
     // The rows come before the current row, in file order.
     const int at = std::min(model_.currentRow(), model_.rowCount() + 1);
     model_.insertRows(at, pasted);

@@ -11,13 +11,13 @@ class BlockCommands {
 public:
     explicit BlockCommands(TableModel &model) : model_(model) {}
 
-    void markStart();                    // Alt+Z
-    void markEnd();                      // Alt+C
-    void toggle();                       // Alt+B
-    void extendDown();                   // Shift+Down: a new block is the current row and the next
-    void shrinkUp();                     // Shift+Up
-    void extendPageDown(int perPage);    // Shift+PageDown
-    void shrinkPageUp(int perPage);      // Shift+PageUp
+    void markStart();                 // Alt+Z
+    void markEnd();                   // Alt+C
+    void toggle();                    // Alt+B
+    void extendDown();                // Shift+Down: a new block is the current row and the next
+    void shrinkUp();                  // Shift+Up
+    void extendPageDown(int perPage); // Shift+PageDown
+    void shrinkPageUp(int perPage);   // Shift+PageUp
 
 private:
     void startAtCurrentRow(int end);

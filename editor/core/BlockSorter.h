@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ class TableModel;
 // it (the rows with a greater key before it) is counted: a row moves up by
 // one place in each bubble pass while that count lasts, so the largest count
 // gives the number of passes and the rows sharing it the last pass's swaps.
+//
+// The keys are compared where the table keeps them and only a permutation of
+// the rows is built, so a million rows sort in about a second and the undo
+// history keeps just that permutation. The user can cancel the sort while it
+// compares; the table, the block and the current cell then stay as they were.
 class BlockSorter {
 public:
     struct Progress {
@@ -39,6 +45,8 @@ public:
     // Sorts block start to block end by the column, then hides the block and
     // shows the current cell. Returns the last progress shown.
     Progress sort(int column, bool descending);
+    // Whether the user cancelled the last sort (nothing changed then).
+    bool wasCancelled() const { return cancelled_; }
 
     // "Probíhá třídění 3/12" in the editor's code page.
     static std::string progressText(const Progress &progress);
@@ -49,13 +57,18 @@ public:
     static int compareKeys(std::string_view a, std::string_view b, char type);
     static bool isNumericKey(char type);
 
-private:
-    using Row = std::vector<std::string>;
+    // The bubble sort's last progress for rows that end in this order
+    // (order[i] = the position, from 0, the row at i came from).
+    static Progress bubbleProgress(const std::vector<std::uint32_t> &order);
 
-    Progress sortRows(std::vector<Row> &rows, int column, bool descending) const;
+private:
+    bool sortedOrder(int first, int last, int column, bool descending,
+                     std::vector<std::uint32_t> &order) const;
+    void finish();
 
     TableModel &model_;
     platform::Ui &ui_;
+    bool cancelled_ = false;
 };
 
 } // namespace editor

@@ -67,7 +67,10 @@ std::optional<std::string> ColumnCommands::sort(bool descending) {
     std::string value;
     if (!model_.hasTable() || !ColumnOperations(model_, ui_).requireBlock() || !askValue(true, column, value))
         return std::nullopt;
-    return BlockSorter::progressText(BlockSorter(model_, ui_).sort(column, descending));
+    BlockSorter sorter(model_, ui_);
+    const BlockSorter::Progress progress = sorter.sort(column, descending);
+    if (sorter.wasCancelled()) return std::nullopt;
+    return BlockSorter::progressText(progress);
 }
 
 void ColumnCommands::changeColumn() {
@@ -99,7 +102,8 @@ void ColumnCommands::findInColumn() {
     // The search stores the typed text itself, and only when it runs.
     int column = 0;
     std::string value;
-    if (model_.hasTable() && askValue(false, column, value)) TableSearch(model_).goToInColumn(column, value);
+    if (model_.hasTable() && askValue(false, column, value))
+        TableSearch(model_, ui_).goToInColumn(column, value);
 }
 
 void ColumnCommands::findExtreme(bool maximum) {
@@ -107,7 +111,7 @@ void ColumnCommands::findExtreme(bool maximum) {
     int column = 0;
     std::string value;
     if (model_.hasTable() && askValue(false, column, value))
-        TableSearch(model_).goToExtreme(column, value, maximum);
+        TableSearch(model_, ui_).goToExtreme(column, value, maximum);
 }
 
 } // namespace editor

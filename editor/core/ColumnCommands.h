@@ -35,7 +35,8 @@ public:
     // ("Součet: 12.50", in the editor's code page), nullopt when cancelled.
     std::optional<std::string> sum();
     // A shown block and a column; the sort's last progress for the status
-    // bar ("Probíhá třídění 3/12"), nullopt when nothing was sorted.
+    // bar ("Probíhá třídění 3/12"), nullopt when nothing was sorted (the
+    // user cancelled a dialog or the sort itself).
     std::optional<std::string> sort(bool descending);
 
     // The current column's properties; the block is hidden first.

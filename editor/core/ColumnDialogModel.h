@@ -37,7 +37,7 @@ public:
     const std::string &name() const { return name_; }
     const std::string &lengthText() const { return lengthText_; }
     const std::string &decimalsText() const { return decimalsText_; }
-    int typeIndex() const { return typeIndex_; }   // -1: no entry chosen
+    int typeIndex() const { return typeIndex_; } // -1: no entry chosen
     bool decimalsEnabled() const { return decimalsEnabled_; }
 
     void setName(std::string name);
@@ -60,8 +60,8 @@ private:
 
     Purpose purpose_;
     platform::CodePage codePage_;
-    std::vector<std::string> otherNames_;   // the table's names but the changed one
-    int otherRecordLength_ = 0;             // the record length without the changed column
+    std::vector<std::string> otherNames_; // the table's names but the changed one
+    int otherRecordLength_ = 0;           // the record length without the changed column
 
     std::string name_;
     std::string lengthText_;

@@ -29,8 +29,6 @@ public:
     bool deleteCurrent();
 
 private:
-    void rebuild(dbf::DbfTable layout, int insertedAt, int deletedAt);
-
     TableModel &model_;
     platform::Ui &ui_;
 };

@@ -64,24 +64,21 @@ constexpr const char *kHelp =
 constexpr std::string_view kCodePageOption = "--code-page";
 constexpr std::string_view kDefaultCodePageOption = "--default-code-page";
 
-std::optional<std::string> codePagePath(const std::string &utf8, std::ostream &err)
-{
+std::optional<std::string> codePagePath(const std::string &utf8, std::ostream &err) {
     if (!platform::isRepresentable(utf8, kCodePage)) {
-        err << kProgram << ": the path " << utf8 << " cannot be written in " << platform::codePageName(kCodePage)
-            << '\n';
+        err << kProgram << ": the path " << utf8 << " cannot be written in "
+            << platform::codePageName(kCodePage) << '\n';
         return std::nullopt;
     }
     return platform::toCodePage(utf8, kCodePage);
 }
 
-int wrongUsage(std::ostream &err, const std::string &why)
-{
+int wrongUsage(std::ostream &err, const std::string &why) {
     err << kProgram << ": " << why << "\nTry 'Grido --help'.\n";
     return kWrongUsage;
 }
 
-bool sameFile(const std::string &first, const std::string &second)
-{
+bool sameFile(const std::string &first, const std::string &second) {
     const platform::Fs fs(kCodePage);
     std::error_code error;
     return std::filesystem::equivalent(fs.nativePath(first), fs.nativePath(second), error);
@@ -92,8 +89,7 @@ int toCsv(const std::vector<std::string> &args, const TableCodePage &codePages, 
     if (args.size() < 2 || args.size() > 3)
         return wrongUsage(err, "--to-csv takes a table and an optional output file");
     const std::optional<std::string> table = codePagePath(args[1], err);
-    if (!table)
-        return kRefused;
+    if (!table) return kRefused;
     ConsoleUi ui(err, kCodePage);
     TableCsvExport exporter(ui, kCodePage);
     exporter.setCodePages(codePages);
@@ -106,8 +102,7 @@ int toCsv(const std::vector<std::string> &args, const TableCodePage &codePages, 
         return 0;
     }
     const std::optional<std::string> output = codePagePath(args[2], err);
-    if (!output)
-        return kRefused;
+    if (!output) return kRefused;
     if (sameFile(*table, *output)) {
         err << kProgram << ": the output file " << args[2] << " is the table itself\n";
         return kRefused;
@@ -120,12 +115,10 @@ int toCsv(const std::vector<std::string> &args, const TableCodePage &codePages, 
 }
 
 int fromCsv(const std::vector<std::string> &args, const TableCodePage &codePages, std::ostream &err) {
-    if (args.size() != 3)
-        return wrongUsage(err, "--from-csv takes a CSV file and a table");
+    if (args.size() != 3) return wrongUsage(err, "--from-csv takes a CSV file and a table");
     const std::optional<std::string> csv = codePagePath(args[1], err);
     const std::optional<std::string> table = csv ? codePagePath(args[2], err) : std::nullopt;
-    if (!csv || !table)
-        return kRefused;
+    if (!csv || !table) return kRefused;
     ConsoleUi ui(err, kCodePage);
     TableCsvImport importer(ui, kCodePage);
     importer.setCodePages(codePages);
@@ -206,8 +199,7 @@ int runCommandLine(const std::vector<std::string> &givenArgs, std::ostream &out,
         handled = true;
         return wrongUsage(err, error);
     }
-    if (args.empty())
-        return 0;
+    if (args.empty()) return 0;
     const std::string &mode = args.front();
     if (mode == "--help") {
         handled = true;

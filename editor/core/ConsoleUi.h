@@ -16,9 +16,15 @@ public:
 
     platform::Answer message(const std::string &title, const std::string &text, platform::MessageIcon icon,
                              platform::MessageButtons buttons) override;
-    std::optional<std::string> openFileName(const platform::FileDialogRequest &) override { return std::nullopt; }
-    std::optional<std::string> saveFileName(const platform::FileDialogRequest &) override { return std::nullopt; }
-    std::optional<std::string> pickFolder(const std::string &, const std::string &) override { return std::nullopt; }
+    std::optional<std::string> openFileName(const platform::FileDialogRequest &) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> saveFileName(const platform::FileDialogRequest &) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> pickFolder(const std::string &, const std::string &) override {
+        return std::nullopt;
+    }
     void beginWait() override {}
     void endWait() override {}
 

@@ -8,8 +8,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-bool isValidUtf8(std::string_view text)
-{
+bool isValidUtf8(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
         const auto lead = static_cast<unsigned char>(text[at]);
@@ -29,59 +28,56 @@ bool isValidUtf8(std::string_view text)
         } else {
             return false;
         }
-        if (at + length > text.size())
-            return false;
+        if (at + length > text.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[at + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
+            if ((next & 0xC0) != 0x80) return false;
             code = (code << 6) | (next & 0x3F);
         }
-        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
+        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
         at += length;
     }
     return true;
 }
 
-CsvReader::CsvReader(std::string_view text) : text_(text)
-{
-    if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        at_ = kByteOrderMark.size();
+CsvReader::CsvReader(std::string_view text) : text_(text) {
+    if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) at_ = kByteOrderMark.size();
 }
 
-bool CsvReader::fail(long line, int column, std::string what)
-{
+bool CsvReader::fail(long line, int column, std::string what) {
     failed_ = true;
     error_ = Error{line, column, std::move(what)};
     return false;
 }
 
-bool CsvReader::next(Record &record)
-{
-    record.fields.clear();
+bool CsvReader::next(Record &record) {
+    // The record's strings are reused from one record to the next, so a
+    // million records need no allocation per field.
+    std::size_t count = 0;
     record.lines.clear();
-    if (failed_ || at_ >= text_.size())
+    if (failed_ || at_ >= text_.size()) {
+        record.fields.clear();
         return false;
+    }
 
     for (int column = 1;; ++column) {
         const long line = line_;
-        std::string field;
+        if (count == record.fields.size()) record.fields.emplace_back();
+        std::string &field = record.fields[count++];
+        field.clear();
         const bool quoted = at_ < text_.size() && text_[at_] == '"';
         FieldEnd end = quoted ? readQuoted(field, column) : readUnquoted(field, column);
-        if (end == FieldEnd::Failed)
-            return false;
-        if (!isValidUtf8(field))
-            return fail(line, column, "the text is not UTF-8");
-        record.fields.push_back(std::move(field));
+        if (end == FieldEnd::Failed) return false;
+        if (!isValidUtf8(field)) return fail(line, column, "the text is not UTF-8");
         record.lines.push_back(line);
-        if (end == FieldEnd::RecordEnd)
+        if (end == FieldEnd::RecordEnd) {
+            record.fields.resize(count);
             return true;
+        }
     }
 }
 
-CsvReader::FieldEnd CsvReader::readQuoted(std::string &field, int column)
-{
+CsvReader::FieldEnd CsvReader::readQuoted(std::string &field, int column) {
     const long openedOn = line_;
     ++at_; // the opening quote
     for (;;) {
@@ -104,10 +100,11 @@ CsvReader::FieldEnd CsvReader::readQuoted(std::string &field, int column)
     }
 }
 
-CsvReader::FieldEnd CsvReader::readUnquoted(std::string &field, int column)
-{
-    const std::size_t stop = text_.find_first_of(",\"\r\n", at_);
-    const std::size_t end = stop == std::string_view::npos ? text_.size() : stop;
+CsvReader::FieldEnd CsvReader::readUnquoted(std::string &field, int column) {
+    std::size_t end = at_;
+    while (end < text_.size() && text_[end] != ',' && text_[end] != '"' && text_[end] != '\r' &&
+           text_[end] != '\n')
+        ++end;
     field.assign(text_.substr(at_, end - at_));
     at_ = end;
     if (at_ < text_.size() && text_[at_] == '"') {
@@ -118,10 +115,8 @@ CsvReader::FieldEnd CsvReader::readUnquoted(std::string &field, int column)
 }
 
 // Consumes what follows a field: a comma, a line end, or the end of the text.
-CsvReader::FieldEnd CsvReader::afterField(int column)
-{
-    if (at_ >= text_.size())
-        return FieldEnd::RecordEnd;
+CsvReader::FieldEnd CsvReader::afterField(int column) {
+    if (at_ >= text_.size()) return FieldEnd::RecordEnd;
     const char c = text_[at_];
     if (c == ',') {
         ++at_;

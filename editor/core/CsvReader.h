@@ -24,8 +24,8 @@ public:
     };
 
     struct Error {
-        long line = 0;   // from 1
-        int column = 0;  // the field's number in its record, from 1
+        long line = 0;  // from 1
+        int column = 0; // the field's number in its record, from 1
         std::string what;
     };
 

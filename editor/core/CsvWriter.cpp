@@ -2,17 +2,14 @@
 
 namespace editor {
 
-bool CsvWriter::needsQuotes(std::string_view text)
-{
-    if (text.find_first_of(",\"\r\n") != std::string_view::npos)
-        return true;
-    return !text.empty() && (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t');
+bool CsvWriter::needsQuotes(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") != std::string_view::npos) return true;
+    return !text.empty() &&
+           (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t');
 }
 
-void CsvWriter::addField(std::string_view text)
-{
-    if (fieldsInRecord_ > 0)
-        out_ += ',';
+void CsvWriter::addField(std::string_view text) {
+    if (fieldsInRecord_ > 0) out_ += ',';
     ++fieldsInRecord_;
     lastFieldEmpty_ = text.empty();
     if (!needsQuotes(text)) {
@@ -33,10 +30,8 @@ void CsvWriter::addField(std::string_view text)
     out_ += '"';
 }
 
-void CsvWriter::endRecord()
-{
-    if (fieldsInRecord_ == 1 && lastFieldEmpty_)
-        out_ += "\"\"";
+void CsvWriter::endRecord() {
+    if (fieldsInRecord_ == 1 && lastFieldEmpty_) out_ += "\"\"";
     out_ += "\r\n";
     fieldsInRecord_ = 0;
     lastFieldEmpty_ = false;

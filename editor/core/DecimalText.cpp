@@ -10,13 +10,11 @@ namespace {
 
 constexpr long kExponentLimit = 1000;
 
-bool isDigit(char c)
-{
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view takeDigits(std::string_view text, std::size_t &at)
-{
+std::string_view takeDigits(std::string_view text, std::size_t &at) {
     const std::size_t start = at;
     while (at < text.size() && isDigit(text[at]))
         ++at;
@@ -24,8 +22,7 @@ std::string_view takeDigits(std::string_view text, std::size_t &at)
 }
 
 // Adds one to the last digit of a digit string, carrying to the left.
-void incrementDigits(std::string &digits)
-{
+void incrementDigits(std::string &digits) {
     for (std::size_t i = digits.size(); i-- > 0;) {
         if (digits[i] != '9') {
             ++digits[i];
@@ -38,39 +35,32 @@ void incrementDigits(std::string &digits)
 
 } // namespace
 
-std::optional<std::string> DecimalText::rounded(std::string_view text, int decimals)
-{
+std::optional<std::string> DecimalText::rounded(std::string_view text, int decimals) {
     text = platform::trim(text);
     decimals = std::max(decimals, 0);
     std::size_t at = 0;
     bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        negative = text[at++] == '-';
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
     const std::string_view whole = takeDigits(text, at);
     std::string_view fraction;
     if (at < text.size() && text[at] == '.') {
         ++at;
         fraction = takeDigits(text, at);
     }
-    if (whole.empty() && fraction.empty())
-        return std::nullopt;
+    if (whole.empty() && fraction.empty()) return std::nullopt;
 
     long exponent = 0;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         ++at;
         bool negativeExponent = false;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            negativeExponent = text[at++] == '-';
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) negativeExponent = text[at++] == '-';
         const std::string_view exponentDigits = takeDigits(text, at);
-        if (exponentDigits.empty())
-            return std::nullopt;
+        if (exponentDigits.empty()) return std::nullopt;
         for (char c : exponentDigits)
             exponent = std::min(exponent * 10 + (c - '0'), kExponentLimit);
-        if (negativeExponent)
-            exponent = -exponent;
+        if (negativeExponent) exponent = -exponent;
     }
-    if (at != text.size())
-        return std::nullopt;
+    if (at != text.size()) return std::nullopt;
 
     // All digits in a row, and where the decimal point falls among them.
     std::string digits = std::string(whole) + std::string(fraction);
@@ -95,8 +85,7 @@ std::optional<std::string> DecimalText::rounded(std::string_view text, int decim
 
     std::string result = negative && !zero ? "-" : "";
     result += integer;
-    if (decimals > 0)
-        result += "." + decimalsText;
+    if (decimals > 0) result += "." + decimalsText;
     return result;
 }
 

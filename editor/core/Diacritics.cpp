@@ -7,8 +7,7 @@ namespace editor {
 namespace {
 
 // windows-1250 code -> plain letter, 0 where the byte stays.
-constexpr std::array<char, 256> plainLetters()
-{
+constexpr std::array<char, 256> plainLetters() {
     std::array<char, 256> table{};
     const struct {
         unsigned char code;
@@ -39,14 +38,12 @@ constexpr std::array<char, 256> kPlain = plainLetters();
 
 } // namespace
 
-char Diacritics::plain(char c)
-{
+char Diacritics::plain(char c) {
     const char letter = kPlain[static_cast<unsigned char>(c)];
     return letter ? letter : c;
 }
 
-std::string Diacritics::removed(std::string_view text)
-{
+std::string Diacritics::removed(std::string_view text) {
     std::string result(text);
     for (char &c : result)
         c = plain(c);

@@ -4,10 +4,13 @@
 #include "BlockCommands.h"
 #include "GridCommands.h"
 #include "TableCodePage.h"
+#include "TableFingerprint.h"
 #include "TableModel.h"
+#include "UndoHistory.h"
 
 #include "platform/CodePage.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -29,6 +32,14 @@ namespace editor {
 // (a foreign lock) is never deleted, and while the open table has one
 // nothing is saved over it.
 //
+// Every change of the table goes into the undo history, which also decides
+// whether the table differs from its file: the closing question is asked
+// only then. Loading another table clears the history.
+//
+// Before Save writes over the table, the file is compared with the state it
+// had when it was loaded (or last saved): a table another program changed
+// in the meantime is overwritten only when the user says so.
+//
 // Paths and messages are in the program's code page (`cp`); the texts of a
 // table are in the table's own code page (see TableCodePage), which the
 // model carries.
@@ -47,6 +58,27 @@ public:
     GridCommands &grid() { return grid_; }
     BlockCommands &blocks() { return blocks_; }
     BlockClipboard &clipboard() { return clipboard_; }
+    UndoHistory &history() { return history_; }
+    const UndoHistory &history() const { return history_; }
+
+    // Undo and redo. Text typed into the cell editor and not yet stored is
+    // the newest change: undo stores it first and takes it back (so redo
+    // brings it again); redo after typing has nothing to make again.
+    bool canUndo() const { return model_.editorChangesCell() || history_.canUndo(); }
+    bool canRedo() const { return !model_.editorChangesCell() && history_.canRedo(); }
+    bool undo();
+    bool redo();
+    // Whether the table (with what the cell editor holds) differs from the
+    // file it was loaded from or last saved to.
+    bool isModified() const { return model_.editorChangesCell() || !history_.isClean(); }
+
+    // What the check of the file on disk found when the window came back.
+    enum class DiskCheck { Unchanged, Reloaded, Kept };
+    // Compares the table's file with the state it was loaded or saved in.
+    // When another program changed it: without unsaved edits the user may
+    // reload it; with edits the user is told (Save asks before overwriting).
+    // Each change of the file is reported once.
+    DiskCheck checkFileOnDisk();
 
     // How an attempt to open a table ended: the table is open; the user kept
     // the current table (cancelled the closing question, declined a locked
@@ -103,6 +135,12 @@ private:
     bool load(const std::string &path, const TableCodePage &codePages);
     // Like canClose(): true when the current table may be given up.
     bool mayLeaveTable();
+    // Before writing over the table path: true when the file is still the
+    // one loaded, or the user chose to overwrite it; `savedAs` is set when
+    // the user saved under another name instead.
+    bool mayOverwrite(bool &savedAs);
+    bool writeTable(const std::string &path);
+    void rememberFileState();
     enum class LockClaim { Own, Foreign, Declined };
 
     LockClaim claimLock(const std::string &tablePath, const std::string &lockPath, bool &created);
@@ -116,14 +154,19 @@ private:
     GridCommands grid_;
     BlockCommands blocks_;
     BlockClipboard clipboard_;
+    UndoHistory history_{model_};
 
     std::string tablePath_;
     std::string lockPath_;
     bool foreignLock_ = false;
-    bool ownsLockFile_ = false;   // this editor created the lock file at lockPath_
+    bool ownsLockFile_ = false; // this editor created the lock file at lockPath_
     bool clipboardUsed_ = false;
     bool lastLoadDeclined_ = false;
+    bool reloading_ = false;
     TableCodePage codePages_;
+    // The file as loaded or last saved, and the last changed state reported.
+    std::optional<TableFingerprint> fileState_;
+    std::optional<TableFingerprint> reportedState_;
 };
 
 } // namespace editor

@@ -27,8 +27,7 @@ constexpr MarginKey kMarginKeys[] = {
 
 } // namespace
 
-EditorSettings EditorSettings::read(const std::string &windowsFolder, platform::CodePage cp)
-{
+EditorSettings EditorSettings::read(const std::string &windowsFolder, platform::CodePage cp) {
     const platform::Fs fs(cp);
     const std::string path = platform::Fs::join(windowsFolder, GridoIni::kFileName);
     EditorSettings settings;

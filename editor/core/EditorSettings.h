@@ -21,8 +21,8 @@ struct EditorSettings {
     int pointsUp = kDefaultMargin;
     int pointsRight = kDefaultMargin;
     int pointsBottom = kDefaultMargin;
-    std::string fileHelp;   // auxiliary menu file; empty disables it
-    std::string fileData;   // database list table; empty disables it
+    std::string fileHelp; // auxiliary menu file; empty disables it
+    std::string fileData; // database list table; empty disables it
 
     // Missing keys (or a missing file) give the defaults.
     static EditorSettings read(const std::string &windowsFolder, platform::CodePage cp);

@@ -12,15 +12,16 @@ platform::CodePage FindTextModel::codePage() const {
     return model_.codePage();
 }
 
-bool FindTextModel::findNext(const std::string &text)
-{
-    if (text.empty())
-        return false;
+bool FindTextModel::findNext(const std::string &text) {
+    if (text.empty()) return false;
     lastText_ = text;
-    const TableSearch search(model_);
-    const std::optional<TableSearch::Cell> cell = search.findText(text, model_.currentRow(), model_.currentColumn());
+    TableSearch search(model_, ui_);
+    const std::optional<TableSearch::Cell> cell =
+        search.findText(text, model_.currentRow(), model_.currentColumn());
+    if (search.wasCancelled()) return false;
     if (!cell) {
-        ui_.showMessage(texts::text(texts::kErrorTitle), texts::text(texts::kNotFound), platform::MessageIcon::Exclamation);
+        ui_.showMessage(texts::text(texts::kErrorTitle), texts::text(texts::kNotFound),
+                        platform::MessageIcon::Exclamation);
         return false;
     }
     model_.commitCell();

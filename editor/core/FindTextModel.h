@@ -25,7 +25,8 @@ public:
 
     // Find Next: a match becomes the current cell (after storing the typed
     // text); without one the user is told "Hodnota nenalezena !" and the
-    // current cell stays. An empty text searches nothing.
+    // current cell stays. An empty text searches nothing. A search the
+    // user cancels tells nothing and moves nothing.
     bool findNext(const std::string &text);
 
 private:

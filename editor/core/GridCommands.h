@@ -12,17 +12,17 @@ class GridCommands {
 public:
     explicit GridCommands(TableModel &model) : model_(model) {}
 
-    void nextCell();                 // Enter, Tab
-    void previousCell();             // Shift+Tab
-    void nextRow();                  // Down; appends a row on the last row
-    void previousRow();              // Up
-    void pageDown(int perPage);      // PageDown
-    void pageUp(int perPage);        // PageUp
-    void lastRow();                  // Ctrl+End, Ctrl+PageDown
-    void firstRow();                 // Ctrl+Home, Ctrl+PageUp
-    void escape();                   // Esc: hides the block, gives the cell its stored text back
-    void insertRow();                // Ctrl+I
-    void deleteRow();                // Ctrl+Y
+    void nextCell();            // Enter, Tab
+    void previousCell();        // Shift+Tab
+    void nextRow();             // Down; appends a row on the last row
+    void previousRow();         // Up
+    void pageDown(int perPage); // PageDown
+    void pageUp(int perPage);   // PageUp
+    void lastRow();             // Ctrl+End, Ctrl+PageDown
+    void firstRow();            // Ctrl+Home, Ctrl+PageUp
+    void escape();              // Esc: hides the block, gives the cell its stored text back
+    void insertRow();           // Ctrl+I
+    void deleteRow();           // Ctrl+Y
     // Left arrow in the cell editor: at the start of the text with nothing
     // selected it acts as Shift+Tab and returns true; otherwise the edit box
     // moves its caret itself (false).

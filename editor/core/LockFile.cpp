@@ -13,8 +13,7 @@
 
 namespace editor {
 
-std::string LockFile::pathFor(const std::string &tablePath)
-{
+std::string LockFile::pathFor(const std::string &tablePath) {
     const std::size_t nameStart = tablePath.find_last_of("/\\:");
     const std::size_t dot = tablePath.rfind('.');
     const bool hasExtension = dot != std::string::npos && (nameStart == std::string::npos || dot > nameStart);
@@ -25,13 +24,11 @@ std::string LockFile::pathForTable(const std::string &tablePath, platform::CodeP
     return pathFor(TablePath::real(tablePath, cp));
 }
 
-LockFile::Result LockFile::create(const std::string &lockPath, platform::CodePage cp)
-{
+LockFile::Result LockFile::create(const std::string &lockPath, platform::CodePage cp) {
     const std::string native = platform::Fs(cp).nativePath(lockPath).string();
     if (platform::FsFaults::fails(platform::FsCall::Create)) return Result::Failed;
     const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EEXIST ? Result::AlreadyExists : Result::Failed;
+    if (fd < 0) return errno == EEXIST ? Result::AlreadyExists : Result::Failed;
     const std::size_t size = std::strlen(kContent);
     const bool written = !platform::FsFaults::fails(platform::FsCall::Write) &&
                          ::write(fd, kContent, size) == static_cast<ssize_t>(size);
@@ -45,13 +42,11 @@ LockFile::Result LockFile::create(const std::string &lockPath, platform::CodePag
     return Result::Failed;
 }
 
-bool LockFile::exists(const std::string &lockPath, platform::CodePage cp)
-{
+bool LockFile::exists(const std::string &lockPath, platform::CodePage cp) {
     return platform::Fs(cp).exists(lockPath);
 }
 
-bool LockFile::remove(const std::string &lockPath, platform::CodePage cp)
-{
+bool LockFile::remove(const std::string &lockPath, platform::CodePage cp) {
     return platform::Fs(cp).removeFile(lockPath);
 }
 

@@ -4,16 +4,14 @@
 
 namespace editor {
 
-MarginsForm::MarginsForm(const EditorSettings &settings)
-{
+MarginsForm::MarginsForm(const EditorSettings &settings) {
     texts_[Top] = std::to_string(settings.pointsUp);
     texts_[Left] = std::to_string(settings.pointsLeft);
     texts_[Bottom] = std::to_string(settings.pointsBottom);
     texts_[Right] = std::to_string(settings.pointsRight);
 }
 
-std::vector<int> MarginsForm::choices(Box box)
-{
+std::vector<int> MarginsForm::choices(Box box) {
     std::vector<int> values;
     for (int value = 50; value <= 500; value += 50)
         values.push_back(value);
@@ -25,8 +23,7 @@ std::vector<int> MarginsForm::choices(Box box)
     return values;
 }
 
-void MarginsForm::apply(EditorSettings &settings) const
-{
+void MarginsForm::apply(EditorSettings &settings) const {
     settings.pointsUp = static_cast<int>(PickCommands::integerValue(texts_[Top]));
     settings.pointsLeft = static_cast<int>(PickCommands::integerValue(texts_[Left]));
     settings.pointsBottom = static_cast<int>(PickCommands::integerValue(texts_[Bottom]));

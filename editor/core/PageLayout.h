@@ -20,7 +20,8 @@ public:
         int bottom = 50;
     };
 
-    PageLayout(int pageWidth, int pageHeight, int charWidth, int charHeight, Margins margins, int recordCount);
+    PageLayout(int pageWidth, int pageHeight, int charWidth, int charHeight, Margins margins,
+               int recordCount);
 
     // Lines that fit between the top and bottom margins.
     int linesPerPage() const { return lines_; }

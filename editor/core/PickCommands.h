@@ -39,10 +39,10 @@ public:
     bool canAuxiliaryTable() const;
     bool canDatabaseList() const { return !databaseList_.empty(); }
 
-    void referenceFile();   // F3
-    void auxiliaryMenu();   // F4
-    void auxiliaryTable();  // F5
-    void databaseList();    // F6
+    void referenceFile();  // F3
+    void auxiliaryMenu();  // F4
+    void auxiliaryTable(); // F5
+    void databaseList();   // F6
 
     // True after the last F4 put a code into the cell editor (the view then
     // shows the editor text and gives it the focus).

@@ -16,6 +16,8 @@ class Ui;
 
 namespace editor {
 
+class ProgressSteps;
+
 // The row a pick list handed back: the layout of the table picked from and
 // the picked row's values (trailing blanks removed), one per field.
 struct PickedRow {
@@ -64,12 +66,17 @@ public:
 
     // Ctrl+F's "Najít další": the next row with the text, searching down
     // from the row after the last hit; the hit becomes the picked row.
-    // Without one the user is told and the pick stays; 0 then.
+    // Without one the user is told and the pick stays; 0 then. A long
+    // search shows its progress; cancelled, it tells nothing and keeps the
+    // pick and the place the next search starts from.
     int findNext(std::string_view text, platform::Ui &ui);
     // The find window opened again: the next search starts at the first row.
     void restartFind() { searchFrom_ = 1; }
 
 private:
+    // find() counting the rows it looks at; 0 also when the user cancels.
+    int sweep(std::string_view text, int fromRow, ProgressSteps &steps) const;
+
     std::string path_;
     dbf::DbfTable layout_;
     RowStore rows_;

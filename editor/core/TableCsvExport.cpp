@@ -1,12 +1,15 @@
 #include "TableCsvExport.h"
 
 #include "CsvWriter.h"
-#include "RowStore.h"
+#include "RecordSplitter.h"
+#include "TableDialect.h"
 #include "TableFile.h"
-#include "TableModel.h"
 
 #include "platform/SafeFile.h"
 #include "platform/TextTrim.h"
+
+#include <memory>
+#include <vector>
 
 namespace editor {
 
@@ -22,48 +25,58 @@ bool isSpreadsheetNumber(const dbf::DbfField &field) {
 
 } // namespace
 
-bool TableCsvExport::writeTo(const std::string &tablePath, const Sink &sink)
-{
+bool TableCsvExport::writeTo(const std::string &tablePath, const Sink &sink) {
+    // The records stream from the table to the sink, a run at a time: no
+    // model of the table is built.
     dbf::DbfTable layout;
-    RowStore rows;
-    if (!TableFile(ui_, cp_).read(tablePath, layout, rows))
-        return false;
-
-    const platform::CodePage textCp = codePages_.resolve(layout.languageDriver);
     std::string chunk;
     chunk.reserve(kChunkBytes + 4096);
     CsvWriter csv(chunk);
-    for (const dbf::DbfField &field : layout.fields)
-        csv.addField(platform::toUtf8(field.name, textCp));
-    csv.endRecord();
-
-    // Each value goes out as the grid shows it after loading: trailing blanks
-    // removed, leading blanks of a text kept. A number goes without the
-    // blanks that right-align it in its field, so that it is unquoted and a
-    // spreadsheet reads it as a number.
+    std::unique_ptr<RecordSplitter> splitter;
     std::vector<bool> numeric;
-    for (const dbf::DbfField &field : layout.fields)
-        numeric.push_back(isSpreadsheetNumber(field));
+    platform::CodePage textCp = cp_;
     std::string utf8;
-    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-        for (int column = 0; column < layout.fieldCount(); ++column) {
-            std::string_view cell = rows.cell(row, column);
-            if (numeric[static_cast<std::size_t>(column)]) cell = platform::trim(cell, " ");
-            utf8 = platform::toUtf8(cell, textCp);
+    bool sinkFailed = false;
+
+    const auto writeRecord = [&](std::string_view record) {
+        if (!splitter) start(layout, csv, splitter, numeric, textCp);
+        const std::vector<std::string_view> &cells = splitter->split(record);
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            // Each value goes out as the grid shows it after loading:
+            // trailing blanks removed, leading blanks of a text kept. A number
+            // goes without the blanks that right-align it in its field, so
+            // that it is unquoted and a spreadsheet reads it as a number.
+            const std::string_view cell =
+                numeric[column] ? platform::trim(cells[column], " ") : cells[column];
+            utf8.clear();
+            platform::appendUtf8(utf8, cell, textCp);
             csv.addField(utf8);
         }
         csv.endRecord();
-        if (chunk.size() >= kChunkBytes) {
-            if (!sink(chunk))
-                return false;
-            chunk.clear();
-        }
-    }
+        if (chunk.size() < kChunkBytes) return true;
+        sinkFailed = !sink(chunk);
+        chunk.clear();
+        return !sinkFailed;
+    };
+    if (!TableFile(ui_, cp_).readRecords(tablePath, layout, writeRecord)) return false;
+    // A table without records still gets its line of names.
+    if (!splitter) start(layout, csv, splitter, numeric, textCp);
     return sink(chunk);
 }
 
-bool TableCsvExport::write(const std::string &tablePath, std::ostream &out)
-{
+void TableCsvExport::start(const dbf::DbfTable &layout, CsvWriter &csv,
+                           std::unique_ptr<RecordSplitter> &splitter, std::vector<bool> &numeric,
+                           platform::CodePage &textCp) const {
+    textCp = codePages_.resolve(layout.languageDriver);
+    for (const dbf::DbfField &field : layout.fields) {
+        csv.addField(platform::toUtf8(field.name, textCp));
+        numeric.push_back(isSpreadsheetNumber(field));
+    }
+    csv.endRecord();
+    splitter = std::make_unique<RecordSplitter>(layout, tableDialect().trimLineFeeds);
+}
+
+bool TableCsvExport::write(const std::string &tablePath, std::ostream &out) {
     const bool written = writeTo(tablePath, [&out](std::string_view bytes) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return static_cast<bool>(out);
@@ -72,13 +85,10 @@ bool TableCsvExport::write(const std::string &tablePath, std::ostream &out)
     return written && static_cast<bool>(out);
 }
 
-bool TableCsvExport::writeFile(const std::string &tablePath, const std::string &csvPath)
-{
+bool TableCsvExport::writeFile(const std::string &tablePath, const std::string &csvPath) {
     platform::SafeFile file(csvPath, cp_);
-    if (!file.isOpen())
-        return false;
-    if (!writeTo(tablePath, [&file](std::string_view bytes) { return file.write(bytes); }))
-        return false;
+    if (!file.isOpen()) return false;
+    if (!writeTo(tablePath, [&file](std::string_view bytes) { return file.write(bytes); })) return false;
     return file.commit();
 }
 

@@ -5,15 +5,24 @@
 #include "platform/CodePage.h"
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Ui;
 }
 
+namespace dbf {
+struct DbfTable;
+}
+
 namespace editor {
+
+class CsvWriter;
+class RecordSplitter;
 
 // Writes a table as CSV text in UTF-8: first a line of the field names, then
 // one line per record in file order. Each value is the cell text the grid
@@ -40,6 +49,9 @@ public:
 private:
     using Sink = std::function<bool(std::string_view)>;
     bool writeTo(const std::string &tablePath, const Sink &sink);
+    // The line of names; the code page and the numeric fields for the records.
+    void start(const dbf::DbfTable &layout, CsvWriter &csv, std::unique_ptr<RecordSplitter> &splitter,
+               std::vector<bool> &numeric, platform::CodePage &textCp) const;
 
     platform::Ui &ui_;
     platform::CodePage cp_;

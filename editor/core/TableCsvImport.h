@@ -59,8 +59,11 @@ private:
     bool readLayout(const std::string &tablePath, dbf::DbfTable &layout);
     bool mapColumns(const std::vector<std::string> &names, const std::vector<long> &lines,
                     const dbf::DbfTable &layout);
-    bool readRows(CsvReader &reader, const dbf::DbfTable &layout, RowStore &rows);
-    bool convertValue(const std::string &utf8, const dbf::DbfField &field, std::string &cell, std::string &why) const;
+    bool writeRows(CsvReader &reader, const dbf::DbfTable &layout, const std::string &tablePath);
+    static void appendRecord(const dbf::DbfTable &layout, const std::vector<std::string> &cells,
+                             std::size_t recordLength, std::string &run);
+    bool convertValue(const std::string &utf8, const dbf::DbfField &field, std::string &cell,
+                      std::string &why) const;
     bool refuse(long line, int column, const std::string &columnName, const std::string &why);
     bool refuse(const std::string &why);
 
@@ -68,9 +71,10 @@ private:
     platform::CodePage cp_;
     TableCodePage codePages_;
     platform::CodePage textCp_ = platform::CodePage::Windows1250; // the table's texts
-    std::vector<int> fieldOfColumn_; // 0-based field index for each CSV column
+    std::vector<int> fieldOfColumn_;                              // 0-based field index for each CSV column
     std::vector<std::string> columnNames_;
     std::string message_;
+    mutable std::string converted_; // a value in the code page, reused
     std::size_t rowCount_ = 0;
     bool tableWritten_ = false;
 };

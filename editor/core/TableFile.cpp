@@ -1,5 +1,7 @@
 #include "TableFile.h"
 
+#include "ProgressSteps.h"
+#include "RecordSplitter.h"
 #include "TableDialect.h"
 #include "TableModel.h"
 #include "editor/lang/GridoTexts.h"
@@ -38,8 +40,35 @@ void blankEmptyNumbers(const dbf::DbfTable &table, std::string &record) {
 
 TableFile::TableFile(platform::Ui &ui, platform::CodePage cp) : ui_(ui), cp_(cp) {}
 
-bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &rows)
-{
+bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &rows) {
+    cancelled_ = false;
+    std::unique_ptr<platform::Progress> progress;
+    std::unique_ptr<ProgressSteps> steps;
+    std::unique_ptr<RecordSplitter> splitter;
+    const bool read = readRecords(path, layout, [&](std::string_view record) {
+        if (!splitter) {
+            rows = RowStore(layout.fieldCount());
+            rows.reserve(layout.recordCount);
+            splitter = std::make_unique<RecordSplitter>(layout, tableDialect().trimLineFeeds);
+            progress = ui_.beginProgress(texts::text(texts::kLoading, {path}));
+            steps = std::make_unique<ProgressSteps>(*progress, layout.recordCount);
+        }
+        rows.appendRowViews(splitter->split(record));
+        if (steps->add()) return true;
+        cancelled_ = true;
+        return false;
+    });
+    if (!read || cancelled_) {
+        rows = RowStore();
+        return false;
+    }
+    if (!splitter) rows = RowStore(layout.fieldCount());
+    layout.recordCount = static_cast<std::uint32_t>(rows.rowCount());
+    return true;
+}
+
+bool TableFile::readRecords(const std::string &path, dbf::DbfTable &layout,
+                            const std::function<bool(std::string_view)> &record) {
     platform::UiDbfHost host(ui_, cp_);
     const dbf::Dbf dbf(tableDialect(), host);
     const std::unique_ptr<std::FILE, FileCloser> file(dbf.openFile(path, "rb"));
@@ -53,38 +82,33 @@ bool TableFile::read(const std::string &path, dbf::DbfTable &layout, RowStore &r
     }
 
     try {
-        rows = RowStore(layout.fieldCount());
         const std::size_t recordLength = static_cast<std::size_t>(std::max(layout.recordLength, 0));
-        if (recordLength == 0 || layout.recordCount == 0)
-            return true;
+        if (recordLength == 0 || layout.recordCount == 0) return true;
         const std::size_t perRun = std::max<std::size_t>(1, kRunBytes / recordLength);
         std::string run;
         std::uint64_t remaining = layout.recordCount;
         while (remaining > 0) {
             const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, perRun));
             const std::size_t got = dbf::Dbf::readBlock(run, wanted * recordLength, file.get());
-            if (got == 0)
-                break;
+            if (got == 0) break;
+            // A file that ends inside a record gives that record cut.
             const std::size_t records = (got + recordLength - 1) / recordLength;
             for (std::size_t r = 0; r < records; ++r) {
-                const std::string_view record = std::string_view(run).substr(r * recordLength, recordLength);
-                dbf.splitRecord(record, layout);
-                rows.appendRow(layout.values);
+                if (!record(std::string_view(run).substr(r * recordLength, recordLength))) return false;
             }
             remaining -= records;
-            if (got < wanted * recordLength)
-                break;
+            if (got < wanted * recordLength) break;
         }
     } catch (const std::bad_alloc &) {
         ui_.showMessage(std::string(texts::kErrorTitle), texts::text(texts::kCannotReadTable, {path}));
         return false;
     }
-    layout.recordCount = static_cast<std::uint32_t>(rows.rowCount());
     return true;
 }
 
 bool TableFile::write(const std::string &path, const TableModel &model, EmptyNumbers emptyNumbers) {
     overflows_.clear();
+    cancelled_ = false;
     platform::SafeFile out(path, cp_);
     if (!out.isOpen()) {
         reportOpenFailure(path, "wb", 0);
@@ -93,13 +117,15 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
 
     dbf::DbfTable table = model.table();
     table.recordCount = static_cast<std::uint32_t>(model.rowCount());
-    if (table.recordLength <= 0)
-        table.recordLength = table.computedRecordLength();
+    if (table.recordLength <= 0) table.recordLength = table.computedRecordLength();
     const std::size_t recordLength = static_cast<std::size_t>(table.recordLength);
     dbf::Dbf::writeHeader(out.file(), table);
 
     std::string run;
     run.reserve(kRunBytes + recordLength);
+    const std::unique_ptr<platform::Progress> progress =
+        ui_.beginProgress(texts::text(texts::kSaving, {path}));
+    ProgressSteps steps(*progress, static_cast<std::uint64_t>(model.rowCount()));
     for (int row = 1; row <= model.rowCount(); ++row) {
         model.readRowValues(row, table);
         dbf::FormattedRecord record = dbf::Dbf::formatRecord(table);
@@ -113,6 +139,12 @@ bool TableFile::write(const std::string &path, const TableModel &model, EmptyNum
         if (run.size() >= kRunBytes) {
             out.write(run);
             run.clear();
+        }
+        if (!steps.add()) {
+            // The new file is dropped; the table on disk stays as it was.
+            cancelled_ = true;
+            overflows_.clear();
+            return false;
         }
     }
     out.write(run);

@@ -7,11 +7,15 @@
 #include "platform/CodePage.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace editor {
+
+class ChangeRecorder;
+class PackedTexts;
 
 // The open table of the editor: its layout, every row's cell texts, the
 // current cell, the cell editor's text and the row block.
@@ -25,8 +29,8 @@ namespace editor {
 // run (and be tested) without a window.
 class TableModel {
 public:
-    static constexpr int kMaxEditorText = 255;   // the cell editor hands out at most this many bytes
-    static constexpr int kHelpColumns = 63;      // columns that can carry a help text
+    static constexpr int kMaxEditorText = 255; // the cell editor hands out at most this many bytes
+    static constexpr int kHelpColumns = 63;    // columns that can carry a help text
     static constexpr int kMaxHelpText = 128;
 
     TableModel();
@@ -34,6 +38,9 @@ public:
     TableModel &operator=(const TableModel &) = delete;
 
     void setObserver(TableObserver *observer) { observer_ = observer ? observer : &silentObserver_; }
+    // The undo history that hears of every change (none: nothing is recorded).
+    void setRecorder(ChangeRecorder *recorder) { recorder_ = recorder; }
+    ChangeRecorder *recorder() const { return recorder_; }
 
     // Replaces layout and rows (a newly loaded table) and names the code page
     // of its texts. The current cell stays where it was, kept inside the new
@@ -46,9 +53,13 @@ public:
     platform::CodePage codePage() const { return codePage_; }
 
     const dbf::DbfTable &table() const { return table_; }
+    // The memory the rows take (for measurements).
+    std::size_t rowBytes() const { return rows_.memoryBytes(); }
     int fieldCount() const { return table_.fieldCount(); }
     int rowCount() const { return static_cast<int>(rows_.rowCount()); }
-    const dbf::DbfField &field(int column) const { return table_.fields.at(static_cast<std::size_t>(column - 1)); }
+    const dbf::DbfField &field(int column) const {
+        return table_.fields.at(static_cast<std::size_t>(column - 1));
+    }
 
     // Cells; out of range gives an empty text and changes nothing.
     std::string_view cellText(int row, int column) const;
@@ -60,6 +71,30 @@ public:
     // Inserts filled rows so that the first becomes row `row`; one notification.
     void insertRows(int row, const std::vector<std::vector<std::string>> &rows);
     void deleteRows(int first, int count);
+    // Reorders rows first … first + order.size() - 1: afterwards the row at
+    // first + i is the one that was at first + order[i]. The rows move whole.
+    void permuteRows(int first, const std::vector<std::uint32_t> &order);
+
+    // Structure: insert an empty column before `column` (1 … fields + 1),
+    // remove one, or change one field's description. The layout's offsets
+    // and record length follow the fields; the current cell stays inside
+    // the table.
+    void insertColumn(int column, const dbf::DbfField &field);
+    void removeColumn(int column);
+    void changeField(int column, const dbf::DbfField &field);
+
+    // The undo history's way back: these change the table without telling
+    // the recorder. Rows move as the store keeps them; a column comes back
+    // with its texts; a layout replaces the one with the same field count.
+    std::vector<std::string> takeRowBuffers(int first, int count);
+    void putRowBuffers(int first, std::vector<std::string> rows);
+    void insertColumnTexts(int column, const dbf::DbfField &field, const PackedTexts *texts);
+    void removeColumnTexts(int column, PackedTexts *texts);
+    void setLayout(const dbf::DbfTable &layout);
+    // Sets a cell's text without telling the recorder or the observer; the
+    // caller tells the observer once for many cells with rowsChanged().
+    void storeCellText(int row, int column, std::string_view text);
+    void rowsChanged(int first, int count) { observer_->rowsChanged(first, count); }
 
     // Row texts to and from the layout's values (an empty cell gives an empty value).
     void readRowValues(int row, dbf::DbfTable &into) const;
@@ -83,6 +118,9 @@ public:
     const std::string &editorText() const { return editorText_; }
     // What the user typed: the edit box takes no more than the field length.
     void typeText(std::string_view text);
+    // Whether the editor holds text typed since the cell was shown that
+    // differs from what the cell holds: an edit not stored yet.
+    bool editorChangesCell() const;
     bool editorVisible() const { return editorVisible_; }
     void setEditorVisible(bool visible) { editorVisible_ = visible; }
     bool editorModified() const { return editorModified_; }
@@ -91,7 +129,8 @@ public:
     int editorLimit() const;
 
     // Stores the editor text into the current cell through formatCell,
-    // unless a block is shown.
+    // unless a block is shown. Only typed text is stored: a cell the user
+    // merely passed keeps its text exactly, so passing it changes nothing.
     void commitCell();
     // Puts the current cell's text into the editor and tells the view to
     // show the cell.
@@ -110,8 +149,8 @@ public:
     std::pair<int, int> blockRows() const;
 
     // Status bar.
-    std::string rowPaneText() const;       // "row/count"
-    std::string messagePaneText() const;   // help text of the current column, or the ready text
+    std::string rowPaneText() const;     // "row/count"
+    std::string messagePaneText() const; // help text of the current column, or the ready text
     // The help text of a column (empty when it has none), in the code page of
     // the auxiliary menu file it came from.
     std::string_view columnHelp(int column) const;
@@ -127,6 +166,8 @@ public:
 
 private:
     void clampCurrentCell();
+    void layoutChanged();
+    dbf::DbfTable layoutOnly() const;
 
     dbf::DbfTable table_;
     RowStore rows_;
@@ -136,6 +177,7 @@ private:
     int currentRow_ = 1;
     int currentColumn_ = 1;
     std::string editorText_;
+    bool cellTyped_ = false; // the editor text was typed since the cell was shown
     bool editorVisible_ = false;
     bool editorModified_ = false;
 
@@ -147,6 +189,7 @@ private:
 
     TableObserver silentObserver_;
     TableObserver *observer_ = &silentObserver_;
+    ChangeRecorder *recorder_ = nullptr;
 };
 
 } // namespace editor

@@ -13,6 +13,8 @@ public:
     virtual void rowsInserted(int first, int count) {}
     virtual void rowsRemoved(int first, int count) {}
     virtual void cellChanged(int row, int column) {}
+    // Any cells of these rows changed (rows reordered, many cells restored).
+    virtual void rowsChanged(int first, int count) {}
     // The current cell was shown: scroll it into view and put the cell
     // editor on it (unless a block is shown), with the model's editor text.
     virtual void cellShown(int row, int column) {}

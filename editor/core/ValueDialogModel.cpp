@@ -11,15 +11,12 @@ ValueDialogModel::ValueDialogModel(const TableModel &table, bool columnOnly)
     selectedIndex_ = columnNames_.empty() ? -1 : 0;
 }
 
-void ValueDialogModel::select(int index)
-{
+void ValueDialogModel::select(int index) {
     selectedIndex_ = index >= 0 && index < static_cast<int>(columnNames_.size()) ? index : -1;
 }
 
-void ValueDialogModel::setValue(std::string value)
-{
-    if (value.size() > kMaxValue)
-        value.resize(kMaxValue);
+void ValueDialogModel::setValue(std::string value) {
+    if (value.size() > kMaxValue) value.resize(kMaxValue);
     value_ = std::move(value);
 }
 

@@ -221,6 +221,61 @@ inline constexpr std::string_view kFindNextButton = "Najít &další";
 inline constexpr std::string_view kCodePageTitle = "Grido - Kódová stránka";
 inline constexpr std::string_view kCodePageLabel = "&Načíst tabulku v kódové stránce:";
 
+// --- Undo and redo (mnemonics apart from the Edit menu's Z, N, V, K, O) ---
+inline constexpr std::string_view kEditUndo = "Z&pět";
+inline constexpr std::string_view kEditRedo = "Znov&u";
+// The prompts of the commands ("%s": the name of the change), and what the
+// status bar says after one.
+inline constexpr std::string_view kUndoPrompt = "Zpět: %s";
+inline constexpr std::string_view kRedoPrompt = "Znovu: %s";
+inline constexpr std::string_view kNothingToUndo = "Není co vrátit zpět";
+inline constexpr std::string_view kNothingToRedo = "Není co provést znovu";
+inline constexpr std::string_view kUndone = "Vráceno zpět: %s";
+inline constexpr std::string_view kRedone = "Provedeno znovu: %s";
+// The names of the changes.
+inline constexpr std::string_view kChangeCell = "Úprava buňky";
+inline constexpr std::string_view kChangeNewRow = "Nový řádek";
+inline constexpr std::string_view kChangeInsertRow = "Vložit řádek";
+inline constexpr std::string_view kChangeDeleteRow = "Zrušit řádek";
+inline constexpr std::string_view kChangeRows = "Změna řádků";
+inline constexpr std::string_view kChangeCut = "Vyjmout blok";
+inline constexpr std::string_view kChangePaste = "Vložit blok";
+inline constexpr std::string_view kChangeAdd = "Přičíst ke sloupci";
+inline constexpr std::string_view kChangeSubtract = "Odečíst od sloupce";
+inline constexpr std::string_view kChangeMultiply = "Vynásobit sloupec";
+inline constexpr std::string_view kChangeDivide = "Vydělit sloupec";
+inline constexpr std::string_view kChangeConstant = "Přepsat sloupec konstantou";
+inline constexpr std::string_view kChangeNumbering = "Číslování sloupce";
+inline constexpr std::string_view kChangeDiacritics = "Vypustit diakritiku ze sloupce";
+inline constexpr std::string_view kChangeColumn = "Změnit sloupec";
+inline constexpr std::string_view kChangeInsertColumn = "Vložit sloupec";
+inline constexpr std::string_view kChangeDeleteColumn = "Zrušit sloupec";
+inline constexpr std::string_view kChangeSortAscending = "Třídit vzestupně";
+inline constexpr std::string_view kChangeSortDescending = "Třídit sestupně";
+inline constexpr std::string_view kChangeReferenceFile = "Referenční soubor";
+inline constexpr std::string_view kChangeAuxiliaryTable = "Pomocný soubor";
+inline constexpr std::string_view kChangeDatabaseList = "Seznam databází";
+
+// --- A table changed on disk -------------------------------------------
+// A table changed on disk by another program since it was loaded or saved.
+inline constexpr std::string_view kChangedOnDiskSave =
+    "Soubor %s byl mezitím změněn jiným programem.\nPřepsat ho ?";
+inline constexpr std::string_view kChangedOnDiskReload =
+    "Soubor %s byl mezitím změněn jiným programem.\nNačíst ho znovu ?";
+inline constexpr std::string_view kChangedOnDiskEdited =
+    "Soubor %s byl mezitím změněn jiným programem.\nVaše úpravy nejsou uloženy; před uložením se program "
+    "zeptá, "
+    "zda soubor přepsat.";
+inline constexpr std::string_view kOverwriteButton = "&Přepsat";
+inline constexpr std::string_view kSaveAsButton = "Uložit &jako...";
+
+// --- Long work: the texts of the progress window -------------------------
+inline constexpr std::string_view kLoading = "Načítání tabulky %s";
+inline constexpr std::string_view kSaving = "Ukládání tabulky %s";
+inline constexpr std::string_view kSorting = "Třídění řádků";
+inline constexpr std::string_view kFinding = "Hledání";
+inline constexpr std::string_view kPrinting = "Tisk tabulky";
+
 // The text in the editor's code page, "%s" placeholders filled in order with
 // `args` (which are code-page bytes already: paths, field names, numbers).
 std::string text(std::string_view utf8, std::initializer_list<std::string> args = {});

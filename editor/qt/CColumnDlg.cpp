@@ -20,8 +20,7 @@ namespace editor {
 
 namespace {
 
-QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
-{
+QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
@@ -68,8 +67,7 @@ CColumnDlg::CColumnDlg(ColumnDialogModel &model, platform::Ui &ui, QWidget *pare
     nameBox_->selectAll();
 }
 
-void CColumnDlg::showModel()
-{
+void CColumnDlg::showModel() {
     nameBox_->setText(platform::toQString(model_.name(), model_.codePage()));
     lengthBox_->setText(QString::fromStdString(model_.lengthText()));
     typeBox_->setCurrentIndex(model_.typeIndex());
@@ -77,22 +75,19 @@ void CColumnDlg::showModel()
     decimalsBox_->setEnabled(model_.decimalsEnabled());
 }
 
-void CColumnDlg::storeBoxes()
-{
+void CColumnDlg::storeBoxes() {
     model_.setName(platform::fromQString(nameBox_->text(), model_.codePage()));
     model_.setLengthText(lengthBox_->text().toStdString());
     model_.setDecimalsText(decimalsBox_->text().toStdString());
 }
 
-void CColumnDlg::onTypeChosen(int index)
-{
+void CColumnDlg::onTypeChosen(int index) {
     storeBoxes();
     model_.chooseType(index);
     showModel();
 }
 
-void CColumnDlg::accept()
-{
+void CColumnDlg::accept() {
     storeBoxes();
     const std::optional<std::string> message = model_.validate();
     if (!message) {

@@ -46,8 +46,7 @@ CFindDlg::CFindDlg(FindTextModel &model, QWidget *parent) : QDialog(parent), mod
     findNextButton_->setEnabled(false);
 }
 
-void CFindDlg::openWithLastText()
-{
+void CFindDlg::openWithLastText() {
     // The open table may be of another code page than when the dialog was last open.
     validator_->setCodePage(model_.codePage());
     textBox_->setText(platform::toQString(model_.lastText(), model_.codePage()));
@@ -58,8 +57,7 @@ void CFindDlg::openWithLastText()
     textBox_->setFocus();
 }
 
-void CFindDlg::findNext()
-{
+void CFindDlg::findNext() {
     if (model_.findNext(platform::fromQString(textBox_->text(), model_.codePage()))) emit found();
 }
 

@@ -21,6 +21,7 @@ namespace editor {
 
 CGridoApp::CGridoApp(platform::CodePage cp) : cp_(cp), ui_(cp) {
     ui_.setUnusableNameText(texts::text(texts::kUnusableName));
+    ui_.setCancelText(texts::text(texts::kCancelButton));
 }
 
 void CGridoApp::prepareProcess() {
@@ -33,8 +34,7 @@ std::unique_ptr<QTranslator> CGridoApp::installQtTranslation(QCoreApplication &a
     return platform::installCzechQtTranslation(app, qtText(texts::kCancelButton));
 }
 
-bool CGridoApp::initInstance(const QStringList &arguments)
-{
+bool CGridoApp::initInstance(const QStringList &arguments) {
     std::vector<std::string> utf8;
     for (const QString &argument : arguments)
         utf8.push_back(argument.toStdString());
@@ -53,10 +53,8 @@ bool CGridoApp::initInstance(const QStringList &arguments)
     return true;
 }
 
-void CGridoApp::exitInstance()
-{
-    if (!running_)
-        return;
+void CGridoApp::exitInstance() {
+    if (!running_) return;
     running_ = false;
     context_->finish();
 }

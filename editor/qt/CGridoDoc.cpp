@@ -22,13 +22,11 @@ platform::CodePage CGridoDoc::codePage() const {
     return context_.codePage();
 }
 
-QString CGridoDoc::tablePath() const
-{
+QString CGridoDoc::tablePath() const {
     return platform::toQString(context_.document().tablePath(), context_.codePage());
 }
 
-bool CGridoDoc::reportPath(bool succeeded)
-{
+bool CGridoDoc::reportPath(bool succeeded) {
     if (succeeded) emit tablePathChanged(context_.document().tablePath());
     return succeeded;
 }
@@ -46,42 +44,35 @@ EditorDocument::OpenResult CGridoDoc::reopenInCodePage() {
     return reportOpened(files_.reopenInCodePage());
 }
 
-bool CGridoDoc::openWithDialog()
-{
+bool CGridoDoc::openWithDialog() {
     return reportPath(files_.open());
 }
 
-bool CGridoDoc::save()
-{
+bool CGridoDoc::save() {
     return files_.save();
 }
 
-bool CGridoDoc::saveAsWithDialog()
-{
+bool CGridoDoc::saveAsWithDialog() {
     return reportPath(files_.saveAs());
 }
 
-bool CGridoDoc::canClose()
-{
+bool CGridoDoc::canClose() {
     return files_.canClose();
 }
 
-bool CGridoDoc::copyBlock()
-{
+bool CGridoDoc::copyBlock() {
     const bool copied = context_.document().copyBlock();
     emit clipboardChanged();
     return copied;
 }
 
-bool CGridoDoc::cutBlock()
-{
+bool CGridoDoc::cutBlock() {
     const bool cut = context_.document().cutBlock();
     emit clipboardChanged();
     return cut;
 }
 
-bool CGridoDoc::pasteBlock()
-{
+bool CGridoDoc::pasteBlock() {
     return context_.document().pasteBlock();
 }
 

@@ -36,9 +36,9 @@ public:
     QString tablePath() const;
 
     EditorDocument::OpenResult openRecent(const std::string &path);
-    bool openWithDialog();                     // Open
-    bool save();                               // Save
-    bool saveAsWithDialog();                   // Save As
+    bool openWithDialog();   // Open
+    bool save();             // Save
+    bool saveAsWithDialog(); // Save As
     EditorDocument::OpenResult reopenInCodePage();
     bool canClose(); // the closing question
 

@@ -58,8 +58,10 @@ CGridoView::CGridoView(EditorDocument &document, QWidget *parent) : QTableView(p
 
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &CGridoView::onVerticalAction);
     connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &CGridoView::onHorizontalAction);
-    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { onThumbReleased(Qt::Vertical); });
-    connect(horizontalScrollBar(), &QScrollBar::sliderReleased, this, [this] { onThumbReleased(Qt::Horizontal); });
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this,
+            [this] { onThumbReleased(Qt::Vertical); });
+    connect(horizontalScrollBar(), &QScrollBar::sliderReleased, this,
+            [this] { onThumbReleased(Qt::Horizontal); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CGridoView::placeCellEditor);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CGridoView::placeCellEditor);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &CGridoView::placeCellEditor);
@@ -73,24 +75,20 @@ CGridoView::CGridoView(EditorDocument &document, QWidget *parent) : QTableView(p
     }
 }
 
-CGridoView::~CGridoView()
-{
+CGridoView::~CGridoView() {
     document_.model().setObserver(nullptr);
 }
 
-int CGridoView::rowsPerPage() const
-{
+int CGridoView::rowsPerPage() const {
     const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
     return std::max(viewport()->height() / rowHeight, 1);
 }
 
-int CGridoView::characterUnit() const
-{
+int CGridoView::characterUnit() const {
     return QFontInfo(font()).pixelSize();
 }
 
-void CGridoView::focusCell()
-{
+void CGridoView::focusCell() {
     if (cellEditor_->isVisible())
         cellEditor_->setFocus();
     else
@@ -101,8 +99,7 @@ platform::CodePage CGridoView::codePage() const {
     return document_.model().codePage();
 }
 
-void CGridoView::tableReset()
-{
+void CGridoView::tableReset() {
     // A table of another code page: what can be typed changes with it.
     cellValidator_->setCodePage(codePage());
     gridModel_->tableReset();
@@ -112,27 +109,23 @@ void CGridoView::tableReset()
     emit blockStateChanged();
 }
 
-void CGridoView::rowsInserted(int first, int count)
-{
+void CGridoView::rowsInserted(int first, int count) {
     gridModel_->rowsInserted(first, count);
     placeCellEditor();
     emit statusChanged();
 }
 
-void CGridoView::rowsRemoved(int first, int count)
-{
+void CGridoView::rowsRemoved(int first, int count) {
     gridModel_->rowsRemoved(first, count);
     placeCellEditor();
     emit statusChanged();
 }
 
-void CGridoView::cellChanged(int row, int column)
-{
+void CGridoView::cellChanged(int row, int column) {
     gridModel_->cellChanged(row, column);
 }
 
-void CGridoView::cellShown(int row, int column)
-{
+void CGridoView::cellShown(int row, int column) {
     const TableModel &table = document_.model();
     if (row >= 1 && row <= gridModel_->rowCount() && column >= 1 && column <= gridModel_->columnCount()) {
         const QModelIndex cell = gridModel_->index(row - 1, column - 1);
@@ -147,41 +140,34 @@ void CGridoView::cellShown(int row, int column)
         cellEditor_->selectAll();
     }
     placeCellEditor();
-    if (cellEditor_->isVisible())
-        cellEditor_->setFocus();
+    if (cellEditor_->isVisible()) cellEditor_->setFocus();
     emit statusChanged();
 }
 
-void CGridoView::scrollToLeftEdge()
-{
+void CGridoView::scrollToLeftEdge() {
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
-void CGridoView::makeRowVisible(int row)
-{
-    if (row < 1 || row > gridModel_->rowCount() || gridModel_->columnCount() == 0)
-        return;
+void CGridoView::makeRowVisible(int row) {
+    if (row < 1 || row > gridModel_->rowCount() || gridModel_->columnCount() == 0) return;
     const int column = std::clamp(document_.model().currentColumn(), 1, gridModel_->columnCount());
     scrollTo(gridModel_->index(row - 1, column - 1), EnsureVisible);
 }
 
-void CGridoView::blockChanged()
-{
+void CGridoView::blockChanged() {
     gridModel_->blockChanged();
     placeCellEditor();
     focusCell();
     emit blockStateChanged();
 }
 
-void CGridoView::applyColumnWidths()
-{
+void CGridoView::applyColumnWidths() {
     const std::vector<int> widths = document_.model().columnWidths(characterUnit());
     for (int column = 1; column < static_cast<int>(widths.size()); ++column)
         setColumnWidth(column - 1, widths[static_cast<std::size_t>(column)]);
 }
 
-void CGridoView::placeCellEditor()
-{
+void CGridoView::placeCellEditor() {
     const TableModel &table = document_.model();
     const bool wanted = table.hasTable() && table.editorVisible() && !table.blockShown() &&
                         table.currentRow() >= 1 && table.currentRow() <= gridModel_->rowCount() &&
@@ -190,8 +176,7 @@ void CGridoView::placeCellEditor()
     if (!wanted) {
         const bool hadFocus = cellEditor_->hasFocus();
         cellEditor_->hide();
-        if (hadFocus)
-            setFocus();
+        if (hadFocus) setFocus();
         return;
     }
     const QRect cell = visualRect(gridModel_->index(table.currentRow() - 1, table.currentColumn() - 1));
@@ -200,19 +185,16 @@ void CGridoView::placeCellEditor()
     cellEditor_->show();
 }
 
-void CGridoView::onTextEdited(const QString &text)
-{
+void CGridoView::onTextEdited(const QString &text) {
     document_.model().typeText(platform::fromQString(text, codePage()));
 }
 
-void CGridoView::resizeEvent(QResizeEvent *event)
-{
+void CGridoView::resizeEvent(QResizeEvent *event) {
     QTableView::resizeEvent(event);
     placeCellEditor();
 }
 
-bool CGridoView::eventFilter(QObject *watched, QEvent *event)
-{
+bool CGridoView::eventFilter(QObject *watched, QEvent *event) {
     const bool fromCellEditor = watched == cellEditor_;
     if (fromCellEditor || watched == this) {
         if (event->type() == QEvent::ShortcutOverride) {
@@ -233,8 +215,7 @@ bool CGridoView::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == viewport() && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && clickCell(mouse->position().toPoint()))
-            return true;
+        if (mouse->button() == Qt::LeftButton && clickCell(mouse->position().toPoint())) return true;
     }
     return QTableView::eventFilter(watched, event);
 }
@@ -246,19 +227,16 @@ bool CGridoView::isEditorOwnCommand(const QKeyEvent &key) {
     return false;
 }
 
-bool CGridoView::isFrameShortcut(const QKeyEvent &key) const
-{
+bool CGridoView::isFrameShortcut(const QKeyEvent &key) const {
     const QKeySequence pressed(key.keyCombination());
     for (const QAction *action : window()->findChildren<QAction *>()) {
         for (const QKeySequence &shortcut : action->shortcuts())
-            if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
-                return true;
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch) return true;
     }
     return false;
 }
 
-bool CGridoView::runGridKey(const QKeyEvent &key, bool fromCellEditor)
-{
+bool CGridoView::runGridKey(const QKeyEvent &key, bool fromCellEditor) {
     GridCommands &grid = document_.grid();
     BlockCommands &blocks = document_.blocks();
     const Qt::KeyboardModifiers modifiers =
@@ -271,59 +249,68 @@ bool CGridoView::runGridKey(const QKeyEvent &key, bool fromCellEditor)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab:
-        if (!plain)
-            return false;
+        if (!plain) return false;
         grid.nextCell();
         return true;
     case Qt::Key_Backtab:
         grid.previousCell();
         return true;
     case Qt::Key_Down:
-        if (plain) grid.nextRow();
-        else if (shift) blocks.extendDown();
-        else return false;
+        if (plain)
+            grid.nextRow();
+        else if (shift)
+            blocks.extendDown();
+        else
+            return false;
         return true;
     case Qt::Key_Up:
-        if (plain) grid.previousRow();
-        else if (shift) blocks.shrinkUp();
-        else return false;
+        if (plain)
+            grid.previousRow();
+        else if (shift)
+            blocks.shrinkUp();
+        else
+            return false;
         return true;
     case Qt::Key_PageDown:
-        if (plain) grid.pageDown(rowsPerPage());
-        else if (shift) blocks.extendPageDown(rowsPerPage());
-        else if (control) grid.lastRow();
-        else return false;
+        if (plain)
+            grid.pageDown(rowsPerPage());
+        else if (shift)
+            blocks.extendPageDown(rowsPerPage());
+        else if (control)
+            grid.lastRow();
+        else
+            return false;
         return true;
     case Qt::Key_PageUp:
-        if (plain) grid.pageUp(rowsPerPage());
-        else if (shift) blocks.shrinkPageUp(rowsPerPage());
-        else if (control) grid.firstRow();
-        else return false;
+        if (plain)
+            grid.pageUp(rowsPerPage());
+        else if (shift)
+            blocks.shrinkPageUp(rowsPerPage());
+        else if (control)
+            grid.firstRow();
+        else
+            return false;
         return true;
     case Qt::Key_End:
-        if (!control)
-            return false;
+        if (!control) return false;
         grid.lastRow();
         return true;
     case Qt::Key_Home:
-        if (!control)
-            return false;
+        if (!control) return false;
         grid.firstRow();
         return true;
     case Qt::Key_Escape:
         grid.escape();
         return true;
     case Qt::Key_Left:
-        if (!fromCellEditor || !plain)
-            return false;
+        if (!fromCellEditor || !plain) return false;
         return grid.leftArrow(cellEditor_->cursorPosition(), cellEditor_->hasSelectedText());
     default:
         return false;
     }
 }
 
-bool CGridoView::clickCell(const QPoint &position)
-{
+bool CGridoView::clickCell(const QPoint &position) {
     const int row = rowAt(position.y());
     if (row < 0) return false;
     // A click on a row beside every column (right of the last one) changes
@@ -334,25 +321,34 @@ bool CGridoView::clickCell(const QPoint &position)
     return true;
 }
 
-void CGridoView::onVerticalAction(int action)
-{
+void CGridoView::onVerticalAction(int action) {
     const TableModel &table = document_.model();
-    if (!table.hasTable() || table.blockShown())
-        return;
+    if (!table.hasTable() || table.blockShown()) return;
     int row = table.currentRow();
     switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: row += 1; break;
-    case QAbstractSlider::SliderSingleStepSub: row -= 1; break;
-    case QAbstractSlider::SliderPageStepAdd: row += rowsPerPage(); break;
-    case QAbstractSlider::SliderPageStepSub: row -= rowsPerPage(); break;
-    case QAbstractSlider::SliderToMinimum: row = 1; break;
-    case QAbstractSlider::SliderToMaximum: row = table.rowCount(); break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        row += 1;
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        row -= 1;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        row += rowsPerPage();
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        row -= rowsPerPage();
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        row = 1;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        row = table.rowCount();
+        break;
     case QAbstractSlider::SliderMove:
         // Dragging the thumb: the editor waits until the thumb is let go.
         // A wheel turn also moves the slider; the editor then just rides
         // along with its cell.
-        if (verticalScrollBar()->isSliderDown())
-            cellEditor_->hide();
+        if (verticalScrollBar()->isSliderDown()) cellEditor_->hide();
         return;
     default:
         return;
@@ -364,23 +360,32 @@ void CGridoView::onVerticalAction(int action)
     QTimer::singleShot(0, this, [this, row, column] { document_.grid().goToCell(row, column); });
 }
 
-void CGridoView::onHorizontalAction(int action)
-{
+void CGridoView::onHorizontalAction(int action) {
     const TableModel &table = document_.model();
-    if (!table.hasTable() || table.blockShown())
-        return;
+    if (!table.hasTable() || table.blockShown()) return;
     constexpr int kColumnsPerPage = 3;
     int column = table.currentColumn();
     switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: column += 1; break;
-    case QAbstractSlider::SliderSingleStepSub: column -= 1; break;
-    case QAbstractSlider::SliderPageStepAdd: column += kColumnsPerPage; break;
-    case QAbstractSlider::SliderPageStepSub: column -= kColumnsPerPage; break;
-    case QAbstractSlider::SliderToMinimum: column = 1; break;
-    case QAbstractSlider::SliderToMaximum: column = table.fieldCount(); break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        column += 1;
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        column -= 1;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        column += kColumnsPerPage;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        column -= kColumnsPerPage;
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        column = 1;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        column = table.fieldCount();
+        break;
     case QAbstractSlider::SliderMove:
-        if (horizontalScrollBar()->isSliderDown())
-            cellEditor_->hide();
+        if (horizontalScrollBar()->isSliderDown()) cellEditor_->hide();
         return;
     default:
         return;
@@ -390,8 +395,7 @@ void CGridoView::onHorizontalAction(int action)
     QTimer::singleShot(0, this, [this, row, column] { document_.grid().goToCell(row, column); });
 }
 
-void CGridoView::onThumbReleased(Qt::Orientation orientation)
-{
+void CGridoView::onThumbReleased(Qt::Orientation orientation) {
     const TableModel &table = document_.model();
     if (!table.hasTable() || table.blockShown()) {
         placeCellEditor();

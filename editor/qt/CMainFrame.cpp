@@ -12,6 +12,7 @@
 #include "editor/lang/GridoTexts.h"
 #include "platform/Ui.h"
 #include "platform/qt/QtCodePage.h"
+#include "platform/qt/QtProgress.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,24 +46,25 @@ CMainFrame::CMainFrame(CGridoDoc &doc, EditorContext &context, QtEditorDialogs &
     connect(&doc_, &CGridoDoc::clipboardChanged, this, &CMainFrame::updateBlockCommands);
     connect(&doc_, &CGridoDoc::tablePathChanged, this, &CMainFrame::onTablePathChanged);
     connect(view_, &CGridoView::statusChanged, this, &CMainFrame::updatePickCommands);
+    // Queued: a command shows its cell before its change is complete.
+    connect(view_, &CGridoView::statusChanged, this, &CMainFrame::updateUndoCommands, Qt::QueuedConnection);
 
     updateRecentFiles();
     updateBlockCommands();
+    updateUndoCommands();
     updateTitle();
     loadAuxiliaryFiles();
     resize(900, 600);
 }
 
 QAction *CMainFrame::addCommand(QMenu *menu, const char *name, const QString &text,
-                                const QList<QKeySequence> &keys, void (CMainFrame::*slot)())
-{
+                                const QList<QKeySequence> &keys, void (CMainFrame::*slot)()) {
     auto *action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     // The commands work while the cell editor has the focus.
     action->setShortcutContext(Qt::WindowShortcut);
-    if (slot)
-        connect(action, &QAction::triggered, this, slot);
+    if (slot) connect(action, &QAction::triggered, this, slot);
     if (menu)
         menu->addAction(action);
     else
@@ -74,8 +76,7 @@ QMenu *CMainFrame::menuNamed(const char *name) const {
     return menuBar()->findChild<QMenu *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
-void CMainFrame::createFileMenu()
-{
+void CMainFrame::createFileMenu() {
     fileMenu_ = menuBar()->addMenu(qtText(texts::kFileMenu));
     fileMenu_->setObjectName(QStringLiteral("fileMenu"));
     addCommand(fileMenu_, "fileNew", qtText(texts::kFileNew), {QKeySequence(Qt::CTRL | Qt::Key_N)},
@@ -98,10 +99,11 @@ void CMainFrame::createFileMenu()
     connect(findChild<QAction *>(QStringLiteral("appExit")), &QAction::triggered, this, &QWidget::close);
 }
 
-void CMainFrame::createEditMenu()
-{
+void CMainFrame::createEditMenu() {
     QMenu *menu = menuBar()->addMenu(qtText(texts::kEditMenu));
     menu->setObjectName(QStringLiteral("editMenu"));
+    createUndoCommands(menu);
+    menu->addSeparator();
     cutAction_ = addCommand(menu, "editCut", qtText(texts::kEditCut),
                             {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
                             &CMainFrame::editCut);
@@ -130,8 +132,7 @@ void CMainFrame::createEditMenu()
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateBlockCommands);
 }
 
-void CMainFrame::createHelpMenu()
-{
+void CMainFrame::createHelpMenu() {
     QMenu *menu = menuBar()->addMenu(qtText(texts::kHelpMenu));
     menu->setObjectName(QStringLiteral("helpMenu"));
     // No help file ships with the program: the command stays disabled.
@@ -142,8 +143,7 @@ void CMainFrame::createHelpMenu()
     addCommand(menu, "appAbout", qtText(texts::kHelpAbout), {}, &CMainFrame::about);
 }
 
-void CMainFrame::createToolBar()
-{
+void CMainFrame::createToolBar() {
     QToolBar *toolBar = addToolBar(qtText(texts::kToolBar));
     toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setMovable(true);
@@ -161,14 +161,16 @@ void CMainFrame::createToolBar()
     toolBar->addAction(copyAction_);
     toolBar->addAction(pasteAction_);
     toolBar->addSeparator();
+    toolBar->addAction(undoAction_);
+    toolBar->addAction(redoAction_);
+    toolBar->addSeparator();
     toolBar->addAction(printAction_);
     toolBar->addAction(helpAction_);
     // Without an icon theme the buttons show their texts instead.
     toolBar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
 }
 
-void CMainFrame::createStatusBar()
-{
+void CMainFrame::createStatusBar() {
     messagePane_ = new QLabel(this);
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     rowPane_ = new QLabel(this);
@@ -185,31 +187,28 @@ void CMainFrame::createStatusBar()
     statusBar()->addPermanentWidget(rowPane_);
 }
 
-QString CMainFrame::rowPaneText() const
-{
+QString CMainFrame::rowPaneText() const {
     return rowPane_->text();
 }
 
-QString CMainFrame::messagePaneText() const
-{
+QString CMainFrame::messagePaneText() const {
     return messagePane_->text();
 }
 
-void CMainFrame::updateStatus()
-{
+void CMainFrame::updateStatus() {
     const TableModel &table = doc_.document().model();
     // A column's help text comes from the auxiliary menu file, in the
     // installation's code page; the ready text is the editor's own.
     const std::string_view help = table.columnHelp(table.currentColumn());
     messagePane_->setText(help.empty() ? platform::toQString(table.messagePaneText(), doc_.codePage())
                                        : platform::toQString(help, doc_.document().codePages().fallback));
-    rowPane_->setText(table.hasTable() ? platform::toQString(table.rowPaneText(), doc_.codePage()) : QString());
+    rowPane_->setText(table.hasTable() ? platform::toQString(table.rowPaneText(), doc_.codePage())
+                                       : QString());
     codePagePane_->setText(table.hasTable() ? QString::fromLatin1(platform::codePageName(table.codePage()))
                                             : QString());
 }
 
-void CMainFrame::updateBlockCommands()
-{
+void CMainFrame::updateBlockCommands() {
     const EditorDocument &document = doc_.document();
     const bool blockShown = document.hasTable() && document.model().blockShown();
     cutAction_->setEnabled(blockShown);
@@ -217,28 +216,30 @@ void CMainFrame::updateBlockCommands()
     pasteAction_->setEnabled(document.hasTable() && doc_.document().clipboard().fileExists());
 }
 
-void CMainFrame::updateTitle()
-{
+void CMainFrame::updateTitle() {
     const QString path = doc_.tablePath();
-    setWindowTitle(path.isEmpty() ? qtText(texts::kProgramName)
-                                  : qtText(texts::kWindowTitle, {QFileInfo(path).fileName()}));
+    // "[*]" shows an asterisk while the table differs from its file.
+    setWindowTitle(path.isEmpty()
+                       ? qtText(texts::kProgramName) + QStringLiteral("[*]")
+                       : qtText(texts::kWindowTitle, {QFileInfo(path).fileName() + QStringLiteral("[*]")}));
     setWindowFilePath(path);
 }
 
 void CMainFrame::onTablePathChanged() {
+    updateUndoCommands();
     updateRecentFiles();
     updateTitle();
     updateBlockCommands();
 }
 
-void CMainFrame::updateRecentFiles()
-{
+void CMainFrame::updateRecentFiles() {
     qDeleteAll(recentActions_);
     recentActions_.clear();
     const std::vector<std::string> &files = context_.recentFiles().files();
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string path = files[i];
-        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(platform::toQString(path, doc_.codePage()));
+        const QString text =
+            QStringLiteral("&%1 %2").arg(i + 1).arg(platform::toQString(path, doc_.codePage()));
         auto *action = new QAction(text, this);
         action->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
         connect(action, &QAction::triggered, this, [this, path] { openRecentFile(path); });
@@ -248,8 +249,14 @@ void CMainFrame::updateRecentFiles()
     recentSeparator_->setVisible(!files.empty());
 }
 
-void CMainFrame::closeEvent(QCloseEvent *event)
-{
+void CMainFrame::closeEvent(QCloseEvent *event) {
+    // Long work handles events from inside itself; closing in the middle of
+    // it would save or drop the table under it. The request is refused, as
+    // it is while the progress window is shown.
+    if (platform::QtProgress::isWorkRunning()) {
+        event->ignore();
+        return;
+    }
     view_->focusCell();
     if (doc_.canClose())
         event->accept();
@@ -257,25 +264,21 @@ void CMainFrame::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void CMainFrame::fileNew()
-{
+void CMainFrame::fileNew() {
     // A new, empty table has no fields to edit; the open table stays as it is.
 }
 
-void CMainFrame::fileOpen()
-{
+void CMainFrame::fileOpen() {
     doc_.openWithDialog();
     view_->focusCell();
 }
 
-void CMainFrame::fileSave()
-{
+void CMainFrame::fileSave() {
     doc_.save();
     view_->focusCell();
 }
 
-void CMainFrame::fileSaveAs()
-{
+void CMainFrame::fileSaveAs() {
     doc_.saveAsWithDialog();
     view_->focusCell();
 }
@@ -286,55 +289,45 @@ void CMainFrame::reopenInCodePage() {
     view_->focusCell();
 }
 
-void CMainFrame::openRecentFile(const std::string &path)
-{
+void CMainFrame::openRecentFile(const std::string &path) {
     doc_.openRecent(path);
     updateRecentFiles();
     view_->focusCell();
 }
 
-void CMainFrame::editCut()
-{
+void CMainFrame::editCut() {
     doc_.cutBlock();
 }
 
-void CMainFrame::editCopy()
-{
+void CMainFrame::editCopy() {
     doc_.copyBlock();
 }
 
-void CMainFrame::editPaste()
-{
+void CMainFrame::editPaste() {
     doc_.pasteBlock();
 }
 
-void CMainFrame::blockStart()
-{
+void CMainFrame::blockStart() {
     doc_.document().blocks().markStart();
 }
 
-void CMainFrame::blockEnd()
-{
+void CMainFrame::blockEnd() {
     doc_.document().blocks().markEnd();
 }
 
-void CMainFrame::blockToggle()
-{
+void CMainFrame::blockToggle() {
     doc_.document().blocks().toggle();
 }
 
-void CMainFrame::insertRow()
-{
+void CMainFrame::insertRow() {
     doc_.document().grid().insertRow();
 }
 
-void CMainFrame::deleteRow()
-{
+void CMainFrame::deleteRow() {
     doc_.document().grid().deleteRow();
 }
 
-void CMainFrame::about()
-{
+void CMainFrame::about() {
     const std::string version = QApplication::applicationVersion().toStdString();
     doc_.ui().showMessage(texts::text(texts::kAboutTitle), texts::text(texts::kAboutText, {version}),
                           platform::MessageIcon::Information);

@@ -53,10 +53,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    QAction *addCommand(QMenu *menu, const char *name, const QString &text,
-                        const QList<QKeySequence> &keys, void (CMainFrame::*slot)());
+    QAction *addCommand(QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
+                        void (CMainFrame::*slot)());
     // A menu of the menu bar by its object name.
     QMenu *menuNamed(const char *name) const;
     void createFileMenu();
@@ -108,6 +109,18 @@ private:
     QAction *databaseListAction_ = nullptr;
     // ---------------------------------------------------------------------
 
+    // --- Undo, redo and the file on disk (CMainFrameHistory.cpp) -------
+    void createUndoCommands(QMenu *menu);
+    void updateUndoCommands();
+    void editUndo();
+    void editRedo();
+    // When the window is active again: was the table changed on disk?
+    void checkFileOnDisk();
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
+    bool checkingFile_ = false;
+    // ---------------------------------------------------------------------
+
     // --- Column menu, sorting and finding ------------------------------
     void createColumnMenus();
     ColumnMenu *columnMenu_ = nullptr;
@@ -118,8 +131,8 @@ private:
     QtEditorDialogs &dialogs_;
     CGridoView *view_ = nullptr;
     QMenu *fileMenu_ = nullptr;
-    QAction *recentSeparator_ = nullptr;   // before the recent files
-    QAction *exitSeparator_ = nullptr;     // after them, before Exit
+    QAction *recentSeparator_ = nullptr; // before the recent files
+    QAction *exitSeparator_ = nullptr;   // after them, before Exit
     QList<QAction *> recentActions_;
     QAction *cutAction_ = nullptr;
     QAction *copyAction_ = nullptr;

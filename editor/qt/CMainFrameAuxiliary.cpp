@@ -26,16 +26,14 @@ namespace editor {
 
 CMainFrame::~CMainFrame() = default;
 
-void CMainFrame::loadAuxiliaryFiles()
-{
+void CMainFrame::loadAuxiliaryFiles() {
     const EditorSettings &settings = context_.settings();
     pickCommands_->setFiles(settings.fileHelp, settings.fileData, doc_.document().codePages().fallback);
     updatePickCommands();
     updateStatus();
 }
 
-void CMainFrame::createAuxiliaryMenus()
-{
+void CMainFrame::createAuxiliaryMenus() {
     pickCommands_ = std::make_unique<PickCommands>(doc_.document().model(), doc_.ui(), dialogs_);
     printCommands_ =
         std::make_unique<PrintCommands>(doc_.document().model(), context_.settings(), doc_.ui(), dialogs_);
@@ -64,23 +62,19 @@ void CMainFrame::createAuxiliaryMenus()
     updatePickCommands();
 }
 
-void CMainFrame::updatePickCommands()
-{
-    if (!pickCommands_ || !auxiliaryMenuAction_)
-        return;
+void CMainFrame::updatePickCommands() {
+    if (!pickCommands_ || !auxiliaryMenuAction_) return;
     auxiliaryMenuAction_->setEnabled(pickCommands_->canAuxiliaryMenu());
     auxiliaryTableAction_->setEnabled(pickCommands_->canAuxiliaryTable());
     databaseListAction_->setEnabled(pickCommands_->canDatabaseList());
 }
 
-void CMainFrame::referenceFile()
-{
+void CMainFrame::referenceFile() {
     pickCommands_->referenceFile();
     view_->focusCell();
 }
 
-void CMainFrame::auxiliaryMenu()
-{
+void CMainFrame::auxiliaryMenu() {
     pickCommands_->auxiliaryMenu();
     if (pickCommands_->editorFilled()) {
         // The cell takes the code when the user leaves the cell, as if typed.
@@ -90,20 +84,17 @@ void CMainFrame::auxiliaryMenu()
     view_->focusCell();
 }
 
-void CMainFrame::auxiliaryTable()
-{
+void CMainFrame::auxiliaryTable() {
     pickCommands_->auxiliaryTable();
     view_->focusCell();
 }
 
-void CMainFrame::databaseList()
-{
+void CMainFrame::databaseList() {
     pickCommands_->databaseList();
     view_->focusCell();
 }
 
-void CMainFrame::createPrintMenus()
-{
+void CMainFrame::createPrintMenus() {
     // The menu shows the shortcut itself; a "\tCtrl+P" in the text would
     // show in the toolbar button too.
     printAction_->setText(qtText(texts::kFilePrint));
@@ -124,8 +115,7 @@ void CMainFrame::createPrintMenus()
     fileMenu_->insertAction(recentSeparator_, page);
 }
 
-QPrinter &CMainFrame::printer()
-{
+QPrinter &CMainFrame::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setFullPage(true);
@@ -133,8 +123,7 @@ QPrinter &CMainFrame::printer()
     return *printer_;
 }
 
-bool CMainFrame::preparePrintJob(QPrinter &printer, TablePrinter &tablePrinter)
-{
+bool CMainFrame::preparePrintJob(QPrinter &printer, TablePrinter &tablePrinter) {
     const std::optional<std::vector<int>> columns =
         printCommands_->chooseColumns(tablePrinter.beginJob(printer));
     if (!columns) return false;
@@ -142,41 +131,46 @@ bool CMainFrame::preparePrintJob(QPrinter &printer, TablePrinter &tablePrinter)
     return true;
 }
 
-void CMainFrame::filePrint()
-{
+void CMainFrame::filePrint() {
     view_->focusCell();
     printCommands_->begin();
     QPrinter &target = printer();
-    TablePrinter tablePrinter(doc_.document().model(), context_.settings(), doc_.document().tableCodePage());
+    TablePrinter tablePrinter(doc_.document().model(), context_.settings(), doc_.document().tableCodePage(),
+                              doc_.ui());
     QPrintDialog dialog(&target, this);
     const PageLayout layout = tablePrinter.layoutFor(target);
     dialog.setMinMax(1, std::max(1, layout.pageCount()));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (preparePrintJob(target, tablePrinter) && !tablePrinter.print(target)) printCommands_->reportFailure();
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (preparePrintJob(target, tablePrinter) && !tablePrinter.print(target) && !tablePrinter.wasCancelled())
+        printCommands_->reportFailure();
 }
 
-void CMainFrame::filePrintPreview()
-{
+void CMainFrame::filePrintPreview() {
     printCommands_->begin();
     QPrinter &target = printer();
-    TablePrinter tablePrinter(doc_.document().model(), context_.settings(), doc_.document().tableCodePage());
-    if (!preparePrintJob(target, tablePrinter))
-        return;
+    TablePrinter tablePrinter(doc_.document().model(), context_.settings(), doc_.document().tableCodePage(),
+                              doc_.ui());
+    if (!preparePrintJob(target, tablePrinter)) return;
     QPrintPreviewDialog preview(&target, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&tablePrinter](QPrinter *printer) { tablePrinter.print(*printer); });
+            [&tablePrinter, &preview](QPrinter *printer) {
+                // Cancelling the pages of the preview cancels the preview.
+                if (!tablePrinter.print(*printer) && tablePrinter.wasCancelled())
+                    QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
+                // The preview paints its pages again when the paper changes, and
+                // holds on to the old pages meanwhile: nothing may be painted while
+                // that runs, so it runs without a progress window.
+                tablePrinter.setShowProgress(false);
+            });
     preview.exec();
 }
 
-void CMainFrame::filePrintSetup()
-{
+void CMainFrame::filePrintSetup() {
     QPageSetupDialog dialog(&printer(), this);
     dialog.exec();
 }
 
-void CMainFrame::pageSetup()
-{
+void CMainFrame::pageSetup() {
     printCommands_->editMargins();
 }
 

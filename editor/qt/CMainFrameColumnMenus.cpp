@@ -12,8 +12,7 @@
 
 namespace editor {
 
-void CMainFrame::createColumnMenus()
-{
+void CMainFrame::createColumnMenus() {
     columnMenu_ = new ColumnMenu(doc_.document().model(), doc_.ui(), dialogs_, *view_, *this);
     // The column menu comes before the help menu, the last of the bar.
     QMenu *help = menuNamed("helpMenu");

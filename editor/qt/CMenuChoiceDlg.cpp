@@ -14,8 +14,7 @@ namespace editor {
 
 CMenuChoiceDlg::CMenuChoiceDlg(const std::vector<AuxiliaryMenu::Entry> &entries, platform::CodePage cp,
                                QWidget *parent)
-    : QDialog(parent)
-{
+    : QDialog(parent) {
     setObjectName(QStringLiteral("menuChoiceDialog"));
     setWindowTitle(qtText(texts::kMenuChoiceTitle));
     list_ = new QListWidget(this);
@@ -33,10 +32,8 @@ CMenuChoiceDlg::CMenuChoiceDlg(const std::vector<AuxiliaryMenu::Entry> &entries,
     resize(320, 260);
 }
 
-std::optional<std::size_t> CMenuChoiceDlg::chosen() const
-{
-    if (list_->currentRow() < 0 || list_->selectedItems().isEmpty())
-        return std::nullopt;
+std::optional<std::size_t> CMenuChoiceDlg::chosen() const {
+    if (list_->currentRow() < 0 || list_->selectedItems().isEmpty()) return std::nullopt;
     return static_cast<std::size_t>(list_->currentRow());
 }
 

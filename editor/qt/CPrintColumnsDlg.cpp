@@ -57,15 +57,13 @@ CPrintColumnsDlg::CPrintColumnsDlg(PrintColumns &columns, std::function<void()> 
     connect(list_, &QListWidget::itemChanged, this, &CPrintColumnsDlg::onItemChanged);
     connect(all, &QPushButton::clicked, this, &CPrintColumnsDlg::invertAll);
     connect(page, &QPushButton::clicked, this, [openMargins] {
-        if (openMargins)
-            openMargins();
+        if (openMargins) openMargins();
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     resize(420, 360);
 }
 
-void CPrintColumnsDlg::showChecks()
-{
+void CPrintColumnsDlg::showChecks() {
     updating_ = true;
     for (int column = 1; column <= columns_.count(); ++column)
         list_->item(column - 1)->setCheckState(columns_.isChecked(column) ? Qt::Checked : Qt::Unchecked);
@@ -73,22 +71,18 @@ void CPrintColumnsDlg::showChecks()
     showCurrentWidth();
 }
 
-void CPrintColumnsDlg::showCurrentWidth()
-{
+void CPrintColumnsDlg::showCurrentWidth() {
     const std::optional<int> width = columns_.currentWidth();
     current_->setText(width ? QString::number(*width) : QString());
 }
 
-void CPrintColumnsDlg::onItemChanged(QListWidgetItem *item)
-{
-    if (updating_)
-        return;
+void CPrintColumnsDlg::onItemChanged(QListWidgetItem *item) {
+    if (updating_) return;
     columns_.setChecked(list_->row(item) + 1, item->checkState() == Qt::Checked);
     showCurrentWidth();
 }
 
-void CPrintColumnsDlg::invertAll()
-{
+void CPrintColumnsDlg::invertAll() {
     columns_.invertAll();
     showChecks();
 }

@@ -46,8 +46,7 @@ CRowListDlg::CRowListDlg(RowList &list, platform::Ui &ui, QWidget *parent)
     connect(find, &QShortcut::activated, this, &CRowListDlg::openFind);
 }
 
-void CRowListDlg::fill()
-{
+void CRowListDlg::fill() {
     // Column 0 holds the row number and stays hidden.
     table_->setColumnCount(list_.columnCount() + 1);
     table_->setRowCount(list_.rowCount());
@@ -79,8 +78,7 @@ void CRowListDlg::rememberSelectedRow() {
     list_.pickRow(rows.isEmpty() ? 0 : rows.first().row() + 1);
 }
 
-void CRowListDlg::keyPressEvent(QKeyEvent *event)
-{
+void CRowListDlg::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (list_.pickedRow() > 0)
             accept();
@@ -91,8 +89,7 @@ void CRowListDlg::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void CRowListDlg::openFind()
-{
+void CRowListDlg::openFind() {
     if (!findDialog_) {
         findDialog_ = new QDialog(this);
         findDialog_->setObjectName(QStringLiteral("findDialog"));
@@ -119,8 +116,7 @@ void CRowListDlg::openFind()
     findText_->setFocus();
 }
 
-bool CRowListDlg::findNext(const QString &text)
-{
+bool CRowListDlg::findNext(const QString &text) {
     const int row = list_.findNext(platform::fromQString(text, list_.codePage()), ui_);
     if (row == 0) return false;
     table_->selectRow(row - 1);

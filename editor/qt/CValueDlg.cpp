@@ -89,8 +89,7 @@ CValueDlg::CValueDlg(ValueDialogModel &model, QWidget *parent) : QDialog(parent)
     // The value box, not the dialog, is captured: the list can close while
     // the dialog is being destroyed and is no longer a CValueDlg.
     columnBox->onListClosed = [valueBox = QPointer<QLineEdit>(valueBox_)] {
-        if (valueBox && valueBox->isEnabled())
-            valueBox->setFocus();
+        if (valueBox && valueBox->isEnabled()) valueBox->setFocus();
     };
     if (model_.columnOnly())
         columnBox_->setFocus();
@@ -98,12 +97,10 @@ CValueDlg::CValueDlg(ValueDialogModel &model, QWidget *parent) : QDialog(parent)
         valueBox_->setFocus();
 }
 
-void CValueDlg::accept()
-{
+void CValueDlg::accept() {
     model_.select(columnBox_->currentIndex());
     model_.setValue(platform::fromQString(valueBox_->text(), model_.codePage()));
-    if (model_.canAccept())
-        QDialog::accept();
+    if (model_.canAccept()) QDialog::accept();
 }
 
 } // namespace editor

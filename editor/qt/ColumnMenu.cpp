@@ -26,8 +26,7 @@ QAction *ColumnMenu::addCommand(QMenu *menu, const char *name, std::string_view 
     auto *action = new QAction(qtText(text), &window_);
     action->setObjectName(QString::fromLatin1(name));
     action->setStatusTip(qtText(tip));
-    if (!key.isEmpty())
-        action->setShortcut(key);
+    if (!key.isEmpty()) action->setShortcut(key);
     // The commands work while the cell editor has the focus.
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, slot);
@@ -118,8 +117,7 @@ void ColumnMenu::removeDiacritics() {
     focusCell();
 }
 
-void ColumnMenu::sum()
-{
+void ColumnMenu::sum() {
     const std::optional<std::string> total = commands_.sum();
     focusCell();
     showMessage(total);

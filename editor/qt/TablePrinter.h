@@ -13,6 +13,10 @@
 class QPainter;
 class QPrinter;
 
+namespace platform {
+class Ui;
+}
+
 namespace editor {
 
 class TableModel;
@@ -24,9 +28,12 @@ class TableModel;
 // it begins (beginJob). The margins are read again for every page, so
 // changing them while the job is set up (the print column dialog offers
 // the margins dialog) moves the text without changing the pages.
+//
+// A long print shows its progress on the Ui and can be cancelled there.
 class TablePrinter {
 public:
-    TablePrinter(const TableModel &model, const EditorSettings &settings, platform::CodePage cp);
+    TablePrinter(const TableModel &model, const EditorSettings &settings, platform::CodePage cp,
+                 platform::Ui &ui);
 
     // "Courier New" or the system's fixed-pitch font, at the system's
     // default size for fixed-pitch text.
@@ -43,14 +50,24 @@ public:
     // Prints the pages the printer asks for (all of them without a range),
     // laid out as the job began (as now when no job was begun, or when the
     // paper changed since, as in the print preview). False when not even two
-    // lines fit on a page or the printer cannot be painted on.
-    bool print(QPrinter &printer) const;
-    void printPage(QPainter &painter, const PageLayout &layout, int page) const;
+    // lines fit on a page, the printer cannot be painted on, or the user
+    // cancelled (wasCancelled()): then the printer is told to drop the job,
+    // and a file printed to is removed rather than left with part of the
+    // pages.
+    bool print(QPrinter &printer);
+    bool wasCancelled() const { return cancelled_; }
+    // The next print runs without progress (see the print preview).
+    void setShowProgress(bool show) { showProgress_ = show; }
 
 private:
+    class PainterSink;
+
     const TableModel &model_;
     const EditorSettings &settings_;
     platform::CodePage cp_;
+    platform::Ui &ui_;
+    bool cancelled_ = false;
+    bool showProgress_ = true;
     std::vector<int> columns_;
     // The layout of the begun job and the paper it was made for.
     std::optional<PageLayout> job_;

@@ -1,6 +1,7 @@
 #include "CGridoApp.h"
 
 #include "editor/core/CommandLine.h"
+#include "platform/MemoryTuning.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -11,12 +12,12 @@
 
 int main(int argc, char *argv[]) {
     editor::CGridoApp::prepareProcess();
+    platform::returnLargeBlocksToTheSystem();
     // The conversion modes run without a window (and without a display).
     const std::vector<std::string> commandLine(argv + 1, argv + argc);
     bool handled = false;
     const int commandStatus = editor::runCommandLine(commandLine, std::cout, std::cerr, handled);
-    if (handled)
-        return commandStatus;
+    if (handled) return commandStatus;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Grido"));
@@ -25,8 +26,7 @@ int main(int argc, char *argv[]) {
     editor::CGridoApp application;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    if (!application.initInstance(arguments))
-        return 1;
+    if (!application.initInstance(arguments)) return 1;
     const int status = app.exec();
     application.exitInstance();
     return status;

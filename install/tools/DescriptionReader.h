@@ -30,8 +30,8 @@ private:
     bool fail(const SourceLocation &where, const std::string &message);
 
     std::string error_;
-    bool inRecord_ = false;                 // after "record": NAME = value lines belong to it
-    std::vector<bool> assigned_;            // fields given a value in the open record
+    bool inRecord_ = false;      // after "record": NAME = value lines belong to it
+    std::vector<bool> assigned_; // fields given a value in the open record
 };
 
 } // namespace install

@@ -27,7 +27,7 @@ struct DescribedRecord {
 struct TableDescription {
     platform::CodePage codePage = platform::CodePage::Windows1250;
     std::vector<dbf::DbfField> fields;
-    std::vector<SourceLocation> fieldLocations;   // one per field
+    std::vector<SourceLocation> fieldLocations; // one per field
     std::vector<DescribedRecord> records;
 };
 

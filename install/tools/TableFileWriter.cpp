@@ -12,21 +12,18 @@ namespace install {
 
 namespace {
 
-std::string systemError()
-{
+std::string systemError() {
     return std::strerror(errno);
 }
 
 // The permissions an ordinary new file would get: mkstemp creates 0600.
-mode_t defaultFileMode()
-{
+mode_t defaultFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-dbf::DbfTable layoutOf(const TableDescription &description)
-{
+dbf::DbfTable layoutOf(const TableDescription &description) {
     dbf::DbfTable table;
     table.fields = description.fields;
     table.updateOffsets();
@@ -38,12 +35,10 @@ dbf::DbfTable layoutOf(const TableDescription &description)
 
 } // namespace
 
-bool TableFileWriter::write(const TableDescription &description, const std::string &path)
-{
+bool TableFileWriter::write(const TableDescription &description, const std::string &path) {
     error_.clear();
     std::string records;
-    if (!formatRecords(description, records))
-        return false;
+    if (!formatRecords(description, records)) return false;
 
     std::string temporaryPath = path + ".XXXXXX";
     const int fd = ::mkstemp(temporaryPath.data());
@@ -65,20 +60,21 @@ bool TableFileWriter::write(const TableDescription &description, const std::stri
 
 // Builds every record text before anything is written: a value that does not
 // fit is a fault of the description, and it must not cost the old table.
-bool TableFileWriter::formatRecords(const TableDescription &description, std::string &bytes)
-{
+bool TableFileWriter::formatRecords(const TableDescription &description, std::string &bytes) {
     dbf::DbfTable table = layoutOf(description);
     for (const DescribedRecord &record : description.records) {
         table.values = record.values;
         const dbf::FormattedRecord formatted = dbf::Dbf::formatRecord(table);
         if (!formatted.overflowFields.empty()) {
-            const dbf::DbfField &field = table.fields[static_cast<std::size_t>(formatted.overflowFields.front() - 1)];
+            const dbf::DbfField &field =
+                table.fields[static_cast<std::size_t>(formatted.overflowFields.front() - 1)];
             error_ = record.location.text() + ": the value of " + field.name + " does not fit its field";
             return false;
         }
         if (formatted.text.size() != static_cast<std::size_t>(table.recordLength)) {
-            error_ = record.location.text() + ": the record came out " + std::to_string(formatted.text.size())
-                + " bytes long instead of " + std::to_string(table.recordLength);
+            error_ = record.location.text() + ": the record came out " +
+                     std::to_string(formatted.text.size()) + " bytes long instead of " +
+                     std::to_string(table.recordLength);
             return false;
         }
         bytes += formatted.text;
@@ -87,8 +83,7 @@ bool TableFileWriter::formatRecords(const TableDescription &description, std::st
 }
 
 bool TableFileWriter::writeTemporary(const TableDescription &description, const std::string &temporaryPath,
-                                     int fd, const std::string &records)
-{
+                                     int fd, const std::string &records) {
     ::fchmod(fd, defaultFileMode());
     std::FILE *file = ::fdopen(fd, "wb");
     if (!file) {
@@ -96,10 +91,9 @@ bool TableFileWriter::writeTemporary(const TableDescription &description, const 
         ::close(fd);
         return false;
     }
-    const bool written = dbf::Dbf::writeHeader(file, layoutOf(description))
-        && std::fwrite(records.data(), 1, records.size(), file) == records.size()
-        && std::fflush(file) == 0
-        && ::fsync(::fileno(file)) == 0;
+    const bool written = dbf::Dbf::writeHeader(file, layoutOf(description)) &&
+                         std::fwrite(records.data(), 1, records.size(), file) == records.size() &&
+                         std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
     const std::string reason = systemError();
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {

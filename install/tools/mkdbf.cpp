@@ -11,8 +11,7 @@
 
 #include <cstdio>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: mkdbf DESCRIPTION OUTPUT.dbf [OUTPUT.dbf ...]\n");
         return 2;

@@ -26,9 +26,12 @@ LockKeyState readLockKeyState(const std::string &ledsFolder) {
     std::error_code ec;
     for (fs::directory_iterator it(ledsFolder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (endsWith(name, "::capslock")) state.capsLock = state.capsLock || ledLit(it->path());
-        else if (endsWith(name, "::numlock")) state.numLock = state.numLock || ledLit(it->path());
-        else if (endsWith(name, "::scrolllock")) state.scrollLock = state.scrollLock || ledLit(it->path());
+        if (endsWith(name, "::capslock"))
+            state.capsLock = state.capsLock || ledLit(it->path());
+        else if (endsWith(name, "::numlock"))
+            state.numLock = state.numLock || ledLit(it->path());
+        else if (endsWith(name, "::scrolllock"))
+            state.scrollLock = state.scrollLock || ledLit(it->path());
     }
     return state;
 }

@@ -8,7 +8,7 @@ namespace manager {
 // What the project manager's command line asks for. It takes only the shell's
 // automation switches; everything else is ignored.
 struct StartupOptions {
-    bool splashWanted = true;   // false with /Embedding or /Automation
+    bool splashWanted = true; // false with /Embedding or /Automation
 };
 
 // `arguments` without the program name. Switches may start with '/' or '-',

@@ -28,24 +28,42 @@ SystemSettingsModel::SystemSettingsModel(Settings &settings) : settings_(setting
 
 std::string *SystemSettingsModel::settingFor(SettingsField field) {
     switch (field) {
-    case SettingsField::User: return &settings_.user;
-    case SettingsField::Profession: return &settings_.profese;
-    case SettingsField::AcadProgram: return &settings_.pathAcad;
-    case SettingsField::AcadParameters: return &settings_.acadCfg;
-    case SettingsField::IcadProgram: return &settings_.pathIcad;
-    case SettingsField::IcadParameters: return &settings_.icadCfg;
-    case SettingsField::DatabaseEditor: return &settings_.databaseEditor;
-    case SettingsField::TextProcessor: return &settings_.pathDocedit;
-    case SettingsField::LumraProgram: return &settings_.excel;
-    case SettingsField::TarvikProgram: return &settings_.pathCalc;
-    case SettingsField::SystemFolder: return &settings_.pathMain;
-    case SettingsField::WorkingFolder: return &settings_.pathWorking;
-    case SettingsField::ProjectFolder: return &settings_.pathProject;
-    case SettingsField::DataFolder: return &settings_.pathData;
-    case SettingsField::ArchiveFolder: return &settings_.pathArchiv;
-    case SettingsField::TmpFolder: return &settings_.pathTmp;
-    case SettingsField::CompanyJobList: return &settings_.pathProjectf;
-    case SettingsField::Count: break;
+    case SettingsField::User:
+        return &settings_.user;
+    case SettingsField::Profession:
+        return &settings_.profese;
+    case SettingsField::AcadProgram:
+        return &settings_.pathAcad;
+    case SettingsField::AcadParameters:
+        return &settings_.acadCfg;
+    case SettingsField::IcadProgram:
+        return &settings_.pathIcad;
+    case SettingsField::IcadParameters:
+        return &settings_.icadCfg;
+    case SettingsField::DatabaseEditor:
+        return &settings_.databaseEditor;
+    case SettingsField::TextProcessor:
+        return &settings_.pathDocedit;
+    case SettingsField::LumraProgram:
+        return &settings_.excel;
+    case SettingsField::TarvikProgram:
+        return &settings_.pathCalc;
+    case SettingsField::SystemFolder:
+        return &settings_.pathMain;
+    case SettingsField::WorkingFolder:
+        return &settings_.pathWorking;
+    case SettingsField::ProjectFolder:
+        return &settings_.pathProject;
+    case SettingsField::DataFolder:
+        return &settings_.pathData;
+    case SettingsField::ArchiveFolder:
+        return &settings_.pathArchiv;
+    case SettingsField::TmpFolder:
+        return &settings_.pathTmp;
+    case SettingsField::CompanyJobList:
+        return &settings_.pathProjectf;
+    case SettingsField::Count:
+        break;
     }
     return nullptr;
 }
@@ -70,30 +88,43 @@ BrowseKind SystemSettingsModel::browseKind(SettingsField field) {
     case SettingsField::AcadProgram:
     case SettingsField::IcadProgram:
     case SettingsField::DatabaseEditor:
-    case SettingsField::TextProcessor: return BrowseKind::Program;
+    case SettingsField::TextProcessor:
+        return BrowseKind::Program;
     case SettingsField::LumraProgram:
-    case SettingsField::TarvikProgram: return BrowseKind::ProgramFromEmpty;
-    case SettingsField::CompanyJobList: return BrowseKind::JobList;
-    default: break;
+    case SettingsField::TarvikProgram:
+        return BrowseKind::ProgramFromEmpty;
+    case SettingsField::CompanyJobList:
+        return BrowseKind::JobList;
+    default:
+        break;
     }
     return folderBrowseTitle(field) ? BrowseKind::Folder : BrowseKind::None;
 }
 
 std::optional<TextId> SystemSettingsModel::folderBrowseTitle(SettingsField field) {
     switch (field) {
-    case SettingsField::SystemFolder: return TextId::BrowseSystemFolderTitle;
-    case SettingsField::WorkingFolder: return TextId::BrowseWorkingFolderTitle;
-    case SettingsField::ProjectFolder: return TextId::BrowseProjectFolderTitle;
-    case SettingsField::DataFolder: return TextId::BrowseDataFolderTitle;
-    case SettingsField::ArchiveFolder: return TextId::BrowseArchiveFolderTitle;
-    case SettingsField::TmpFolder: return TextId::BrowseTmpFolderTitle;
-    default: return std::nullopt;
+    case SettingsField::SystemFolder:
+        return TextId::BrowseSystemFolderTitle;
+    case SettingsField::WorkingFolder:
+        return TextId::BrowseWorkingFolderTitle;
+    case SettingsField::ProjectFolder:
+        return TextId::BrowseProjectFolderTitle;
+    case SettingsField::DataFolder:
+        return TextId::BrowseDataFolderTitle;
+    case SettingsField::ArchiveFolder:
+        return TextId::BrowseArchiveFolderTitle;
+    case SettingsField::TmpFolder:
+        return TextId::BrowseTmpFolderTitle;
+    default:
+        return std::nullopt;
     }
 }
 
 void SystemSettingsModel::applyBrowseResult(SettingsField field, const std::string &chosenPath) {
-    if (browseKind(field) == BrowseKind::Folder) setText(field, withoutTrailingSeparator(chosenPath));
-    else setText(field, chosenPath);
+    if (browseKind(field) == BrowseKind::Folder)
+        setText(field, withoutTrailingSeparator(chosenPath));
+    else
+        setText(field, chosenPath);
 }
 
 bool SystemSettingsModel::accept(platform::Profile &profile, char separator) {
@@ -108,7 +139,8 @@ bool SystemSettingsModel::accept(platform::Profile &profile, char separator) {
 }
 
 std::string withoutTrailingSeparator(std::string folder) {
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
     return folder;
 }
 

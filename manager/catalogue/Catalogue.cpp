@@ -35,7 +35,9 @@ std::string Catalogue::jobListPath() const {
     return platform::Fs::join(settings().pathProject, "_project.dbf");
 }
 
-std::string Catalogue::jobListTemplatePath() const { return structurePath("_project.dbf"); }
+std::string Catalogue::jobListTemplatePath() const {
+    return structurePath("_project.dbf");
+}
 
 std::string Catalogue::jobFolder(std::string_view jobCode) const {
     return platform::Fs::join(settings().pathProject, std::string(jobCode));
@@ -55,8 +57,7 @@ std::string Catalogue::workingJobFolder(std::string_view jobCode) const {
 
 std::string Catalogue::documentFilePath(std::string_view jobCode, std::string_view name,
                                         std::string_view extension) const {
-    return platform::Fs::join(workingJobFolder(jobCode),
-                              std::string(name) + "." + std::string(extension));
+    return platform::Fs::join(workingJobFolder(jobCode), std::string(name) + "." + std::string(extension));
 }
 
 std::string Catalogue::structurePath(std::string_view name) const {

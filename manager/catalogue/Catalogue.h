@@ -62,9 +62,9 @@ public:
     bool createFolder(const std::string &path) const;
 
     // Paths of the catalogue files.
-    std::string jobListPath() const;                            // project folder/_project.dbf
-    std::string jobListTemplatePath() const;                    // structure folder/_project.dbf
-    std::string jobFolder(std::string_view jobCode) const;      // project folder/JOB
+    std::string jobListPath() const;                              // project folder/_project.dbf
+    std::string jobListTemplatePath() const;                      // structure folder/_project.dbf
+    std::string jobFolder(std::string_view jobCode) const;        // project folder/JOB
     std::string projectListPath(std::string_view jobCode) const;  // .../JOB/JOB_proj.dbf
     std::string documentListPath(std::string_view jobCode) const; // .../JOB/JOB_doc.dbf
     std::string workingJobFolder(std::string_view jobCode) const; // working folder/JOB

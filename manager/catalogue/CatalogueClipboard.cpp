@@ -57,7 +57,8 @@ std::string defaultClipFilePath(const Settings &settings) {
 
 std::string CatalogueClipboard::copiedFilePath(const Catalogue &catalogue, bool isDataTable) const {
     const std::string jobCode = fileName_.substr(0, 3);
-    const std::string folder = isDataTable ? catalogue.jobFolder(jobCode) : catalogue.workingJobFolder(jobCode);
+    const std::string folder =
+        isDataTable ? catalogue.jobFolder(jobCode) : catalogue.workingJobFolder(jobCode);
     return platform::Fs::join(folder, fileName_);
 }
 
@@ -97,10 +98,12 @@ CatalogueClipboard::CopyResult CatalogueClipboard::copy(Catalogue &catalogue, No
 
 bool CatalogueClipboard::cut(Catalogue &catalogue, NodeId node) {
     switch (copy(catalogue, node)) {
-    case CopyResult::NotCopyable: return false;
+    case CopyResult::NotCopyable:
+        return false;
     case CopyResult::FileFailed:
         return false; // told by copy()
-    case CopyResult::Copied: break;
+    case CopyResult::Copied:
+        break;
     }
     return deleteNode(catalogue, node);
 }
@@ -129,7 +132,8 @@ bool CatalogueClipboard::pasteProject(Catalogue &catalogue, CatalogueDialogs &di
     return newProject(catalogue, dialogs, jobNode, DialogMode::Filled);
 }
 
-bool CatalogueClipboard::pasteIntoProject(Catalogue &catalogue, CatalogueDialogs &dialogs, NodeId projectNode) {
+bool CatalogueClipboard::pasteIntoProject(Catalogue &catalogue, CatalogueDialogs &dialogs,
+                                          NodeId projectNode) {
     if (leadingInteger(record_) < 0) return pasteDataTable(catalogue, projectNode);
     return pasteDocument(catalogue, dialogs, projectNode);
 }
@@ -141,7 +145,8 @@ bool CatalogueClipboard::pasteDataTable(Catalogue &catalogue, NodeId projectNode
     if (jobWord.empty() || fileName_.size() < 5) return false;
     const std::string jobCode = normalizeJobCode(jobWord);
     // The fourth and fifth characters ("_a", "_p", ...) name the kind of table.
-    const std::string name = formatText("%3.3s%2.2s%03d%s", {jobCode, fileName_.substr(3, 2), number, ".dbf"});
+    const std::string name =
+        formatText("%3.3s%2.2s%03d%s", {jobCode, fileName_.substr(3, 2), number, ".dbf"});
     if (!catalogue.checkNamePart(jobCode) || !catalogue.checkNamePart(name)) return false;
     const std::string target = platform::Fs::join(catalogue.jobFolder(jobCode), name);
     errno = 0;

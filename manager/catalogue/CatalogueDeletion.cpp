@@ -257,7 +257,8 @@ bool deleteNode(Catalogue &catalogue, NodeId node) {
         return deleteProject(catalogue, node);
     case NodeLevel::Document:
         return deleteDocument(catalogue, node);
-    default: return false;
+    default:
+        return false;
     }
 }
 

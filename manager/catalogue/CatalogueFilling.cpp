@@ -83,7 +83,8 @@ bool addSystemDatabaseNodes(Catalogue &catalogue) {
             tree.insert(group, soubor + " - " + obsah, systemTableImage(catalogue, soubor),
                         CatalogueTree::Position::Last, marker);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return true;
@@ -148,7 +149,8 @@ void releaseRecords(Catalogue &catalogue) {
         tree.releaseRecord(job);
         for (NodeId project : tree.children(job)) {
             tree.releaseRecord(project);
-            for (NodeId child : tree.children(project)) tree.releaseRecord(child);
+            for (NodeId child : tree.children(project))
+                tree.releaseRecord(child);
         }
     }
 }

@@ -38,8 +38,8 @@ constexpr int None = 0;               // the jobs root and the placeholder
 constexpr int DeviceLegendTable = -1; // a project's equipment legend
 constexpr int OtherDataTable = -2;    // a project's other data tables
 constexpr int InsulationLegend = -998;
-constexpr int FixedNode = -999;       // no context menu
-constexpr int Record = 1;             // reported for a node that owns a record text
+constexpr int FixedNode = -999; // no context menu
+constexpr int Record = 1;       // reported for a node that owns a record text
 } // namespace ItemCode
 
 } // namespace manager

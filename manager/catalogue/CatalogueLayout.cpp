@@ -6,11 +6,10 @@ namespace manager {
 
 namespace {
 constexpr std::string_view kFieldNames[] = {
-    "KOD",     "CISLO",      "NAZEV_1",  "NAZEV_2",    "INVESTOR", "OKRES",    "OBEC",
-    "ZAK_CISLO", "ARCH_CISLO", "ODP_PROJ", "HIP",      "STUPEN",   "DRUH",     "PROJEKTANT",
-    "KONTROLA", "VPT",        "ODP_P_PROF", "ARCHITEKT", "VPS",    "POZNAMKA", "PROJEKT",
-    "VYKRES_C", "DRUH_VYKR",  "NAZEV",    "EXT",        "MODUL",   "PROGRAM",  "MENU",
-    "PROTOTYP", "SOUBOR",     "OBSAH",    "POUZITI",
+    "KOD",        "CISLO",     "NAZEV_1", "NAZEV_2",  "INVESTOR", "OKRES",      "OBEC",      "ZAK_CISLO",
+    "ARCH_CISLO", "ODP_PROJ",  "HIP",     "STUPEN",   "DRUH",     "PROJEKTANT", "KONTROLA",  "VPT",
+    "ODP_P_PROF", "ARCHITEKT", "VPS",     "POZNAMKA", "PROJEKT",  "VYKRES_C",   "DRUH_VYKR", "NAZEV",
+    "EXT",        "MODUL",     "PROGRAM", "MENU",     "PROTOTYP", "SOUBOR",     "OBSAH",     "POUZITI",
 };
 static_assert(std::size(kFieldNames) == static_cast<std::size_t>(CatalogueField::Count));
 } // namespace
@@ -27,7 +26,8 @@ CatalogueLayout::CatalogueLayout(dbf::DbfTable table) : table_(std::move(table))
 }
 
 void CatalogueLayout::buildFieldMap() {
-    for (std::size_t i = 0; i < fieldMap_.size(); ++i) fieldMap_[i] = table_.fieldNumber(kFieldNames[i]);
+    for (std::size_t i = 0; i < fieldMap_.size(); ++i)
+        fieldMap_[i] = table_.fieldNumber(kFieldNames[i]);
 }
 
 void CatalogueLayout::setValue(CatalogueField name, std::string text) {
@@ -45,7 +45,8 @@ int CatalogueLayout::recordLength() const {
 std::vector<int> mapFieldsByName(const dbf::DbfTable &source, const dbf::DbfTable &layout) {
     std::vector<int> mapping;
     mapping.reserve(layout.fields.size());
-    for (const auto &field : layout.fields) mapping.push_back(source.fieldNumber(field.name));
+    for (const auto &field : layout.fields)
+        mapping.push_back(source.fieldNumber(field.name));
     return mapping;
 }
 
@@ -63,7 +64,8 @@ std::string formatCatalogueRecord(const CatalogueLayout &layout) {
     for (int i = 0; i < table.fieldCount(); ++i) {
         const dbf::DbfField &field = table.fields[static_cast<std::size_t>(i)];
         const std::string &value = table.value(i + 1);
-        const std::size_t length = std::min(value.size(), static_cast<std::size_t>(std::max(field.length, 0)));
+        const std::size_t length =
+            std::min(value.size(), static_cast<std::size_t>(std::max(field.length, 0)));
         text.replace(1 + static_cast<std::size_t>(field.offset), length, value, 0, length);
     }
     return text;

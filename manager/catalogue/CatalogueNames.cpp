@@ -8,7 +8,9 @@ namespace manager {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // " - " and the note when the layout has POZNAMKA and the note, without
 // trailing blanks, is longer than one character.
@@ -23,7 +25,8 @@ std::string noteSuffix(const CatalogueLayout &layout) {
 
 int leadingInteger(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     long long value = 0;
@@ -36,9 +39,11 @@ int leadingInteger(std::string_view text) {
 
 std::string firstWord(std::string_view text) {
     std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin])) ++begin;
+    while (begin < text.size() && isBlank(text[begin]))
+        ++begin;
     std::size_t end = begin;
-    while (end < text.size() && !isBlank(text[end])) ++end;
+    while (end < text.size() && !isBlank(text[end]))
+        ++end;
     return std::string(text.substr(begin, end - begin));
 }
 
@@ -47,10 +52,11 @@ std::string normalizeJobCode(std::string_view code) {
     return std::string(3 - code.size(), '_') + std::string(code);
 }
 
-std::string jobCodeOfLabel(std::string_view label) { return normalizeJobCode(firstWord(label)); }
+std::string jobCodeOfLabel(std::string_view label) {
+    return normalizeJobCode(firstWord(label));
+}
 
-std::string documentName(std::string_view jobCode, char professionLetter,
-                         std::string_view drawingNumber) {
+std::string documentName(std::string_view jobCode, char professionLetter, std::string_view drawingNumber) {
     std::string name(jobCode.substr(0, 3));
     if (professionLetter != '\0') name += professionLetter;
     name += drawingNumber;
@@ -59,23 +65,21 @@ std::string documentName(std::string_view jobCode, char professionLetter,
 
 std::string jobLabel(const CatalogueLayout &layout) {
     const std::string code = normalizeJobCode(firstWord(layout.value(CatalogueField::Kod)));
-    return formatText("%s  %s %s", {code, layout.value(CatalogueField::Nazev1),
-                                    layout.value(CatalogueField::Nazev2)});
+    return formatText("%s  %s %s",
+                      {code, layout.value(CatalogueField::Nazev1), layout.value(CatalogueField::Nazev2)});
 }
 
 std::string projectLabel(const CatalogueLayout &layout) {
     const int number = leadingInteger(layout.value(CatalogueField::Cislo));
-    return formatText("%2d) %s %s", {number, layout.value(CatalogueField::Nazev1),
-                                     layout.value(CatalogueField::Nazev2)}) +
+    return formatText("%2d) %s %s",
+                      {number, layout.value(CatalogueField::Nazev1), layout.value(CatalogueField::Nazev2)}) +
            noteSuffix(layout);
 }
 
-std::string documentLabel(std::string_view name, std::string_view extension,
-                          const CatalogueLayout &layout) {
+std::string documentLabel(std::string_view name, std::string_view extension, const CatalogueLayout &layout) {
     const std::string &title = layout.value(CatalogueField::Nazev);
-    const std::string label = extension.empty()
-                                  ? formatText("%s  %s", {name, title})
-                                  : formatText("%s.%s  %s", {name, extension, title});
+    const std::string label = extension.empty() ? formatText("%s  %s", {name, title})
+                                                : formatText("%s.%s  %s", {name, extension, title});
     return label + noteSuffix(layout);
 }
 

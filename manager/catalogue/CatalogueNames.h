@@ -22,8 +22,7 @@ std::string normalizeJobCode(std::string_view code);
 std::string jobCodeOfLabel(std::string_view label);
 
 // "%3.3s%1.1s%s": job code, profession letter, drawing number.
-std::string documentName(std::string_view jobCode, char professionLetter,
-                         std::string_view drawingNumber);
+std::string documentName(std::string_view jobCode, char professionLetter, std::string_view drawingNumber);
 
 // "%s  %s %s": normalized job code, NAZEV_1, NAZEV_2.
 std::string jobLabel(const CatalogueLayout &jobLayout);

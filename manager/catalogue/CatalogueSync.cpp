@@ -124,7 +124,8 @@ DocumentLook documentLook(Catalogue &catalogue, const std::string &jobCode, cons
                           DocumentImages &images) {
     const std::string name = documentName(jobCode, catalogue.context().settings().professionLetter(),
                                           layout.value(CatalogueField::VykresC));
-    const auto &extension = images.kindExtension(catalogue, leadingInteger(layout.value(CatalogueField::DruhVykr)));
+    const auto &extension =
+        images.kindExtension(catalogue, leadingInteger(layout.value(CatalogueField::DruhVykr)));
     const Image image = extension ? images.image(name, *extension) : Image::MissingFile;
     return {documentLabel(name, extension ? *extension : std::string(), layout), image};
 }

@@ -54,8 +54,8 @@ bool writeDocumentList(Catalogue &catalogue, NodeId jobNode, int projectNumber, 
 // Writes `records` under the layout's header to `path` through the safe-write
 // helper; reports a failure with the DBF library's open-failure text and
 // leaves the old file as it was.
-bool writeCatalogueTable(Catalogue &catalogue, const std::string &path,
-                         const CatalogueLayout &layout, const std::vector<const std::string *> &records);
+bool writeCatalogueTable(Catalogue &catalogue, const std::string &path, const CatalogueLayout &layout,
+                         const std::vector<const std::string *> &records);
 
 // The record nodes among a node's children, in tree order.
 std::vector<const std::string *> childRecords(const CatalogueTree &tree, NodeId parent);

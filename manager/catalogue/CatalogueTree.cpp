@@ -104,7 +104,8 @@ CatalogueTree::Batch::~Batch() {
 }
 
 void CatalogueTree::forget(NodeId id) {
-    for (NodeId child : node(id).children) forget(child);
+    for (NodeId child : node(id).children)
+        forget(child);
     if (selected_ == id) selected_ = kNoNode;
     for (NodeId &special : specialRoots_)
         if (special == id) special = kNoNode;
@@ -129,12 +130,14 @@ void CatalogueTree::remove(NodeId id) {
 void CatalogueTree::clear() {
     if (observer_) observer_->aboutToReset();
     // Handles are never reused: the numbering goes on after empty slots.
-    for (auto &slot : nodes_) slot.reset();
+    for (auto &slot : nodes_)
+        slot.reset();
     roots_.clear();
     rootsSorted_ = true;
     count_ = 0;
     selected_ = kNoNode;
-    for (NodeId &special : specialRoots_) special = kNoNode;
+    for (NodeId &special : specialRoots_)
+        special = kNoNode;
     if (observer_) observer_->reset();
 }
 
@@ -169,7 +172,9 @@ void CatalogueTree::changed(NodeId id) {
     if (observer_) observer_->dataChanged(id);
 }
 
-const std::string &CatalogueTree::label(NodeId id) const { return node(id).label; }
+const std::string &CatalogueTree::label(NodeId id) const {
+    return node(id).label;
+}
 
 void CatalogueTree::setLabel(NodeId id, std::string label) {
     Node &n = node(id);
@@ -195,9 +200,13 @@ void CatalogueTree::setImage(NodeId id, Image image) {
     changed(id);
 }
 
-const ItemData &CatalogueTree::itemData(NodeId id) const { return node(id).data; }
+const ItemData &CatalogueTree::itemData(NodeId id) const {
+    return node(id).data;
+}
 
-int CatalogueTree::itemCode(NodeId id) const { return node(id).data.code; }
+int CatalogueTree::itemCode(NodeId id) const {
+    return node(id).data.code;
+}
 
 void CatalogueTree::setItemCode(NodeId id, int code) {
     node(id).data = ItemData::marker(code);
@@ -226,7 +235,9 @@ void CatalogueTree::select(NodeId id) {
     if (observer_) observer_->selectionChanged(selected_);
 }
 
-bool CatalogueTree::isExpanded(NodeId id) const { return contains(id) && node(id).expanded; }
+bool CatalogueTree::isExpanded(NodeId id) const {
+    return contains(id) && node(id).expanded;
+}
 
 void CatalogueTree::setExpanded(NodeId id, bool expanded) {
     Node &n = node(id);
@@ -235,9 +246,13 @@ void CatalogueTree::setExpanded(NodeId id, bool expanded) {
     if (observer_) observer_->expansionChanged(id, expanded);
 }
 
-void CatalogueTree::setRoot(RootKind kind, NodeId id) { specialRoots_[static_cast<int>(kind)] = id; }
+void CatalogueTree::setRoot(RootKind kind, NodeId id) {
+    specialRoots_[static_cast<int>(kind)] = id;
+}
 
-NodeId CatalogueTree::root(RootKind kind) const { return specialRoots_[static_cast<int>(kind)]; }
+NodeId CatalogueTree::root(RootKind kind) const {
+    return specialRoots_[static_cast<int>(kind)];
+}
 
 NodeLevel nodeLevel(const CatalogueTree &tree, NodeId node) {
     if (!tree.contains(node)) return NodeLevel::None;

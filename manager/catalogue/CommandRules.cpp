@@ -34,14 +34,17 @@ bool isCommandEnabled(const Catalogue &catalogue, NodeLevel clipboardLevel, Comm
         return level == L::Job;
     case CommandId::NewDrawing:
     case CommandId::NewReport:
-    case CommandId::NewBudget: return isDocumentLevel(level);
+    case CommandId::NewBudget:
+        return isDocumentLevel(level);
     case CommandId::Open:
         return level == L::Document;
     case CommandId::Archive:
         return level == L::Job || level == L::Document;
     case CommandId::Copy:
-    case CommandId::Cut: return isCatalogueObjectLevel(level);
-    case CommandId::Paste: return canPasteOnLevel(level, clipboardLevel);
+    case CommandId::Cut:
+        return isCatalogueObjectLevel(level);
+    case CommandId::Paste:
+        return canPasteOnLevel(level, clipboardLevel);
 
     case CommandId::NewJob:
     case CommandId::EditProperties:
@@ -58,7 +61,8 @@ bool isCommandEnabled(const Catalogue &catalogue, NodeLevel clipboardLevel, Comm
     case CommandId::ContextHelp:
     case CommandId::Help:
     case CommandId::ViewToolbar:
-    case CommandId::ViewStatusBar: return true;
+    case CommandId::ViewStatusBar:
+        return true;
 
     case CommandId::ContextProperties:
     case CommandId::MoveToArchive:
@@ -66,13 +70,15 @@ bool isCommandEnabled(const Catalogue &catalogue, NodeLevel clipboardLevel, Comm
     case CommandId::ContextCopy:
     case CommandId::ContextCut:
     case CommandId::ContextPaste:
-    case CommandId::ContextNew: return contextItemEnabled(catalogue, clipboardLevel, command);
+    case CommandId::ContextNew:
+        return contextItemEnabled(catalogue, clipboardLevel, command);
 
     case CommandId::None:
     case CommandId::FileNew:
     case CommandId::Undo:
     case CommandId::NextPane:
-    case CommandId::PreviousPane: return false;
+    case CommandId::PreviousPane:
+        return false;
     }
     return false;
 }
@@ -101,7 +107,8 @@ NewObjectKind newObjectForLevel(NodeLevel level) {
         return NewObjectKind::Project;
     case L::Project:
         return NewObjectKind::Drawing;
-    default: return NewObjectKind::Nothing;
+    default:
+        return NewObjectKind::Nothing;
     }
 }
 

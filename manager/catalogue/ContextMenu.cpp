@@ -41,7 +41,8 @@ std::vector<ContextMenuEntry> plainEntries(const Catalogue &catalogue) {
 }
 
 void grey(std::vector<ContextMenuEntry> &entries, std::initializer_list<Position> positions) {
-    for (Position p : positions) entries[p].enabled = false;
+    for (Position p : positions)
+        entries[p].enabled = false;
 }
 
 void greyJob(const Catalogue &catalogue, NodeId node, std::vector<ContextMenuEntry> &entries) {
@@ -113,7 +114,8 @@ std::optional<std::vector<ContextMenuEntry>> buildContextMenu(const Catalogue &c
         break;
     default:
         // A node no command acts on: nothing to offer but a refresh.
-        for (ContextMenuEntry &entry : entries) entry.enabled = false;
+        for (ContextMenuEntry &entry : entries)
+            entry.enabled = false;
         entries[RefreshItem].enabled = true;
         break;
     }

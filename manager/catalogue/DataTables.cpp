@@ -16,12 +16,12 @@ namespace {
 constexpr std::array<DataTableForm, 5> kForms = {{
     {"filedev", "%s_a%03d.dbf", TextId::DataTableEquipmentLegend, "_zu_stru", true,
      ItemCode::DeviceLegendTable, Image::DeviceLegend, false},
-    {"filepot", "%s_p%03d.dbf", TextId::DataTablePipeLegend, "_pu_stru", true,
-     ItemCode::OtherDataTable, Image::PipeLegend, false},
-    {"filemist", "%s_m%03d.dbf", TextId::DataTableRoomList, "_mi_stru", true,
-     ItemCode::OtherDataTable, Image::NumberTable, true},
-    {"filetel", "%s_t%03d.dbf", TextId::DataTableHeaterList, "_te_stru", false,
-     ItemCode::OtherDataTable, Image::NumberTable, true},
+    {"filepot", "%s_p%03d.dbf", TextId::DataTablePipeLegend, "_pu_stru", true, ItemCode::OtherDataTable,
+     Image::PipeLegend, false},
+    {"filemist", "%s_m%03d.dbf", TextId::DataTableRoomList, "_mi_stru", true, ItemCode::OtherDataTable,
+     Image::NumberTable, true},
+    {"filetel", "%s_t%03d.dbf", TextId::DataTableHeaterList, "_te_stru", false, ItemCode::OtherDataTable,
+     Image::NumberTable, true},
     {"filenapoj", "%s_n%03d.dbf", TextId::DataTableConnectionPoints, "_na_stru", true,
      ItemCode::OtherDataTable, Image::NumberTable, true},
 }};
@@ -42,7 +42,9 @@ void showCopyError(const ManagerContext &context, const std::string &from, const
 
 } // namespace
 
-std::span<const DataTableForm> dataTableForms() { return kForms; }
+std::span<const DataTableForm> dataTableForms() {
+    return kForms;
+}
 
 const DataTableForm *findDataTableForm(std::string_view keyword) {
     for (const auto &form : kForms)
@@ -62,8 +64,8 @@ std::string dataTableTemplatePath(const Catalogue &catalogue, const DataTableFor
     return catalogue.structurePath(std::string(form.templateStem) + ".dbf");
 }
 
-bool ensureDataTable(Catalogue &catalogue, std::string_view keyword,
-                     const std::string &templatePath, std::string_view jobCode, int projectNumber) {
+bool ensureDataTable(Catalogue &catalogue, std::string_view keyword, const std::string &templatePath,
+                     std::string_view jobCode, int projectNumber) {
     const auto name = dataTableFileName(keyword, jobCode, projectNumber);
     if (!name || !isSafeFileNamePart(jobCode)) return false;
     const std::string path = tablePath(catalogue, jobCode, *name);
@@ -109,15 +111,16 @@ void prepareDataTables(Catalogue &catalogue, std::string_view jobCode,
     for (const auto &[number, profession] : projects) {
         for (const DataTableForm &form : kForms) {
             if (form.heatingOnly && profession != kHeatingProfession) continue;
-            const std::string path = tablePath(catalogue, jobCode, *dataTableFileName(form.keyword, jobCode, number));
+            const std::string path =
+                tablePath(catalogue, jobCode, *dataTableFileName(form.keyword, jobCode, number));
             if (!fs.fileExists(path)) copies.push_back({dataTableTemplatePath(catalogue, form), path});
         }
     }
     if (!copies.empty()) platform::makeNewFilesAsCopies(copies, catalogue.context().codePage());
 }
 
-void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber,
-                       NodeId projectNode, int profession) {
+void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber, NodeId projectNode,
+                       int profession) {
     const platform::Fs &fs = catalogue.context().fs();
     for (const DataTableForm &form : kForms) {
         if (form.heatingOnly && profession != kHeatingProfession) continue;

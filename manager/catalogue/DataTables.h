@@ -41,8 +41,8 @@ std::string dataTableTemplatePath(const Catalogue &catalogue, const DataTableFor
 // table another workstation made meanwhile is kept. False when the keyword
 // is unknown, the job code cannot be a file name, or the copy fails; shows
 // nothing but what the lock may have to say.
-bool ensureDataTable(Catalogue &catalogue, std::string_view keyword,
-                     const std::string &templatePath, std::string_view jobCode, int projectNumber);
+bool ensureDataTable(Catalogue &catalogue, std::string_view keyword, const std::string &templatePath,
+                     std::string_view jobCode, int projectNumber);
 
 // The lock file the table editor keeps beside a table it has open
 // ("A12_a003.dbf" -> "A12_a003.key").
@@ -68,7 +68,7 @@ void prepareDataTables(Catalogue &catalogue, std::string_view jobCode,
 // and for profession 1 also the lists of rooms, radiators and risers, and
 // connection points. A failed copy is reported; its node still comes, with
 // the missing-file image.
-void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber,
-                       NodeId projectNode, int profession);
+void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber, NodeId projectNode,
+                       int profession);
 
 } // namespace manager

@@ -10,7 +10,8 @@ void DialogFields::add(CatalogueField field, int limit, bool enabled) {
 
 std::vector<CatalogueField> DialogFields::order() const {
     std::vector<CatalogueField> fields;
-    for (const Control &control : controls_) fields.push_back(control.field);
+    for (const Control &control : controls_)
+        fields.push_back(control.field);
     return fields;
 }
 

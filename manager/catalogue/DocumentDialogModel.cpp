@@ -88,8 +88,7 @@ std::optional<std::string> DocumentDialogModel::accept() {
     // The number becomes part of the document's file name.
     const std::string number(platform::trimRight(text(F::VykresC), platform::kBlanksAndLineEnds));
     const NameProblem problem = checkFileNamePart(number);
-    if (problem != NameProblem::None)
-        return formatText(language.text(nameProblemTextId(problem)), {number});
+    if (problem != NameProblem::None) return formatText(language.text(nameProblemTextId(problem)), {number});
 
     const int kind = selectedKind_ ? kindItems_[static_cast<std::size_t>(*selectedKind_)].number : 0;
     layout.setValue(F::DruhVykr, formatText("%d", {kind}));

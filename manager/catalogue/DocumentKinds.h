@@ -11,12 +11,12 @@ namespace manager {
 // One record of the document-kind list, as values by name.
 struct DocumentKind {
     int number = 0;
-    std::string name;     // NAZEV
-    std::string ext;      // EXT: "Dwg", "Doc", "Dbf", ...
-    std::string module;   // MODUL
-    std::string program;  // PROGRAM
-    std::string menu;     // MENU
-    std::string prototype;// PROTOTYP
+    std::string name;      // NAZEV
+    std::string ext;       // EXT: "Dwg", "Doc", "Dbf", ...
+    std::string module;    // MODUL
+    std::string program;   // PROGRAM
+    std::string menu;      // MENU
+    std::string prototype; // PROTOTYP
 };
 
 // The document-kind list, read once at start-up: its layout and its records

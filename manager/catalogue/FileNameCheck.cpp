@@ -18,12 +18,17 @@ NameProblem checkFileNamePart(std::string_view text) {
 
 TextId nameProblemTextId(NameProblem problem) {
     switch (problem) {
-    case NameProblem::PathSeparator: return TextId::FileNameHasPathSeparator;
-    case NameProblem::DrivePrefix: return TextId::FileNameHasDrivePrefix;
-    case NameProblem::ParentFolder: return TextId::FileNameHasParentFolder;
-    case NameProblem::ControlCharacter: return TextId::FileNameHasControlCharacter;
+    case NameProblem::PathSeparator:
+        return TextId::FileNameHasPathSeparator;
+    case NameProblem::DrivePrefix:
+        return TextId::FileNameHasDrivePrefix;
+    case NameProblem::ParentFolder:
+        return TextId::FileNameHasParentFolder;
+    case NameProblem::ControlCharacter:
+        return TextId::FileNameHasControlCharacter;
     case NameProblem::Empty:
-    case NameProblem::None: break;
+    case NameProblem::None:
+        break;
     }
     return TextId::FileNameEmpty;
 }

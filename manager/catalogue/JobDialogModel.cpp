@@ -13,12 +13,11 @@ namespace {
 using F = CatalogueField;
 
 // The controls in their tab order.
-constexpr CatalogueField kControls[] = {F::Kod,      F::Cislo, F::Nazev1,   F::Nazev2,
-                                        F::Investor, F::Okres, F::Obec,     F::ZakCislo,
-                                        F::ArchCislo, F::OdpProj, F::Stupen};
+constexpr CatalogueField kControls[] = {F::Kod,  F::Cislo,    F::Nazev1,    F::Nazev2,  F::Investor, F::Okres,
+                                        F::Obec, F::ZakCislo, F::ArchCislo, F::OdpProj, F::Stupen};
 
 // The controls stored after a valid code, KOD being stored first.
-constexpr CatalogueField kStoredAfterCode[] = {F::ArchCislo, F::ZakCislo, F::Stupen, F::Cislo,  F::OdpProj,
+constexpr CatalogueField kStoredAfterCode[] = {F::ArchCislo, F::ZakCislo, F::Stupen, F::Cislo, F::OdpProj,
                                                F::Investor,  F::Nazev1,   F::Nazev2, F::Okres, F::Obec};
 
 struct CompanyField {
@@ -27,10 +26,9 @@ struct CompanyField {
 };
 
 constexpr CompanyField kCompanyFields[] = {
-    {"KOD", F::Kod},           {"CISLO", F::Cislo},         {"NAZEV_1", F::Nazev1},
-    {"NAZEV_2", F::Nazev2},    {"OKRES", F::Okres},         {"OBEC", F::Obec},
-    {"ZAK_CISLO", F::ZakCislo}, {"ARCH_CISLO", F::ArchCislo}, {"ODP_PROJ", F::OdpProj},
-    {"HIP", F::OdpProj},       {"INVESTOR", F::Investor},   {"STUPEN", F::Stupen},
+    {"KOD", F::Kod},          {"CISLO", F::Cislo}, {"NAZEV_1", F::Nazev1},     {"NAZEV_2", F::Nazev2},
+    {"OKRES", F::Okres},      {"OBEC", F::Obec},   {"ZAK_CISLO", F::ZakCislo}, {"ARCH_CISLO", F::ArchCislo},
+    {"ODP_PROJ", F::OdpProj}, {"HIP", F::OdpProj}, {"INVESTOR", F::Investor},  {"STUPEN", F::Stupen},
 };
 
 constexpr std::size_t kJobCodeLength = 3;
@@ -46,7 +44,9 @@ JobDialogModel::JobDialogModel(Catalogue &catalogue, DialogMode mode) : catalogu
 
 std::vector<std::string> JobDialogModel::stageItems() {
     // "Ú" is the same byte in code pages 1250 and 1252. The combo box sorts them.
-    return {"P", "KP", "RP", "PP", "\xDA" "P"};
+    return {"P", "KP", "RP", "PP",
+            "\xDA"
+            "P"};
 }
 
 std::optional<std::string> JobDialogModel::accept() {
@@ -58,9 +58,9 @@ std::optional<std::string> JobDialogModel::accept() {
     if (code.size() != kJobCodeLength) return language.text(TextId::JobCodeNeedsThreeCharacters);
     // The code names the job's folders: refuse it before anything is created.
     const NameProblem problem = checkFileNamePart(code);
-    if (problem != NameProblem::None)
-        return formatText(language.text(nameProblemTextId(problem)), {code});
-    for (CatalogueField field : kStoredAfterCode) fields_.store(field, layout);
+    if (problem != NameProblem::None) return formatText(language.text(nameProblemTextId(problem)), {code});
+    for (CatalogueField field : kStoredAfterCode)
+        fields_.store(field, layout);
     return std::nullopt;
 }
 

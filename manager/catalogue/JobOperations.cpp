@@ -50,8 +50,8 @@ bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, DialogMode mode) {
             if (!failed->told)
                 cat.context().showError(
                     withReason(cat.context().language(),
-                               cat.context().text(TextId::CannotCopyFromTo, {failed->from, failed->to}), errno,
-                               TextId::FailureReason));
+                               cat.context().text(TextId::CannotCopyFromTo, {failed->from, failed->to}),
+                               errno, TextId::FailureReason));
             return false;
         }
 

@@ -20,20 +20,17 @@ struct AccentedLetter {
 };
 
 constexpr AccentedLetter kAccented[] = {
-    {"á", 'a', false}, {"ä", 'a', false}, {"à", 'a', false}, {"â", 'a', false},
-    {"ã", 'a', false}, {"å", 'a', false}, {"ą", 'a', false}, {"ă", 'a', false},
-    {"č", 'c', true},  {"ć", 'c', false}, {"ç", 'c', false}, {"ď", 'd', false},
-    {"đ", 'd', false}, {"é", 'e', false}, {"ě", 'e', false}, {"ë", 'e', false},
-    {"è", 'e', false}, {"ê", 'e', false}, {"ę", 'e', false}, {"í", 'i', false},
-    {"ì", 'i', false}, {"î", 'i', false}, {"ï", 'i', false}, {"ĺ", 'l', false},
-    {"ľ", 'l', false}, {"ł", 'l', false}, {"ň", 'n', false}, {"ń", 'n', false},
-    {"ñ", 'n', false}, {"ó", 'o', false}, {"ö", 'o', false}, {"ô", 'o', false},
-    {"ò", 'o', false}, {"õ", 'o', false}, {"ő", 'o', false}, {"ø", 'o', false},
-    {"ř", 'r', true},  {"ŕ", 'r', false}, {"š", 's', true},  {"ś", 's', false},
-    {"ş", 's', false}, {"ť", 't', false}, {"ţ", 't', false}, {"ú", 'u', false},
-    {"ů", 'u', false}, {"ü", 'u', false}, {"ù", 'u', false}, {"û", 'u', false},
-    {"ű", 'u', false}, {"ý", 'y', false}, {"ÿ", 'y', false}, {"ž", 'z', true},
-    {"ź", 'z', false}, {"ż", 'z', false},
+    {"á", 'a', false}, {"ä", 'a', false}, {"à", 'a', false}, {"â", 'a', false}, {"ã", 'a', false},
+    {"å", 'a', false}, {"ą", 'a', false}, {"ă", 'a', false}, {"č", 'c', true},  {"ć", 'c', false},
+    {"ç", 'c', false}, {"ď", 'd', false}, {"đ", 'd', false}, {"é", 'e', false}, {"ě", 'e', false},
+    {"ë", 'e', false}, {"è", 'e', false}, {"ê", 'e', false}, {"ę", 'e', false}, {"í", 'i', false},
+    {"ì", 'i', false}, {"î", 'i', false}, {"ï", 'i', false}, {"ĺ", 'l', false}, {"ľ", 'l', false},
+    {"ł", 'l', false}, {"ň", 'n', false}, {"ń", 'n', false}, {"ñ", 'n', false}, {"ó", 'o', false},
+    {"ö", 'o', false}, {"ô", 'o', false}, {"ò", 'o', false}, {"õ", 'o', false}, {"ő", 'o', false},
+    {"ø", 'o', false}, {"ř", 'r', true},  {"ŕ", 'r', false}, {"š", 's', true},  {"ś", 's', false},
+    {"ş", 's', false}, {"ť", 't', false}, {"ţ", 't', false}, {"ú", 'u', false}, {"ů", 'u', false},
+    {"ü", 'u', false}, {"ù", 'u', false}, {"û", 'u', false}, {"ű", 'u', false}, {"ý", 'y', false},
+    {"ÿ", 'y', false}, {"ž", 'z', true},  {"ź", 'z', false}, {"ż", 'z', false},
 };
 
 std::uint16_t letterWeight(char base, bool ownLetter) {
@@ -43,8 +40,10 @@ std::uint16_t letterWeight(char base, bool ownLetter) {
 } // namespace
 
 LabelCollation::LabelCollation(platform::CodePage cp) {
-    for (int b = 0; b < 256; ++b) weights_[b].primary = static_cast<std::uint16_t>(b);
-    for (int d = '0'; d <= '9'; ++d) weights_[d].primary = static_cast<std::uint16_t>(kDigitBase + d - '0');
+    for (int b = 0; b < 256; ++b)
+        weights_[b].primary = static_cast<std::uint16_t>(b);
+    for (int d = '0'; d <= '9'; ++d)
+        weights_[d].primary = static_cast<std::uint16_t>(kDigitBase + d - '0');
     for (int c = 'a'; c <= 'z'; ++c) {
         weights_[c].primary = letterWeight(static_cast<char>(c), false);
         weights_[c - 'a' + 'A'].primary = weights_[c].primary;
@@ -76,10 +75,17 @@ int LabelCollation::compareLevel(std::string_view a, std::string_view b, int lev
         const Weight &wb = weights_[static_cast<unsigned char>(b[i])];
         int diff = 0;
         switch (level) {
-        case 0: diff = int(wa.primary) - int(wb.primary); break;
-        case 1: diff = int(wa.accent) - int(wb.accent); break;
-        case 2: diff = int(wa.upper) - int(wb.upper); break;
-        default: diff = int(static_cast<unsigned char>(a[i])) - int(static_cast<unsigned char>(b[i]));
+        case 0:
+            diff = int(wa.primary) - int(wb.primary);
+            break;
+        case 1:
+            diff = int(wa.accent) - int(wb.accent);
+            break;
+        case 2:
+            diff = int(wa.upper) - int(wb.upper);
+            break;
+        default:
+            diff = int(static_cast<unsigned char>(a[i])) - int(static_cast<unsigned char>(b[i]));
         }
         if (diff != 0) return diff;
     }

@@ -29,9 +29,9 @@ public:
 
 private:
     struct Weight {
-        std::uint16_t primary = 0;  // letter group
-        std::uint8_t accent = 0;    // 0 plain, else which accent
-        std::uint8_t upper = 0;     // 1 for capitals
+        std::uint16_t primary = 0; // letter group
+        std::uint8_t accent = 0;   // 0 plain, else which accent
+        std::uint8_t upper = 0;    // 1 for capitals
     };
     void assignLetters(platform::CodePage cp);
     int compareLevel(std::string_view a, std::string_view b, int level) const;

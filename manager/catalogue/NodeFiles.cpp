@@ -12,8 +12,8 @@ std::optional<std::string> nodeFilePath(const Catalogue &catalogue, NodeId node)
     const std::string name = firstWord(tree.label(node));
     if (!isSafeFileNamePart(name)) return std::nullopt;
     const std::string jobCode = name.substr(0, 3);
-    const std::string folder = tree.itemCode(node) < 0 ? catalogue.jobFolder(jobCode)
-                                                       : catalogue.workingJobFolder(jobCode);
+    const std::string folder =
+        tree.itemCode(node) < 0 ? catalogue.jobFolder(jobCode) : catalogue.workingJobFolder(jobCode);
     return platform::Fs::join(folder, name);
 }
 

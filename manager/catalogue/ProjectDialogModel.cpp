@@ -11,12 +11,12 @@ namespace {
 
 using F = CatalogueField;
 
-constexpr CatalogueField kEdits[] = {F::Cislo,    F::Nazev1,   F::Nazev2,    F::Projektant, F::Kontrola,
-                                     F::Vpt,      F::OdpPProf, F::Architekt, F::Vps,        F::Poznamka};
+constexpr CatalogueField kEdits[] = {F::Cislo, F::Nazev1,   F::Nazev2,    F::Projektant, F::Kontrola,
+                                     F::Vpt,   F::OdpPProf, F::Architekt, F::Vps,        F::Poznamka};
 
 // Stored after a valid number and kind (the note only when the layout has it).
-constexpr CatalogueField kStoredLast[] = {F::Nazev1,   F::Nazev2,   F::Projektant, F::Vps,
-                                          F::Vpt,      F::Kontrola, F::OdpPProf,   F::Architekt};
+constexpr CatalogueField kStoredLast[] = {F::Nazev1, F::Nazev2,   F::Projektant, F::Vps,
+                                          F::Vpt,    F::Kontrola, F::OdpPProf,   F::Architekt};
 
 } // namespace
 
@@ -57,10 +57,12 @@ std::optional<std::string> ProjectDialogModel::accept() {
     const LanguageBuild &language = catalogue_.context().language();
     fields_.store(F::Cislo, layout);
     if (leadingInteger(text(F::Cislo)) < 1) return language.text(TextId::DrawingNumberRequired);
-    const std::string kind = selectedKind_ ? kindItems_[static_cast<std::size_t>(*selectedKind_)] : std::string();
+    const std::string kind =
+        selectedKind_ ? kindItems_[static_cast<std::size_t>(*selectedKind_)] : std::string();
     layout.setValue(F::Druh, kind);
     if (leadingInteger(kind) < 1) return language.text(TextId::DrawingKindRequired);
-    for (CatalogueField field : kStoredLast) fields_.store(field, layout);
+    for (CatalogueField field : kStoredLast)
+        fields_.store(field, layout);
     if (layout.has(F::Poznamka)) fields_.store(F::Poznamka, layout);
     return std::nullopt;
 }

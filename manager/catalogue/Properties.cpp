@@ -190,7 +190,8 @@ bool editProperties(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node) {
         return editJob(cat, dialogs, node, text);
     case NodeLevel::Project:
         return editProject(cat, dialogs, node, text);
-    default: return editDocument(cat, dialogs, node, text);
+    default:
+        return editDocument(cat, dialogs, node, text);
     }
 }
 

@@ -27,7 +27,9 @@ std::string joinPath(const std::string &folder, const std::string &name, char se
     return folder + separator + name;
 }
 
-std::string Settings::frameTitle() const { return applicationName + " [" + languageCode + "]"; }
+std::string Settings::frameTitle() const {
+    return applicationName + " [" + languageCode + "]";
+}
 
 Settings defaultSettings(const SettingsEnvironment &env) {
     const char sep = env.separator;
@@ -92,20 +94,30 @@ Settings loadSettings(const platform::Profile &profile, const SettingsEnvironmen
 
 bool writeSettings(platform::Profile &profile, const Settings &s) {
     const std::pair<const char *, const std::string *> textsBeforeSwitch[] = {
-        {"PathAcad", &s.pathAcad},       {"AcadCfg", &s.acadCfg},
-        {"PathIcad", &s.pathIcad},       {"IcadCfg", &s.icadCfg},
-        {"VerzeCADu", &s.cadFlavour},    {"JazykovaVerze", &s.languageCode},
-        {"PathDocedit", &s.pathDocedit}, {"User", &s.user},
-        {"DataBaseEditor", &s.databaseEditor}, {"Profese", &s.profese},
-        {"Excel", &s.excel},             {"PathMain", &s.pathMain},
-        {"PathProject", &s.pathProject}, {"PathData", &s.pathData},
-        {"PathWorking", &s.pathWorking}, {"PathTmp", &s.pathTmp},
-        {"PathArchiv", &s.pathArchiv},   {"PathCalc", &s.pathCalc},
+        {"PathAcad", &s.pathAcad},
+        {"AcadCfg", &s.acadCfg},
+        {"PathIcad", &s.pathIcad},
+        {"IcadCfg", &s.icadCfg},
+        {"VerzeCADu", &s.cadFlavour},
+        {"JazykovaVerze", &s.languageCode},
+        {"PathDocedit", &s.pathDocedit},
+        {"User", &s.user},
+        {"DataBaseEditor", &s.databaseEditor},
+        {"Profese", &s.profese},
+        {"Excel", &s.excel},
+        {"PathMain", &s.pathMain},
+        {"PathProject", &s.pathProject},
+        {"PathData", &s.pathData},
+        {"PathWorking", &s.pathWorking},
+        {"PathTmp", &s.pathTmp},
+        {"PathArchiv", &s.pathArchiv},
+        {"PathCalc", &s.pathCalc},
     };
     // One write of the store: a failure leaves every setting as it was.
     profile.beginBatch();
     bool ok = true;
-    for (const auto &[key, value] : textsBeforeSwitch) ok = profile.writeText(kSection, key, *value) && ok;
+    for (const auto &[key, value] : textsBeforeSwitch)
+        ok = profile.writeText(kSection, key, *value) && ok;
     ok = profile.writeInt(kSection, "ArProfese", s.arProfese) && ok;
     ok = profile.writeText(kSection, "PathProjectf", s.pathProjectf) && ok;
     return profile.endBatch() && ok;
@@ -117,6 +129,8 @@ bool isInUnusableFolder(const Settings &settings, const std::string &path) {
     return path.size() == folder.size() || path[folder.size()] == '/' || folder.back() == '/';
 }
 
-void deriveStructureFolder(Settings &s, char separator) { s.structureFolder = joinPath(s.pathMain, "Stru", separator); }
+void deriveStructureFolder(Settings &s, char separator) {
+    s.structureFolder = joinPath(s.pathMain, "Stru", separator);
+}
 
 } // namespace manager

@@ -26,29 +26,29 @@ struct Settings {
     std::string systemTemporaryFolder;
 
     // Stored in section Main.
-    std::string pathAcad;          // PathAcad
-    std::string acadCfg;           // AcadCfg
-    std::string pathIcad;          // PathIcad
-    std::string icadCfg;           // IcadCfg
-    std::string cadFlavour;        // VerzeCADu: "AUTOCAD", "INTELLICAD" or empty
-    std::string languageCode;      // JazykovaVerze: put into run-time table names
-    std::string autocadVersion;    // VerzeAutoCADu
-    std::string detailedLanguage;  // JazykovaVerzeDetailne
-    std::string pathDocedit;       // PathDocedit
-    std::string user;              // User
-    std::string databaseEditor;    // DataBaseEditor
-    std::string profese;           // Profese: its first letter goes into document names
-    std::string excel;             // Excel
-    std::string pathMain;          // PathMain: the system folder
-    std::string pathProject;       // PathProject
-    std::string pathProjectf;      // PathProjectf: the company job list
-    std::string pathTmp;           // PathTmp
-    std::string pathData;          // PathData
-    std::string pathWorking;       // PathWorking
-    std::string pathArchiv;        // PathArchiv
-    std::string pathCalc;          // PathCalc
-    std::string currProd;          // CurrProd: read only
-    int arProfese = 0;             // ArProfese
+    std::string pathAcad;         // PathAcad
+    std::string acadCfg;          // AcadCfg
+    std::string pathIcad;         // PathIcad
+    std::string icadCfg;          // IcadCfg
+    std::string cadFlavour;       // VerzeCADu: "AUTOCAD", "INTELLICAD" or empty
+    std::string languageCode;     // JazykovaVerze: put into run-time table names
+    std::string autocadVersion;   // VerzeAutoCADu
+    std::string detailedLanguage; // JazykovaVerzeDetailne
+    std::string pathDocedit;      // PathDocedit
+    std::string user;             // User
+    std::string databaseEditor;   // DataBaseEditor
+    std::string profese;          // Profese: its first letter goes into document names
+    std::string excel;            // Excel
+    std::string pathMain;         // PathMain: the system folder
+    std::string pathProject;      // PathProject
+    std::string pathProjectf;     // PathProjectf: the company job list
+    std::string pathTmp;          // PathTmp
+    std::string pathData;         // PathData
+    std::string pathWorking;      // PathWorking
+    std::string pathArchiv;       // PathArchiv
+    std::string pathCalc;         // PathCalc
+    std::string currProd;         // CurrProd: read only
+    int arProfese = 0;            // ArProfese
 
     // The profession letter that goes into document names ("I" when not set).
     char professionLetter() const { return profese.empty() ? 'I' : profese.front(); }

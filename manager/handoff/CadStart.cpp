@@ -100,7 +100,8 @@ private:
 bool makeVersionMenus(CadPreparation &run, const platform::Fs &fs, const CadDocumentKind &kind) {
     const Settings &s = run.settings();
     const std::string allFolder = Fs::join(s.pathMain, "all");
-    const std::string modulePart = run.menuPath(MenuPattern::Version15_16Source, {s.pathMain, kind.module, kind.menu, "mnu"});
+    const std::string modulePart =
+        run.menuPath(MenuPattern::Version15_16Source, {s.pathMain, kind.module, kind.menu, "mnu"});
     for (const MenuVariant &variant : kMenuVariants) {
         // The CAD program makes the ".mns" from the ".mnu" once; while it
         // exists the menu is not made again.
@@ -115,10 +116,12 @@ bool makeVersionMenus(CadPreparation &run, const platform::Fs &fs, const CadDocu
 bool makeAilsMenu(CadPreparation &run, const platform::Fs &fs, const CadDocumentKind &kind) {
     const Settings &s = run.settings();
     const std::string ailsSource = Fs::join(Fs::join(s.pathMain, "Ails"), "Ails.mnu");
-    if (kind.kind != kAilsDocumentKind || !fs.exists(ailsSource) || fs.exists(Fs::join(s.pathTmp, "Ails.mns"))) {
+    if (kind.kind != kAilsDocumentKind || !fs.exists(ailsSource) ||
+        fs.exists(Fs::join(s.pathTmp, "Ails.mns"))) {
         return true;
     }
-    const std::string commonPart = Fs::join(Fs::join(s.pathMain, "all"), run.menuPath(MenuPattern::CommonMenu, {}));
+    const std::string commonPart =
+        Fs::join(Fs::join(s.pathMain, "all"), run.menuPath(MenuPattern::CommonMenu, {}));
     return run.makeMenu(commonPart, ailsSource, Fs::join(s.pathTmp, "Ails.mnu"));
 }
 
@@ -168,7 +171,8 @@ CadStartPreparation prepareCadStart(const ManagerContext &context, const RecordL
     return result;
 }
 
-std::optional<platform::LaunchRequest> cadLaunchRequest(const Settings &settings, const std::string &documentPath) {
+std::optional<platform::LaunchRequest> cadLaunchRequest(const Settings &settings,
+                                                        const std::string &documentPath) {
     platform::LaunchRequest request;
     std::string configuration;
     if (settings.cadFlavour == "INTELLICAD") {
@@ -181,7 +185,8 @@ std::optional<platform::LaunchRequest> cadLaunchRequest(const Settings &settings
         return std::nullopt;
     }
     request.arguments.push_back(documentPath);
-    for (std::string &argument : splitCommandArguments(configuration)) request.arguments.push_back(std::move(argument));
+    for (std::string &argument : splitCommandArguments(configuration))
+        request.arguments.push_back(std::move(argument));
     request.workingFolder = settings.pathWorking;
     return request;
 }

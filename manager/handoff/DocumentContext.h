@@ -9,7 +9,7 @@ namespace manager {
 // The document that is being opened, as the caller collected it from the
 // catalogue: plain values, so nothing here depends on the tree.
 struct DocumentContext {
-    std::string jobCode;        // already brought to 3 characters
+    std::string jobCode; // already brought to 3 characters
     int projectNumber = 0;
     std::string drawingNumber;  // the document's VYKRES_C
     std::string documentNumber; // the document's CISLO

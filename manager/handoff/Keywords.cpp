@@ -52,8 +52,8 @@ std::optional<std::string> resolvePathKeyword(std::string_view keyword, const Se
     return settingKeyword(key, settings);
 }
 
-std::optional<std::string> dataTableName(std::string_view keyword, std::string_view jobCode, int projectNumber,
-                                         platform::CodePage cp) {
+std::optional<std::string> dataTableName(std::string_view keyword, std::string_view jobCode,
+                                         int projectNumber, platform::CodePage cp) {
     const std::string key = platform::foldCase(keyword, cp);
     for (const TableNameForm &form : kTableNameForms) {
         if (key == form.keyword) return formatText(form.form, {jobCode, projectNumber});

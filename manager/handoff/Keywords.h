@@ -46,7 +46,7 @@ std::optional<DocumentKeywordValue> resolveDocumentKeyword(std::string_view keyw
 // "fileproj", "filepos", "filedev", "filepot", "filemist", "filetel" and
 // "filenapoj"; nullopt for any other keyword. This is the one place where
 // these names are built.
-std::optional<std::string> dataTableName(std::string_view keyword, std::string_view jobCode, int projectNumber,
-                                         platform::CodePage cp);
+std::optional<std::string> dataTableName(std::string_view keyword, std::string_view jobCode,
+                                         int projectNumber, platform::CodePage cp);
 
 } // namespace manager

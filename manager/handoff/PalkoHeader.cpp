@@ -19,7 +19,8 @@ std::string line(const dbf::Dbf &dbf, const dbf::DbfTable &table, const char *fi
 } // namespace
 
 std::string palkoHeaderPath(const std::string &documentPath) {
-    const std::size_t nameStart = documentPath.rfind('/') == std::string::npos ? 0 : documentPath.rfind('/') + 1;
+    const std::size_t nameStart =
+        documentPath.rfind('/') == std::string::npos ? 0 : documentPath.rfind('/') + 1;
     const std::size_t dot = documentPath.rfind('.');
     const bool hasExtension = dot != std::string::npos && dot >= nameStart;
     return (hasExtension ? documentPath.substr(0, dot) : documentPath) + ".had";

@@ -9,7 +9,8 @@ namespace {
 
 std::size_t placeholderCount(std::string_view part) {
     std::size_t count = 0;
-    for (std::size_t at = part.find("%s"); at != std::string_view::npos; at = part.find("%s", at + 2)) ++count;
+    for (std::size_t at = part.find("%s"); at != std::string_view::npos; at = part.find("%s", at + 2))
+        ++count;
     return count;
 }
 
@@ -21,7 +22,8 @@ std::string formatPathPattern(std::string_view pattern, const std::vector<std::s
     std::size_t start = 0;
     while (true) {
         const std::size_t end = pattern.find('\\', start);
-        const std::string_view part = pattern.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string_view part =
+            pattern.substr(start, end == std::string_view::npos ? end : end - start);
         std::vector<FormatArg> args;
         for (std::size_t i = placeholderCount(part); i > 0 && nextText < texts.size(); --i) {
             args.emplace_back(texts[nextText++]);

@@ -22,11 +22,11 @@ struct RtfKeyword {
 };
 
 const RtfKeyword kKeywords[] = {
-    {"akce1", &RtfRecords::job, "NAZEV_1"},           {"akce2", &RtfRecords::job, "NAZEV_2"},
-    {"projekt1", &RtfRecords::project, "NAZEV_1"},    {"projekt2", &RtfRecords::project, "NAZEV_2"},
-    {"a_c", &RtfRecords::job, "ARCH_CISLO"},          {"v_c", &RtfRecords::document, "VYKRES_C"},
-    {"z_c", &RtfRecords::job, "ZAK_CISLO"},           {"investor", &RtfRecords::job, "INVESTOR"},
-    {"nazev", &RtfRecords::document, "NAZEV"},        {"vyprac", &RtfRecords::project, "PROJEKTANT"},
+    {"akce1", &RtfRecords::job, "NAZEV_1"},        {"akce2", &RtfRecords::job, "NAZEV_2"},
+    {"projekt1", &RtfRecords::project, "NAZEV_1"}, {"projekt2", &RtfRecords::project, "NAZEV_2"},
+    {"a_c", &RtfRecords::job, "ARCH_CISLO"},       {"v_c", &RtfRecords::document, "VYKRES_C"},
+    {"z_c", &RtfRecords::job, "ZAK_CISLO"},        {"investor", &RtfRecords::job, "INVESTOR"},
+    {"nazev", &RtfRecords::document, "NAZEV"},     {"vyprac", &RtfRecords::project, "PROJEKTANT"},
     {"kontrol", &RtfRecords::project, "KONTROLA"},
 };
 
@@ -36,7 +36,9 @@ std::string fieldValue(const ManagerContext &context, const dbf::DbfTable &table
     return value;
 }
 
-int integerOf(const std::string &text) { return std::atoi(text.c_str()); }
+int integerOf(const std::string &text) {
+    return std::atoi(text.c_str());
+}
 
 // "\windows", a line end and one entry per document of the project whose
 // kind is not 0, in file order; nullopt when the list cannot be read.

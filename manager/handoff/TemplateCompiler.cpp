@@ -15,7 +15,9 @@ bool isComment(std::string_view piece) {
     return !piece.empty() && (piece.front() == '@' || piece.front() == ';');
 }
 
-bool isKeywordMarker(char c) { return c == '#' || c == '$' || c == '&'; }
+bool isKeywordMarker(char c) {
+    return c == '#' || c == '$' || c == '&';
+}
 
 // Writes the tokens of one piece; false with the name when a keyword is unknown.
 bool compilePiece(std::string_view piece, const KeywordLookup &lookup, std::string &out,

@@ -1,5 +1,7 @@
 #include "QtUi.h"
 
+#include "QtProgress.h"
+
 #include "QtCodePage.h"
 #include "platform/FileFilter.h"
 #include "platform/Fs.h"
@@ -95,6 +97,33 @@ Answer QtUi::message(const std::string &title, const std::string &text, MessageI
     default:
         return closedAnswer(buttons);
     }
+}
+
+std::optional<std::size_t> QtUi::choose(const std::string &title, const std::string &text,
+                                        const std::vector<std::string> &buttons) {
+    QMessageBox box(QMessageBox::Question, toQString(title, cp_), toQString(text, cp_), QMessageBox::NoButton,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QAbstractButton *> added;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        // The last button cancels (Esc, the close box).
+        const QMessageBox::ButtonRole role =
+            i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        added.push_back(box.addButton(toQString(buttons[i], cp_), role));
+    }
+    if (!added.empty()) {
+        box.setEscapeButton(added.back());
+        box.setDefaultButton(qobject_cast<QPushButton *>(added.back()));
+    }
+    box.exec();
+    for (std::size_t i = 0; i + 1 < added.size(); ++i) {
+        if (box.clickedButton() == added[i]) return i;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<Progress> QtUi::beginProgress(const std::string &text) {
+    return std::make_unique<QtProgress>(toQString(text, cp_), toQString(cancelText_, cp_), parent_);
 }
 
 void QtUi::prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request) const {

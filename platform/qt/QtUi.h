@@ -25,6 +25,8 @@ public:
     // Shown (as a warning) when the user picks a file whose name the code page
     // cannot spell; the dialog then counts as cancelled. "%1" is the name.
     void setUnusableNameText(const std::string &text) { unusableNameText_ = text; }
+    // The caption of the progress window's cancel button (code page).
+    void setCancelText(const std::string &text) { cancelText_ = text; }
 
     Answer message(const std::string &title, const std::string &text, MessageIcon icon,
                    MessageButtons buttons) override;
@@ -34,6 +36,9 @@ public:
                                           const std::string &initialFolder) override;
     void beginWait() override;
     void endWait() override;
+    std::optional<std::size_t> choose(const std::string &title, const std::string &text,
+                                      const std::vector<std::string> &buttons) override;
+    std::unique_ptr<Progress> beginProgress(const std::string &text) override;
 
     // Nesting depth of the wait cursor (for tests).
     int waitDepth() const { return waitDepth_; }
@@ -47,6 +52,7 @@ private:
     CodePage cp_;
     QPointer<QWidget> parent_;
     std::string unusableNameText_ = "The name \"%1\" contains characters that cannot be used.";
+    std::string cancelText_ = "Cancel";
     int waitDepth_ = 0;
 };
 

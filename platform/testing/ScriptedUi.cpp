@@ -69,6 +69,26 @@ std::optional<std::string> ScriptedUi::pickFolder(const std::string &title,
     return takeDialogAnswer(folders_);
 }
 
+namespace {
+
+// Counts the reports on the Ui and answers "cancel" at the scripted one.
+class ScriptedProgress : public Progress {
+public:
+    ScriptedProgress(long &reports, const long &cancelAt) : reports_(reports), cancelAt_(cancelAt) {}
+    bool advance(std::uint64_t, std::uint64_t) override { return ++reports_ != cancelAt_; }
+
+private:
+    long &reports_;
+    const long &cancelAt_;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> ScriptedUi::beginProgress(const std::string &text) {
+    progressTexts_.push_back(text);
+    return std::make_unique<ScriptedProgress>(progressReports_, cancelAt_);
+}
+
 void ScriptedUi::clearRecords() {
     messages_.clear();
     unanswered_.clear();
@@ -78,6 +98,7 @@ void ScriptedUi::clearRecords() {
     unscriptedDialogs_ = 0;
     waitBegins_ = 0;
     waitEnds_ = 0;
+    progressTexts_.clear();
 }
 
 } // namespace platform

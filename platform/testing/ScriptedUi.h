@@ -44,6 +44,12 @@ public:
     void queueOpenFileName(std::optional<std::string> path) { openFileNames_.push_back(std::move(path)); }
     void queueSaveFileName(std::optional<std::string> path) { saveFileNames_.push_back(std::move(path)); }
     void queueFolder(std::optional<std::string> path) { folders_.push_back(std::move(path)); }
+    // The user cancels long work at its progress report number `reports`
+    // (counted from 1 over all work from now on); 0 never.
+    void cancelProgressAt(long reports) {
+        cancelAt_ = reports;
+        progressReports_ = 0;
+    }
 
     // What happened.
     const std::vector<Message> &messages() const { return messages_; }
@@ -56,6 +62,9 @@ public:
     int waitBegins() const { return waitBegins_; }
     int waitEnds() const { return waitEnds_; }
     int waitDepth() const { return waitBegins_ - waitEnds_; }
+    // The texts of the long work begun, and its progress reports so far.
+    const std::vector<std::string> &progressTexts() const { return progressTexts_; }
+    long progressReports() const { return progressReports_; }
 
     // Forgets everything recorded (the script stays).
     void clearRecords();
@@ -68,6 +77,7 @@ public:
                                           const std::string &initialFolder) override;
     void beginWait() override { ++waitBegins_; }
     void endWait() override { ++waitEnds_; }
+    std::unique_ptr<Progress> beginProgress(const std::string &text) override;
 
 private:
     Answer defaultAnswer(MessageButtons buttons) const;
@@ -84,6 +94,9 @@ private:
     int unscriptedDialogs_ = 0;
     int waitBegins_ = 0;
     int waitEnds_ = 0;
+    std::vector<std::string> progressTexts_;
+    long progressReports_ = 0;
+    long cancelAt_ = 0;
 };
 
 } // namespace platform

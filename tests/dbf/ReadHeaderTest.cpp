@@ -362,7 +362,8 @@ TEST_P(DamagedHeaders, AreRefusedOrReadAsFarAsTheFileHoldsRecords) {
         if (c.refused) {
             EXPECT_FALSE(read.ok);
             const std::string title = dialect == "editor" ? editorTitle : managerTitle;
-            EXPECT_EQ(host.errors, (std::vector<ShownError>{{title, headerReadFailed(dir.file("damaged.dbf"))}}));
+            EXPECT_EQ(host.errors,
+                      (std::vector<ShownError>{{title, headerReadFailed(dir.file("damaged.dbf"))}}));
         } else {
             ASSERT_TRUE(read.ok);
             EXPECT_TRUE(host.errors.empty());

@@ -20,8 +20,7 @@ const fs::path kProgramFolder = DEMO_PROGRAM_FOLDER;
 // the copies in the program folder since.
 const fs::path kUserStaging = DEMO_USER_STAGING;
 
-std::string utf8(const std::string &bytes)
-{
+std::string utf8(const std::string &bytes) {
     return platform::toUtf8(bytes, platform::CodePage::Windows1250);
 }
 
@@ -31,16 +30,19 @@ struct RequiredFields {
     int minimumFieldCount;
 };
 
-const std::vector<std::string> kJobFields = {"KOD", "CISLO", "NAZEV_1", "NAZEV_2", "INVESTOR", "OKRES",
-                                             "OBEC", "ZAK_CISLO", "ARCH_CISLO", "ODP_PROJ", "STUPEN"};
-const std::vector<std::string> kProjectFields = {"CISLO", "DRUH", "NAZEV_1", "NAZEV_2", "PROJEKTANT", "KONTROLA",
-                                                 "VPT", "ODP_P_PROF", "ARCHITEKT", "VPS", "POZNAMKA"};
-const std::vector<std::string> kDocumentFields = {"PROJEKT", "CISLO", "VYKRES_C", "DRUH_VYKR", "NAZEV", "POZNAMKA"};
-const std::vector<std::string> kKindFields = {"CISLO", "NAZEV", "EXT", "MODUL", "PROGRAM", "MENU", "PROTOTYP"};
+const std::vector<std::string> kJobFields = {"KOD",        "CISLO",    "NAZEV_1", "NAZEV_2",
+                                             "INVESTOR",   "OKRES",    "OBEC",    "ZAK_CISLO",
+                                             "ARCH_CISLO", "ODP_PROJ", "STUPEN"};
+const std::vector<std::string> kProjectFields = {"CISLO",      "DRUH",     "NAZEV_1", "NAZEV_2",
+                                                 "PROJEKTANT", "KONTROLA", "VPT",     "ODP_P_PROF",
+                                                 "ARCHITEKT",  "VPS",      "POZNAMKA"};
+const std::vector<std::string> kDocumentFields = {"PROJEKT",   "CISLO", "VYKRES_C",
+                                                  "DRUH_VYKR", "NAZEV", "POZNAMKA"};
+const std::vector<std::string> kKindFields = {"CISLO",   "NAZEV", "EXT",     "MODUL",
+                                              "PROGRAM", "MENU",  "PROTOTYP"};
 const std::vector<std::string> kDataListFields = {"CISLO", "SOUBOR", "OBSAH", "POUZITI"};
 
-TEST(DemoInstallation, TablesHoldTheFieldsTheProgramsLookFor)
-{
+TEST(DemoInstallation, TablesHoldTheFieldsTheProgramsLookFor) {
     const fs::path p = kProgramFolder;
     const std::vector<RequiredFields> cases = {
         {p / "Stru/_project.dbf", kJobFields, 12},
@@ -71,18 +73,19 @@ TEST(DemoInstallation, TablesHoldTheFieldsTheProgramsLookFor)
 // The hand-off files list fields by position: the job's 1, 2, 5, 3, 4, the
 // project's 1, 4, 2, 3 and the document's 2 to 5. These orders make them read
 // in a natural order (install/README.md).
-TEST(DemoInstallation, FieldOrderMakesTheHandoffFilesReadNaturally)
-{
+TEST(DemoInstallation, FieldOrderMakesTheHandoffFilesReadNaturally) {
     struct Order {
         const char *path;
         std::vector<int> positions;
         std::vector<std::string> names;
     };
     const std::vector<Order> cases = {
-        {"Stru/_project.dbf", {1, 2, 5, 3, 4, 6, 7, 8, 9, 10, 11},
-         {"KOD", "NAZEV_1", "NAZEV_2", "INVESTOR", "OKRES", "OBEC", "ZAK_CISLO", "ARCH_CISLO", "ODP_PROJ", "STUPEN",
-          "CISLO"}},
-        {"Stru/_pr_stru.Cz.dbf", {1, 4, 2, 3, 5, 6, 7, 8, 9},
+        {"Stru/_project.dbf",
+         {1, 2, 5, 3, 4, 6, 7, 8, 9, 10, 11},
+         {"KOD", "NAZEV_1", "NAZEV_2", "INVESTOR", "OKRES", "OBEC", "ZAK_CISLO", "ARCH_CISLO", "ODP_PROJ",
+          "STUPEN", "CISLO"}},
+        {"Stru/_pr_stru.Cz.dbf",
+         {1, 4, 2, 3, 5, 6, 7, 8, 9},
          {"CISLO", "DRUH", "NAZEV_1", "NAZEV_2", "PROJEKTANT", "KONTROLA", "VPT", "ODP_P_PROF", "ARCHITEKT"}},
         {"Stru/_do_stru.Cz.dbf", {2, 3, 4, 5}, {"VYKRES_C", "NAZEV", "CISLO", "DRUH_VYKR"}},
     };
@@ -97,11 +100,10 @@ TEST(DemoInstallation, FieldOrderMakesTheHandoffFilesReadNaturally)
     }
 }
 
-TEST(DemoInstallation, LanguageTwinsHaveTheSameStructure)
-{
-    const std::vector<std::string> stems = {"Stru/_pr_stru", "Stru/_do_stru", "Stru/_td_stru", "Stru/_zu_stru",
-                                            "Stru/_pu_stru", "Stru/_zz_stru", "Stru/_pz_stru", "Stru/_in_stru",
-                                            "Stru/_mi_stru", "Stru/_na_stru", "Data/Iqn_data"};
+TEST(DemoInstallation, LanguageTwinsHaveTheSameStructure) {
+    const std::vector<std::string> stems = {
+        "Stru/_pr_stru", "Stru/_do_stru", "Stru/_td_stru", "Stru/_zu_stru", "Stru/_pu_stru", "Stru/_zz_stru",
+        "Stru/_pz_stru", "Stru/_in_stru", "Stru/_mi_stru", "Stru/_na_stru", "Data/Iqn_data"};
     for (const std::string &stem : stems) {
         SCOPED_TRACE(stem);
         const ReadTable cz = readTable((kProgramFolder / (stem + ".Cz.dbf")).string());
@@ -123,8 +125,7 @@ TEST(DemoInstallation, LanguageTwinsHaveTheSameStructure)
     EXPECT_TRUE(readTable((kProgramFolder / "Stru/_te_stru.dbf").string()).ok);
 }
 
-TEST(DemoInstallation, EnglishTwinsShowEnglishNames)
-{
+TEST(DemoInstallation, EnglishTwinsShowEnglishNames) {
     const ReadTable kinds = readTable((kProgramFolder / "Stru/_td_stru.En.dbf").string());
     const ReadTable data = readTable((kProgramFolder / "Data/Iqn_data.En.dbf").string());
     ASSERT_TRUE(kinds.ok);
@@ -133,13 +134,14 @@ TEST(DemoInstallation, EnglishTwinsShowEnglishNames)
     for (const ReadTable *table : {&kinds, &data}) {
         for (const auto &row : table->rows) {
             for (const std::string &value : row)
-                EXPECT_TRUE(std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) << value;
+                EXPECT_TRUE(std::all_of(value.begin(), value.end(), [](char c) {
+                    return static_cast<unsigned char>(c) < 0x80;
+                })) << value;
         }
     }
 }
 
-TEST(DemoInstallation, EveryDocumentKindHasItsModuleAndPrototype)
-{
+TEST(DemoInstallation, EveryDocumentKindHasItsModuleAndPrototype) {
     for (const char *list : {"Stru/_td_stru.Cz.dbf", "Stru/_td_stru.En.dbf"}) {
         SCOPED_TRACE(list);
         const ReadTable kinds = readTable((kProgramFolder / list).string());
@@ -179,8 +181,7 @@ TEST(DemoInstallation, EveryDocumentKindHasItsModuleAndPrototype)
     EXPECT_TRUE(fs::is_directory(kProgramFolder / "Tmp"));
 }
 
-TEST(DemoInstallation, SystemDataListNamesExistingTables)
-{
+TEST(DemoInstallation, SystemDataListNamesExistingTables) {
     const ReadTable list = readTable((kProgramFolder / "Data/Iqn_data.Cz.dbf").string());
     ASSERT_TRUE(list.ok);
     ASSERT_FALSE(list.rows.empty());
@@ -197,8 +198,7 @@ TEST(DemoInstallation, SystemDataListNamesExistingTables)
     EXPECT_GE(groups, 1);
 }
 
-TEST(DemoInstallation, SampleJobWithItsProjectsDocumentsAndDrawings)
-{
+TEST(DemoInstallation, SampleJobWithItsProjectsDocumentsAndDrawings) {
     const ReadTable jobs = readTable((kUserStaging / "Project/_project.dbf").string());
     ASSERT_TRUE(jobs.ok);
     ASSERT_EQ(jobs.rows.size(), 1u);
@@ -232,10 +232,9 @@ TEST(DemoInstallation, SampleJobWithItsProjectsDocumentsAndDrawings)
 
 // The copies in the program folder may have been changed by the user, but
 // they are catalogue tables of the same layout.
-TEST(DemoInstallation, ProgramFolderHoldsTheDemoJobs)
-{
-    for (const char *path : {"Project/_project.dbf", "Project/A12/A12_proj.dbf", "Project/A12/A12_doc.dbf",
-                             "_project.dbf"}) {
+TEST(DemoInstallation, ProgramFolderHoldsTheDemoJobs) {
+    for (const char *path :
+         {"Project/_project.dbf", "Project/A12/A12_proj.dbf", "Project/A12/A12_doc.dbf", "_project.dbf"}) {
         SCOPED_TRACE(path);
         const ReadTable built = readTable((kUserStaging / path).string());
         const ReadTable present = readTable((kProgramFolder / path).string());

@@ -13,10 +13,8 @@ namespace {
 
 const char *kPython = "/usr/bin/python3";
 
-TEST(IndependentReader, ReadsTheSampleJobList)
-{
-    if (::access(kPython, X_OK) != 0)
-        GTEST_SKIP() << kPython << " is not installed";
+TEST(IndependentReader, ReadsTheSampleJobList) {
+    if (::access(kPython, X_OK) != 0) GTEST_SKIP() << kPython << " is not installed";
     const std::string table = std::string(DEMO_USER_STAGING) + "/Project/_project.dbf";
     const std::string command = std::string(kPython) + " '" + READ_DBF_SCRIPT + "' '" + table + "' cp1250";
     std::FILE *pipe = ::popen(command.c_str(), "r");
@@ -33,7 +31,8 @@ TEST(IndependentReader, ReadsTheSampleJobList)
 
     EXPECT_NE(output.find(R"("fields": ["KOD", "NAZEV_1")"), std::string::npos) << output;
     EXPECT_NE(output.find(R"("KOD": "A12")"), std::string::npos) << output;
-    EXPECT_NE(output.find(R"("NAZEV_1": "Rekonstrukce základní školy Žďárská")"), std::string::npos) << output;
+    EXPECT_NE(output.find(R"("NAZEV_1": "Rekonstrukce základní školy Žďárská")"), std::string::npos)
+        << output;
     EXPECT_NE(output.find(R"("INVESTOR": "Město Šťáhlavy")"), std::string::npos) << output;
 }
 

@@ -20,8 +20,7 @@ namespace {
 
 class Mkdbf : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "mkdbf-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
@@ -29,12 +28,11 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     // Writes `text` as the description and runs mkdbf on it. Returns the exit status.
-    int run(const std::string &text, const std::string &output = "table.dbf")
-    {
+    int run(const std::string &text, const std::string &output = "table.dbf") {
         std::ofstream(folder_ / "table.txt", std::ios::binary) << text;
         const fs::path errors = folder_ / "stderr.txt";
-        const std::string command = std::string("'") + MKDBF_PATH + "' '" + (folder_ / "table.txt").string() + "' '"
-            + (folder_ / output).string() + "' 2>'" + errors.string() + "'";
+        const std::string command = std::string("'") + MKDBF_PATH + "' '" + (folder_ / "table.txt").string() +
+                                    "' '" + (folder_ / output).string() + "' 2>'" + errors.string() + "'";
         const int status = std::system(command.c_str());
         std::ifstream in(errors);
         std::stringstream message;
@@ -45,12 +43,10 @@ protected:
     }
 
     // Files in the folder other than the description.
-    std::vector<std::string> outputs() const
-    {
+    std::vector<std::string> outputs() const {
         std::vector<std::string> names;
         for (const auto &entry : fs::directory_iterator(folder_)) {
-            if (entry.path().filename() != "table.txt")
-                names.push_back(entry.path().filename().string());
+            if (entry.path().filename() != "table.txt") names.push_back(entry.path().filename().string());
         }
         return names;
     }
@@ -65,8 +61,7 @@ const char *kHeader = "# test table\n"
                       "field NAZEV C 13\n"
                       "field CENA N 7 2\n";
 
-TEST_F(Mkdbf, WritesTheDescribedTableInItsCodePage)
-{
+TEST_F(Mkdbf, WritesTheDescribedTableInItsCodePage) {
     const std::string text = std::string(kHeader) + "record\n"
                                                     "KOD = A12\n"
                                                     "nazev =  Žluťoučký kůň \n"
@@ -78,7 +73,8 @@ TEST_F(Mkdbf, WritesTheDescribedTableInItsCodePage)
     ASSERT_TRUE(table.ok);
     ASSERT_EQ(table.rows.size(), 3u);
     EXPECT_EQ(table.value(0, "KOD"), "A12");
-    EXPECT_EQ(table.value(0, "NAZEV"), platform::toCodePage("Žluťoučký kůň", platform::CodePage::Windows1250));
+    EXPECT_EQ(table.value(0, "NAZEV"),
+              platform::toCodePage("Žluťoučký kůň", platform::CodePage::Windows1250));
     EXPECT_EQ(table.value(0, "CENA"), "  12.50");
     EXPECT_EQ(table.value(1, "KOD"), "B7");
     EXPECT_EQ(table.value(1, "NAZEV"), "");
@@ -88,8 +84,7 @@ TEST_F(Mkdbf, WritesTheDescribedTableInItsCodePage)
     EXPECT_EQ(outputs(), std::vector<std::string>{"table.dbf"});
 }
 
-TEST_F(Mkdbf, IncludedFieldsAreSharedAndErrorsNameTheIncludedFile)
-{
+TEST_F(Mkdbf, IncludedFieldsAreSharedAndErrorsNameTheIncludedFile) {
     std::ofstream(folder_ / "common.fields") << "field KOD C 3\n";
     ASSERT_EQ(run("include common.fields\nrow A12\n"), 0) << stderr_;
     EXPECT_EQ(readTable((folder_ / "table.dbf").string()).value(0, "KOD"), "A12");
@@ -102,13 +97,12 @@ TEST_F(Mkdbf, IncludedFieldsAreSharedAndErrorsNameTheIncludedFile)
 
 struct BadDescription {
     const char *what;
-    std::string lines;      // after kHeader, which ends at line 5
-    int line;               // the line the message must name
+    std::string lines; // after kHeader, which ends at line 5
+    int line;          // the line the message must name
     const char *mentions;
 };
 
-TEST_F(Mkdbf, RefusesFaultyDescriptionsAndWritesNothing)
-{
+TEST_F(Mkdbf, RefusesFaultyDescriptionsAndWritesNothing) {
     const std::vector<BadDescription> cases = {
         {"unknown field", "record\nKOD = A12\nPOPIS = x\n", 8, "unknown field POPIS"},
         {"value longer than its field", "row A123 | x | 1\n", 6, "KOD is 4 characters long"},
@@ -126,7 +120,8 @@ TEST_F(Mkdbf, RefusesFaultyDescriptionsAndWritesNothing)
     };
     for (const BadDescription &c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = c.mentions ? std::string(kHeader) + c.lines : "encoding: utf-8\nfield A C 1\n";
+        const std::string text =
+            c.mentions ? std::string(kHeader) + c.lines : "encoding: utf-8\nfield A C 1\n";
         EXPECT_EQ(run(text), 1);
         const int line = c.mentions ? c.line : 1;
         EXPECT_NE(stderr_.find("table.txt:" + std::to_string(line) + ":"), std::string::npos) << stderr_;
@@ -138,8 +133,7 @@ TEST_F(Mkdbf, RefusesFaultyDescriptionsAndWritesNothing)
 }
 
 // A rebuild from a faulty description must not cost the table built before.
-TEST_F(Mkdbf, FaultyDescriptionKeepsThePreviousTable)
-{
+TEST_F(Mkdbf, FaultyDescriptionKeepsThePreviousTable) {
     ASSERT_EQ(run(std::string(kHeader) + "row A12 | x | 1\n"), 0) << stderr_;
     const auto before = fs::file_size(folder_ / "table.dbf");
     std::ifstream original(folder_ / "table.dbf", std::ios::binary);
@@ -155,8 +149,7 @@ TEST_F(Mkdbf, FaultyDescriptionKeepsThePreviousTable)
 
 // A table that cannot be put in place (here a folder stands in the way) leaves
 // no temporary file behind.
-TEST_F(Mkdbf, FailedReplacementLeavesNoTemporaryFile)
-{
+TEST_F(Mkdbf, FailedReplacementLeavesNoTemporaryFile) {
     fs::create_directories(folder_ / "table.dbf" / "inside");
     EXPECT_EQ(run(std::string(kHeader) + "row A12 | x | 1\n"), 1);
     EXPECT_NE(stderr_.find("table.dbf"), std::string::npos) << stderr_;
@@ -164,8 +157,7 @@ TEST_F(Mkdbf, FailedReplacementLeavesNoTemporaryFile)
     EXPECT_TRUE(fs::is_directory(folder_ / "table.dbf" / "inside"));
 }
 
-TEST_F(Mkdbf, UnwritableOutputFolderIsAnError)
-{
+TEST_F(Mkdbf, UnwritableOutputFolderIsAnError) {
     EXPECT_EQ(run(std::string(kHeader), "missing-folder/table.dbf"), 1);
     EXPECT_NE(stderr_.find("missing-folder/table.dbf"), std::string::npos) << stderr_;
 }

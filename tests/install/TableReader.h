@@ -10,7 +10,7 @@
 struct ReadTable {
     bool ok = false;
     dbf::DbfTable layout;
-    std::vector<std::vector<std::string>> rows;   // values per record, code-page bytes
+    std::vector<std::vector<std::string>> rows; // values per record, code-page bytes
     std::vector<std::string> errors;
 
     // Value of field `name` in row `row`; empty when the field is missing.

@@ -1,10 +1,14 @@
+#include "platform/qt/QtProgress.h"
 #include "platform/qt/QtUi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -140,6 +144,43 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         ui.endWait(); // unbalanced: ignored
         QCOMPARE(ui.waitDepth(), 0);
+    }
+
+    // Long work started from a modeless window (a find window) shows its
+    // progress over that window after half a second, modal to the whole
+    // program, so the find window cannot start a second search inside the
+    // first; the main window knows work is running until it ends.
+    void progressShowsOverTheActiveWindowModalToAll() {
+        QWidget main;
+        main.show();
+        QDialog find(&main);
+        find.setModal(false);
+        find.show();
+        find.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&find));
+        QtUi ui(CodePage::Windows1250, &main);
+        std::unique_ptr<Progress> progress = ui.beginProgress("Hled\xe1n\xed");
+        QVERIFY(QtProgress::isWorkRunning());
+
+        QProgressDialog *dialog = nullptr;
+        QElapsedTimer waited;
+        waited.start();
+        while (!dialog && waited.elapsed() < 5000) {
+            QVERIFY(progress->advance(1, 10));
+            QTest::qSleep(20);
+            dialog = main.findChild<QProgressDialog *>(QStringLiteral("progressDialog"));
+        }
+        QVERIFY(dialog);
+        QVERIFY(waited.elapsed() >= QtProgress::kShowAfterMs);
+        QCOMPARE(dialog->parentWidget(), &find);
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(dialog->labelText(), QStringLiteral("Hled\u00e1n\u00ed"));
+
+        dialog->cancel();
+        QTest::qSleep(60);
+        QVERIFY(!progress->advance(2, 10));
+        progress.reset();
+        QVERIFY(!QtProgress::isWorkRunning());
     }
 };
 

@@ -12,7 +12,9 @@
 namespace manager {
 namespace {
 
-QString utf8Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString utf8Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 } // namespace
 
@@ -26,7 +28,8 @@ QString CAboutDlg::programText(const LanguageBuild &language, const Settings &se
     return versionLine + "\n" + utf8Text(language.utf8(TextId::AboutMakerLines));
 }
 
-CAboutDlg::CAboutDlg(const LanguageBuild &language, const Settings &settings, QWidget *parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(const LanguageBuild &language, const Settings &settings, QWidget *parent)
+    : QDialog(parent) {
     setWindowTitle(utf8Text(language.utf8(TextId::AboutCaption)));
     auto *grid = new QGridLayout(this);
     auto *icon = new QLabel(this);

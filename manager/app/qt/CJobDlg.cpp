@@ -50,7 +50,8 @@ QComboBox *CJobDlg::createStageCombo() {
     // Typing adds nothing to the list: the text is only the field's value.
     stage_->setInsertPolicy(QComboBox::NoInsert);
     QStringList items;
-    for (const std::string &item : JobDialogModel::stageItems()) items << widgetText(language_, item);
+    for (const std::string &item : JobDialogModel::stageItems())
+        items << widgetText(language_, item);
     std::sort(items.begin(), items.end(),
               [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
     stage_->addItems(items);

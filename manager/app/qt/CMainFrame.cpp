@@ -48,7 +48,9 @@
 namespace manager {
 namespace {
 
-QString utf8Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString utf8Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // A lock-key pane: as wide as its text, showing the text only while the key is on.
 QLabel *lockPane(const QString &name, QWidget *parent) {
@@ -131,7 +133,9 @@ QString CMainFrame::windowTitleFor(const LanguageBuild &language, const Settings
            platform::toQString(settings.frameTitle(), language.codePage());
 }
 
-QString CMainFrame::text(TextId id) const { return utf8Text(language_.utf8(id)); }
+QString CMainFrame::text(TextId id) const {
+    return utf8Text(language_.utf8(id));
+}
 
 void CMainFrame::initialUpdate() {
     {
@@ -144,7 +148,8 @@ void CMainFrame::initialUpdate() {
     watcher_->start();
 }
 
-QAction *CMainFrame::addCommand(CommandId commandId, TextId textId, TextId prompt, std::function<void()> run) {
+QAction *CMainFrame::addCommand(CommandId commandId, TextId textId, TextId prompt,
+                                std::function<void()> run) {
     QAction *action = addCommand(commandId, textId, std::move(run));
     // "prompt\ntool tip": the prompt goes to the status bar, the rest to the tool tip.
     const QString both = text(prompt);
@@ -171,17 +176,20 @@ QAction *CMainFrame::addCommand(CommandId commandId, TextId textId, std::functio
 
 void CMainFrame::createActions() {
     addCommand(CommandId::NewJob, TextId::MenuJob_32771, TextId::PromptNewJob_32771, [this] { newJob(); });
-    addCommand(CommandId::NewProject, TextId::MenuProjectPart_32772, TextId::PromptNewProject_32772, [this] { newProject(); });
+    addCommand(CommandId::NewProject, TextId::MenuProjectPart_32772, TextId::PromptNewProject_32772,
+               [this] { newProject(); });
     addCommand(CommandId::NewReport, TextId::MenuTextReport_32774, TextId::PromptNewTextReport_32774,
                [this] { newDocument(DialogMode::NewReport); });
     addCommand(CommandId::NewBudget, TextId::MenuBudget_32775, TextId::PromptNewBudget_32775,
                [this] { newDocument(DialogMode::NewBudget); });
     addCommand(CommandId::NewDrawing, TextId::MenuDrawing_32773, TextId::PromptNewDrawing_32773,
                [this] { newDocument(DialogMode::New); });
-    addCommand(CommandId::EditProperties, TextId::MenuEdit_32777, TextId::PromptProperties_32777, [this] { editProperties(); });
+    addCommand(CommandId::EditProperties, TextId::MenuEdit_32777, TextId::PromptProperties_32777,
+               [this] { editProperties(); });
     addCommand(CommandId::Open, TextId::MenuOpen_32776, TextId::PromptOpen_32776,
                [this] { openDocument(view_->selectedNode()); });
-    addCommand(CommandId::Archive, TextId::MenuArchive_32784, TextId::PromptCopyToArchive_32784, [this] { archiveCopy(); });
+    addCommand(CommandId::Archive, TextId::MenuArchive_32784, TextId::PromptCopyToArchive_32784,
+               [this] { archiveCopy(); });
     addCommand(CommandId::ImportJob, TextId::MenuImport_32792, [this] { importJob(); });
     QAction *refreshAction =
         addCommand(CommandId::Refresh, TextId::MenuRefresh, TextId::PromptRefresh, [this] { refresh(); });
@@ -193,36 +201,44 @@ void CMainFrame::createActions() {
     find->setIcon(toolbarIcon(ToolbarImage::Find));
     addCommand(CommandId::AppExit, TextId::MenuExit_57665, [this] { close(); });
 
-    addCommand(CommandId::Cut, TextId::MenuCut_57635, TextId::PromptEditCut_57635, [this] { cutNode(); })
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
-    addCommand(CommandId::Copy, TextId::MenuCopy_57634, TextId::PromptEditCopy_57634, [this] { copyNode(); })
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-    addCommand(CommandId::Paste, TextId::MenuPaste_57637, TextId::PromptEditPaste_57637, [this] { pasteNode(); })
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    addCommand(CommandId::Cut, TextId::MenuCut_57635, TextId::PromptEditCut_57635, [this] {
+        cutNode();
+    })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    addCommand(CommandId::Copy, TextId::MenuCopy_57634, TextId::PromptEditCopy_57634, [this] {
+        copyNode();
+    })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    addCommand(CommandId::Paste, TextId::MenuPaste_57637, TextId::PromptEditPaste_57637, [this] {
+        pasteNode();
+    })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
 
-    QAction *toolbar = addCommand(CommandId::ViewToolbar, TextId::MenuToolbar_59392, TextId::PromptToolbar_59392, {});
+    QAction *toolbar =
+        addCommand(CommandId::ViewToolbar, TextId::MenuToolbar_59392, TextId::PromptToolbar_59392, {});
     toolbar->setCheckable(true);
     toolbar->setChecked(true);
-    QAction *statusBarAction = addCommand(CommandId::ViewStatusBar, TextId::MenuStatusBar_59393, TextId::PromptStatusBar_59393, {});
+    QAction *statusBarAction =
+        addCommand(CommandId::ViewStatusBar, TextId::MenuStatusBar_59393, TextId::PromptStatusBar_59393, {});
     statusBarAction->setCheckable(true);
     statusBarAction->setChecked(true);
     connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
     addCommand(CommandId::Database, TextId::MenuDatabase_32779, TextId::PromptDatabaseEditor_32779,
                [this] { openPickedTable(); });
-    addCommand(CommandId::SystemSettings, TextId::MenuSystemSettings_32780, TextId::PromptSystemSettings_32780,
-               [this] { systemSettings(); });
-    addCommand(CommandId::Help, TextId::MenuHelp_57670, [this] { showHelp(); })->setShortcut(QKeySequence(Qt::Key_F1));
+    addCommand(CommandId::SystemSettings, TextId::MenuSystemSettings_32780,
+               TextId::PromptSystemSettings_32780, [this] { systemSettings(); });
+    addCommand(CommandId::Help, TextId::MenuHelp_57670, [this] {
+        showHelp();
+    })->setShortcut(QKeySequence(Qt::Key_F1));
     addCommand(CommandId::AppAbout, TextId::MenuAbout_57664, TextId::PromptAbout_57664, [this] { about(); });
 
     // Toolbar-only commands: "new" is never available; "open" edits the
     // selected node's properties, as "Upravit" does.
-    QAction *fileNew = addCommand(CommandId::FileNew, TextId::PromptFileNew_57600, TextId::PromptFileNew_57600, {});
+    QAction *fileNew =
+        addCommand(CommandId::FileNew, TextId::PromptFileNew_57600, TextId::PromptFileNew_57600, {});
     fileNew->setText(fileNew->toolTip());
     fileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     fileNew->setIcon(toolbarIcon(ToolbarImage::New));
-    QAction *fileOpen = addCommand(CommandId::FileOpen, TextId::PromptFileOpen_57601, TextId::PromptFileOpen_57601,
-                                   [this] { editProperties(); });
+    QAction *fileOpen = addCommand(CommandId::FileOpen, TextId::PromptFileOpen_57601,
+                                   TextId::PromptFileOpen_57601, [this] { editProperties(); });
     fileOpen->setText(fileOpen->toolTip());
     fileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     fileOpen->setIcon(toolbarIcon(ToolbarImage::Open));
@@ -230,7 +246,8 @@ void CMainFrame::createActions() {
     action(CommandId::Copy)->setIcon(toolbarIcon(ToolbarImage::Copy));
     action(CommandId::Paste)->setIcon(toolbarIcon(ToolbarImage::Paste));
     action(CommandId::Help)->setIcon(toolbarIcon(ToolbarImage::Help));
-    action(CommandId::Help)->setToolTip(utf8Text(language_.utf8(TextId::MenuHelp_57670)).remove('&').section('\t', 0, 0));
+    action(CommandId::Help)
+        ->setToolTip(utf8Text(language_.utf8(TextId::MenuHelp_57670)).remove('&').section('\t', 0, 0));
 
     auto *contextHelp = new QAction(this);
     contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
@@ -353,7 +370,8 @@ bool CMainFrame::commandEnabled(int commandId) const {
 }
 
 void CMainFrame::updateCommandStates() {
-    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) it.value()->setEnabled(commandEnabled(it.key()));
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
+        it.value()->setEnabled(commandEnabled(it.key()));
 }
 
 namespace {
@@ -527,10 +545,17 @@ void CMainFrame::newDocument(DialogMode mode) {
 void CMainFrame::newFromContextMenu() {
     const NodeId node = view_->selectedNode();
     switch (newObjectForLevel(nodeLevel(catalogue_.tree(), node))) {
-    case NewObjectKind::Job: newJob(); break;
-    case NewObjectKind::Project: newProject(); break;
-    case NewObjectKind::Drawing: newDocument(newObjectDialogMode(CommandId::ContextNew)); break;
-    case NewObjectKind::Nothing: break;
+    case NewObjectKind::Job:
+        newJob();
+        break;
+    case NewObjectKind::Project:
+        newProject();
+        break;
+    case NewObjectKind::Drawing:
+        newDocument(newObjectDialogMode(CommandId::ContextNew));
+        break;
+    case NewObjectKind::Nothing:
+        break;
     }
 }
 
@@ -562,7 +587,9 @@ void CMainFrame::openPickedTable() {
     manager::openPickedTable(catalogue_);
 }
 
-QString CMainFrame::progressTitle(TextId prompt) const { return text(prompt).section('\n', 0, 0); }
+QString CMainFrame::progressTitle(TextId prompt) const {
+    return text(prompt).section('\n', 0, 0);
+}
 
 void CMainFrame::archiveCopy() {
     ProgressDialog progress(this, progressTitle(TextId::PromptCopyToArchive_32784), language_.codePage());
@@ -575,7 +602,8 @@ void CMainFrame::archiveMove() {
 }
 
 void CMainFrame::archiveRestore() {
-    ProgressDialog progress(this, progressTitle(TextId::PromptRestoreFromArchive_32786), language_.codePage());
+    ProgressDialog progress(this, progressTitle(TextId::PromptRestoreFromArchive_32786),
+                            language_.codePage());
     manager::archiveRestore(catalogue_, view_->selectedNode(), progress);
 }
 
@@ -592,8 +620,7 @@ void CMainFrame::systemSettings() {
 }
 
 QString CMainFrame::helpGuidePath(const LanguageBuild &language) {
-    return QCoreApplication::applicationDirPath() + "/help/" +
-           utf8Text(language.utf8(TextId::HelpFileName));
+    return QCoreApplication::applicationDirPath() + "/help/" + utf8Text(language.utf8(TextId::HelpFileName));
 }
 
 void CMainFrame::setUrlOpener(std::function<bool(const QUrl &)> opener) {

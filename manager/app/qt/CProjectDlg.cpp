@@ -38,7 +38,8 @@ CProjectDlg::CProjectDlg(ProjectDialogModel &model, const LanguageBuild &languag
     // Room for a name of some 40 characters beside the longest label.
     grid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 40);
     // The project number is short: its edit need not span the dialog.
-    edit(F::Cislo)->setMaximumWidth(edit(F::Cislo)->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    edit(F::Cislo)->setMaximumWidth(
+        edit(F::Cislo)->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     finishLayout(grid, 288, 175);
 }
 

@@ -46,21 +46,24 @@ CRowPickerDlg::CRowPickerDlg(RowPickerModel &model, const LanguageBuild &languag
 void CRowPickerDlg::fillList() {
     const auto &columns = model_.columns();
     QStringList headings;
-    for (const RowPickerColumn &column : columns) headings << widgetText(language_, column.heading);
+    for (const RowPickerColumn &column : columns)
+        headings << widgetText(language_, column.heading);
     list_->setHeaderLabels(headings);
     // A width in characters times the font's character height: generous, so
     // a whole value shows.
     const int characterHeight = list_->fontMetrics().height();
     for (int i = 0; i < int(columns.size()); ++i) {
         list_->setColumnWidth(i, columns[std::size_t(i)].width * characterHeight);
-        list_->headerItem()->setTextAlignment(i, columns[std::size_t(i)].rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+        list_->headerItem()->setTextAlignment(i, columns[std::size_t(i)].rightAligned ? Qt::AlignRight
+                                                                                      : Qt::AlignLeft);
     }
     if (!columns.empty() && columns.front().width == 0) list_->setColumnHidden(0, true);
     for (const auto &row : model_.rows()) {
         auto *item = new QTreeWidgetItem(list_);
         for (int i = 0; i < int(row.size()) && i < int(columns.size()); ++i) {
             item->setText(i, widgetText(language_, row[std::size_t(i)]));
-            if (columns[std::size_t(i)].rightAligned) item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+            if (columns[std::size_t(i)].rightAligned)
+                item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
 }

@@ -27,7 +27,8 @@ void drawPipes(QPainter &p) {
         const qreal x = 120 + r * 130;
         p.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
         p.setBrush(QColor(255, 255, 255, 40));
-        for (int fin = 0; fin < 6; ++fin) p.drawRoundedRect(QRectF(x + fin * 12, 265, 9, 50), 3, 3);
+        for (int fin = 0; fin < 6; ++fin)
+            p.drawRoundedRect(QRectF(x + fin * 12, 265, 9, 50), 3, 3);
         p.setPen(QPen(QColor(255, 120, 90), 2));
         p.drawLine(QPointF(x + 4, 250), QPointF(x + 4, 265));
         p.setPen(QPen(QColor(120, 180, 255), 2));
@@ -81,7 +82,9 @@ CSplashWnd *CSplashWnd::showSplash(QWidget *owner, const QString &tagline, const
     return splash;
 }
 
-CSplashWnd *CSplashWnd::current() { return currentSplash.data(); }
+CSplashWnd *CSplashWnd::current() {
+    return currentSplash.data();
+}
 
 void CSplashWnd::resetForTesting() {
     delete currentSplash.data();
@@ -117,7 +120,8 @@ bool CSplashWnd::eventFilter(QObject *, QEvent *event) {
         // The first press only hides the picture; it does nothing else.
         hideSplash();
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -20,7 +20,9 @@
 namespace manager {
 namespace {
 
-QString utf8Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString utf8Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 } // namespace
 
@@ -46,7 +48,9 @@ CSystemSettingsDlg::CSystemSettingsDlg(SystemSettingsModel &model, const Languag
     showModel();
 }
 
-QString CSystemSettingsDlg::text(TextId id) const { return utf8Text(language_.utf8(id)); }
+QString CSystemSettingsDlg::text(TextId id) const {
+    return utf8Text(language_.utf8(id));
+}
 
 QGroupBox *CSystemSettingsDlg::createUserGroup() {
     auto *group = new QGroupBox(text(TextId::GroupUser), this);
@@ -54,7 +58,8 @@ QGroupBox *CSystemSettingsDlg::createUserGroup() {
     addRow(grid, 0, text(TextId::LabelUser), SettingsField::User, {});
     addRow(grid, 1, text(TextId::LabelProfessionCode), SettingsField::Profession, {});
     // One letter: the field need not be wider than a few of them.
-    edit(SettingsField::Profession)->setMaximumWidth(edit(SettingsField::Profession)->fontMetrics().horizontalAdvance("WWW") + 12);
+    edit(SettingsField::Profession)
+        ->setMaximumWidth(edit(SettingsField::Profession)->fontMetrics().horizontalAdvance("WWW") + 12);
     archiveCheck_ = new QCheckBox(text(TextId::LabelArchiveByProfession), group);
     grid->addWidget(archiveCheck_, 2, 1, 1, 2);
     connect(archiveCheck_, &QCheckBox::toggled, this, [this](bool on) { model_.setArchiveByProfession(on); });
@@ -73,10 +78,12 @@ QGroupBox *CSystemSettingsDlg::createCadGroup() {
     radios->addButton(intelliCadRadio_);
     layout->addWidget(createCadVersionGroup(TextId::GroupAutoCad, autoCadRadio_, SettingsField::AcadProgram,
                                             SettingsField::AcadParameters, TextId::TagAcad));
-    layout->addWidget(createCadVersionGroup(TextId::GroupIntelliCad, intelliCadRadio_, SettingsField::IcadProgram,
-                                            SettingsField::IcadParameters, TextId::TagIcad));
+    layout->addWidget(createCadVersionGroup(TextId::GroupIntelliCad, intelliCadRadio_,
+                                            SettingsField::IcadProgram, SettingsField::IcadParameters,
+                                            TextId::TagIcad));
     connect(autoCadRadio_, &QRadioButton::clicked, this, [this] { model_.chooseCad(CadChoice::AutoCad); });
-    connect(intelliCadRadio_, &QRadioButton::clicked, this, [this] { model_.chooseCad(CadChoice::IntelliCad); });
+    connect(intelliCadRadio_, &QRadioButton::clicked, this,
+            [this] { model_.chooseCad(CadChoice::IntelliCad); });
     return group;
 }
 
@@ -130,7 +137,8 @@ QGroupBox *CSystemSettingsDlg::createCommonGroup() {
         {TextId::LabelCompanyJobList, SettingsField::CompanyJobList, ""},
     };
     int row = 0;
-    for (const auto &r : rows) addRow(grid, row++, text(r.label), r.field, QString::fromLatin1(r.tag));
+    for (const auto &r : rows)
+        addRow(grid, row++, text(r.label), r.field, QString::fromLatin1(r.tag));
     grid->setColumnStretch(1, 1);
     return group;
 }
@@ -171,18 +179,21 @@ void CSystemSettingsDlg::browse(SettingsField field) {
     std::optional<std::string> chosen;
     const std::string current = model_.text(field);
     switch (SystemSettingsModel::browseKind(field)) {
-    case BrowseKind::None: return;
+    case BrowseKind::None:
+        return;
     case BrowseKind::Folder:
         chosen = ui_.pickFolder(language_.text(*SystemSettingsModel::folderBrowseTitle(field)), current);
         break;
     case BrowseKind::JobList:
-        chosen = ui_.openFileName({std::string(), language_.text(TextId::JobListFileFilter), current, std::string()});
+        chosen = ui_.openFileName(
+            {std::string(), language_.text(TextId::JobListFileFilter), current, std::string()});
         break;
     case BrowseKind::Program:
     case BrowseKind::ProgramFromEmpty: {
         const std::string &filter = language_.text(TextId::ProgramFileFilter);
         const bool fromCurrent = SystemSettingsModel::browseKind(field) == BrowseKind::Program;
-        chosen = ui_.openFileName({std::string(), filter, fromCurrent ? current : std::string(), std::string()});
+        chosen =
+            ui_.openFileName({std::string(), filter, fromCurrent ? current : std::string(), std::string()});
         break;
     }
     }

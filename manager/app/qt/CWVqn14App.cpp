@@ -33,7 +33,8 @@ CWVqn14App::~CWVqn14App() {
 
 bool CWVqn14App::initInstance() {
     std::vector<std::string> arguments;
-    for (const QString &argument : app_.arguments().mid(1)) arguments.push_back(argument.toStdString());
+    for (const QString &argument : app_.arguments().mid(1))
+        arguments.push_back(argument.toStdString());
     options_ = parseStartupOptions(arguments);
 
     // The profile is named after the program whatever its file is called.

@@ -28,10 +28,10 @@ class QtCatalogueDialogs;
 // What a start-up may take from outside instead of the real machine (tests
 // and the screenshot tool use these; the program passes none).
 struct AppEnvironment {
-    bool splashAllowed = true;          // false: no splash whatever the command line says
-    int splashWaitMilliseconds = 2000; // how long start-up waits with the splash shown
-    std::string programFolder;          // empty: the folder of the running executable
-    platform::Ui *ui = nullptr;         // null: Qt message boxes and file dialogs
+    bool splashAllowed = true;              // false: no splash whatever the command line says
+    int splashWaitMilliseconds = 2000;      // how long start-up waits with the splash shown
+    std::string programFolder;              // empty: the folder of the running executable
+    platform::Ui *ui = nullptr;             // null: Qt message boxes and file dialogs
     platform::Launcher *launcher = nullptr; // null: outside programs really start
     // The program folder as the system names it; empty: the executable's.
     // Start-up checks that the code page can spell it.

@@ -54,9 +54,13 @@ void CWVqn14View::initialUpdate() {
     fillCatalogueTree(catalogue_, std::move(jobList));
 }
 
-NodeId CWVqn14View::selectedNode() const { return catalogue_.tree().selected(); }
+NodeId CWVqn14View::selectedNode() const {
+    return catalogue_.tree().selected();
+}
 
-void CWVqn14View::selectNode(NodeId node) { catalogue_.tree().select(node); }
+void CWVqn14View::selectNode(NodeId node) {
+    catalogue_.tree().select(node);
+}
 
 QPoint CWVqn14View::labelCorner(NodeId node) const {
     const QModelIndex index = model_->indexOf(node);
@@ -127,7 +131,8 @@ void CWVqn14View::mouseDoubleClickEvent(QMouseEvent *event) {
 void CWVqn14View::contextMenuEvent(QContextMenuEvent *event) {
     // The node under the mouse; from the keyboard (or beside every node) the selected one.
     QModelIndex index;
-    if (event->reason() == QContextMenuEvent::Mouse) index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    if (event->reason() == QContextMenuEvent::Mouse)
+        index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
     NodeId node = index.isValid() ? model_->nodeAt(index) : selectedNode();
     if (node == kNoNode) return;
     selectNode(node);

@@ -12,8 +12,8 @@ namespace manager {
 
 QLineEdit *CatalogueFieldEdits::create(const DialogFields &fields, CatalogueField field, QWidget *parent) {
     auto *lineEdit = new QLineEdit(parent);
-    lineEdit->setObjectName(QString::fromLatin1(catalogueFieldName(field).data(),
-                                                qsizetype(catalogueFieldName(field).size())));
+    lineEdit->setObjectName(
+        QString::fromLatin1(catalogueFieldName(field).data(), qsizetype(catalogueFieldName(field).size())));
     // One code-page byte is one character, so the byte limit is the character limit.
     const int limit = fields.limit(field);
     if (limit > 0) lineEdit->setMaxLength(limit);

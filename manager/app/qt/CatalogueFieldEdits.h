@@ -26,7 +26,8 @@ class CatalogueFieldEdits {
 public:
     using Store = std::function<void(CatalogueField, const std::string &)>;
 
-    CatalogueFieldEdits(const LanguageBuild &language, Store store) : language_(language), store_(std::move(store)) {}
+    CatalogueFieldEdits(const LanguageBuild &language, Store store)
+        : language_(language), store_(std::move(store)) {}
 
     // A new edit for `field`, showing the model's text.
     QLineEdit *create(const DialogFields &fields, CatalogueField field, QWidget *parent);

@@ -75,7 +75,8 @@ QPixmap managerIconPixmap(int size) {
 
 QIcon managerIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) icon.addPixmap(managerIconPixmap(size));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(managerIconPixmap(size));
     return icon;
 }
 

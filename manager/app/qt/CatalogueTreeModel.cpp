@@ -10,7 +10,9 @@ CatalogueTreeModel::CatalogueTreeModel(CatalogueTree &tree, platform::CodePage c
     tree_.setObserver(this);
 }
 
-CatalogueTreeModel::~CatalogueTreeModel() { tree_.setObserver(nullptr); }
+CatalogueTreeModel::~CatalogueTreeModel() {
+    tree_.setObserver(nullptr);
+}
 
 NodeId CatalogueTreeModel::nodeAt(const QModelIndex &index) const {
     if (!index.isValid()) return kNoNode;
@@ -40,20 +42,24 @@ int CatalogueTreeModel::rowCount(const QModelIndex &parent) const {
     return int(tree_.children(nodeAt(parent)).size());
 }
 
-int CatalogueTreeModel::columnCount(const QModelIndex &) const { return 1; }
+int CatalogueTreeModel::columnCount(const QModelIndex &) const {
+    return 1;
+}
 
 QVariant CatalogueTreeModel::data(const QModelIndex &index, int role) const {
     const NodeId node = nodeAt(index);
     if (node == kNoNode) return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole: return platform::toQString(tree_.label(node), codePage_);
+    case Qt::ToolTipRole:
+        return platform::toQString(tree_.label(node), codePage_);
     case Qt::DecorationRole: {
         const int image = static_cast<int>(tree_.image(node));
         if (image >= 0 && image < images_.size()) return images_[image];
         return {};
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -62,24 +68,38 @@ Qt::ItemFlags CatalogueTreeModel::flags(const QModelIndex &index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void CatalogueTreeModel::aboutToInsert(NodeId parent, int row) { beginInsertRows(indexOf(parent), row, row); }
+void CatalogueTreeModel::aboutToInsert(NodeId parent, int row) {
+    beginInsertRows(indexOf(parent), row, row);
+}
 
-void CatalogueTreeModel::inserted(NodeId, int) { endInsertRows(); }
+void CatalogueTreeModel::inserted(NodeId, int) {
+    endInsertRows();
+}
 
-void CatalogueTreeModel::aboutToRemove(NodeId parent, int row) { beginRemoveRows(indexOf(parent), row, row); }
+void CatalogueTreeModel::aboutToRemove(NodeId parent, int row) {
+    beginRemoveRows(indexOf(parent), row, row);
+}
 
-void CatalogueTreeModel::removed(NodeId, int) { endRemoveRows(); }
+void CatalogueTreeModel::removed(NodeId, int) {
+    endRemoveRows();
+}
 
 void CatalogueTreeModel::dataChanged(NodeId node) {
     const QModelIndex index = indexOf(node);
     if (index.isValid()) emit QAbstractItemModel::dataChanged(index, index);
 }
 
-void CatalogueTreeModel::aboutToReset() { beginResetModel(); }
+void CatalogueTreeModel::aboutToReset() {
+    beginResetModel();
+}
 
-void CatalogueTreeModel::reset() { endResetModel(); }
+void CatalogueTreeModel::reset() {
+    endResetModel();
+}
 
-void CatalogueTreeModel::selectionChanged(NodeId node) { emit nodeSelected(indexOf(node)); }
+void CatalogueTreeModel::selectionChanged(NodeId node) {
+    emit nodeSelected(indexOf(node));
+}
 
 void CatalogueTreeModel::expansionChanged(NodeId node, bool expanded) {
     const QModelIndex index = indexOf(node);

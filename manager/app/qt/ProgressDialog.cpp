@@ -9,9 +9,13 @@ namespace manager {
 ProgressDialog::ProgressDialog(QWidget *parent, QString title, platform::CodePage codePage)
     : parent_(parent), title_(std::move(title)), codePage_(codePage) {}
 
-ProgressDialog::~ProgressDialog() { end(); }
+ProgressDialog::~ProgressDialog() {
+    end();
+}
 
-QProgressDialog *ProgressDialog::dialog() const { return dialog_; }
+QProgressDialog *ProgressDialog::dialog() const {
+    return dialog_;
+}
 
 void ProgressDialog::begin(std::size_t total) {
     end();

@@ -16,9 +16,9 @@ void recordFields(const DialogFields &fields, ScriptedCatalogueDialogs::Opened &
     }
 }
 
-template <typename Model>
-void typeInto(Model &model, const ScriptedCatalogueDialogs::Step &step) {
-    for (const auto &[field, text] : step.type) model.setText(field, text);
+template <typename Model> void typeInto(Model &model, const ScriptedCatalogueDialogs::Step &step) {
+    for (const auto &[field, text] : step.type)
+        model.setText(field, text);
 }
 
 } // namespace
@@ -33,8 +33,7 @@ std::optional<ScriptedCatalogueDialogs::Step> ScriptedCatalogueDialogs::nextStep
     return step;
 }
 
-template <typename Model, typename Act>
-bool ScriptedCatalogueDialogs::runUntilClosed(Model &model, Act act) {
+template <typename Model, typename Act> bool ScriptedCatalogueDialogs::runUntilClosed(Model &model, Act act) {
     while (true) {
         const auto step = nextStep();
         if (!step) return false;
@@ -77,7 +76,8 @@ bool ScriptedCatalogueDialogs::runDocumentDialog(DocumentDialogModel &model) {
     opened.kind = Kind::Document;
     opened.mode = model.mode();
     recordFields(model.fields(), opened);
-    for (const auto &item : model.kindItems()) opened.kindItems.push_back(item.text);
+    for (const auto &item : model.kindItems())
+        opened.kindItems.push_back(item.text);
     opened.selectedKind = model.selectedKind();
     opened_.push_back(std::move(opened));
     return runUntilClosed(model, [&](const Step &step) {
@@ -91,7 +91,8 @@ bool ScriptedCatalogueDialogs::runRowPicker(RowPickerModel &model) {
     Opened opened;
     opened.kind = Kind::RowPicker;
     opened.mode = DialogMode::None;
-    for (const auto &column : model.columns()) opened.columns.push_back(column.heading);
+    for (const auto &column : model.columns())
+        opened.columns.push_back(column.heading);
     opened.rows = model.rows();
     opened_.push_back(std::move(opened));
     const auto step = nextStep();

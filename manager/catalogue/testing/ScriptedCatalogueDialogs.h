@@ -28,11 +28,11 @@ public:
     enum class Kind { Job, Project, Document, RowPicker };
 
     struct Step {
-        std::optional<int> chooseKind;                        // kind list item
+        std::optional<int> chooseKind;                            // kind list item
         std::vector<std::pair<CatalogueField, std::string>> type; // texts typed, in order
-        bool pressSelect = false;                             // job dialog: "Vybrat"
-        std::optional<int> selectRow;                         // row picker: nullopt = no selection
-        bool ok = true;                                       // OK, else Cancel
+        bool pressSelect = false;                                 // job dialog: "Vybrat"
+        std::optional<int> selectRow;                             // row picker: nullopt = no selection
+        bool ok = true;                                           // OK, else Cancel
     };
 
     // One opening of a dialog as it first showed.
@@ -43,8 +43,8 @@ public:
         std::map<CatalogueField, bool> enabled;
         std::vector<std::string> kindItems;
         std::optional<int> selectedKind;
-        std::vector<std::string> columns;            // row picker headings
-        std::vector<std::vector<std::string>> rows;  // row picker cells
+        std::vector<std::string> columns;           // row picker headings
+        std::vector<std::vector<std::string>> rows; // row picker cells
     };
 
     explicit ScriptedCatalogueDialogs(Catalogue &catalogue) : catalogue_(catalogue) {}
@@ -67,8 +67,7 @@ public:
 private:
     std::optional<Step> nextStep();
     // Runs steps until one confirms a model that accepts, or one cancels.
-    template <typename Model, typename Act>
-    bool runUntilClosed(Model &model, Act act);
+    template <typename Model, typename Act> bool runUntilClosed(Model &model, Act act);
 
     Catalogue &catalogue_;
     std::deque<Step> steps_;

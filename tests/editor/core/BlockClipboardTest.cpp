@@ -16,16 +16,14 @@ constexpr auto cp = platform::CodePage::Windows1250;
 
 class BlockClipboardTest : public ::testing::Test {
 protected:
-    void load(TableModel &model, const std::vector<std::string> &fields, const std::vector<Texts> &rows)
-    {
+    void load(TableModel &model, const std::vector<std::string> &fields, const std::vector<Texts> &rows) {
         const dbf::DbfTable layout = editortest::layoutOf(fields);
         model.replaceTable(layout, editortest::rowsOf(layout, rows));
         model.setCurrentCell(1, 1);
         model.showCell();
     }
 
-    void markBlock(TableModel &model, int first, int last)
-    {
+    void markBlock(TableModel &model, int first, int last) {
         model.setBlockStart(first);
         model.setBlockEnd(last);
         model.showBlock();
@@ -40,26 +38,23 @@ protected:
 
 } // namespace
 
-TEST_F(BlockClipboardTest, CopyWritesFieldsAndRecordImages)
-{
+TEST_F(BlockClipboardTest, CopyWritesFieldsAndRecordImages) {
     TableModel model;
     load(model, {"KOD:C:3", "CENA:N:5:1"}, {{"a1", "1"}, {"a2", "2.26"}, {" a3", ""}, {"a4", "4"}});
     markBlock(model, 2, 3);
     EXPECT_FALSE(clipboard(model).fileExists());
     ASSERT_TRUE(clipboard(model).copy());
     EXPECT_TRUE(clipboard(model).fileExists());
-    EXPECT_EQ(editortest::readFile(clipFile()),
-              "2 2\r\n"
-              "KOD C 3 0 0\r\n"
-              "CENA N 5 1 3\r\n"
-              " a2   2.3\r\n"
-              "  a3  0.0\r\n");
+    EXPECT_EQ(editortest::readFile(clipFile()), "2 2\r\n"
+                                                "KOD C 3 0 0\r\n"
+                                                "CENA N 5 1 3\r\n"
+                                                " a2   2.3\r\n"
+                                                "  a3  0.0\r\n");
     EXPECT_TRUE(model.blockShown());
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(BlockClipboardTest, PasteMatchesFieldsByNameAndPutsRowsBeforeTheCurrentRow)
-{
+TEST_F(BlockClipboardTest, PasteMatchesFieldsByNameAndPutsRowsBeforeTheCurrentRow) {
     TableModel source;
     load(source, {"A:C:3", "B:C:3", "C:N:4:1"}, {{"x1", "y1", "1"}, {"x2", "y2", "2"}});
     markBlock(source, 1, 2);
@@ -74,13 +69,12 @@ TEST_F(BlockClipboardTest, PasteMatchesFieldsByNameAndPutsRowsBeforeTheCurrentRo
     EXPECT_EQ(target.table().recordCount, 4u);
     EXPECT_EQ(target.currentRow(), 2);
     // Values keep the clipboard's formatting until they are stored.
-    EXPECT_EQ(editortest::columnTexts(target, 1), (Texts{"t1", " 1.0", " 2.0", "t2    "}));
+    EXPECT_EQ(editortest::columnTexts(target, 1), (Texts{"t1", " 1.0", " 2.0", "t2"}));
     EXPECT_EQ(editortest::columnTexts(target, 2), (Texts{"u1", "x1", "x2", "u2"}));
     EXPECT_EQ(editortest::columnTexts(target, 3), (Texts{"v1", "", "", "v2"}));
 }
 
-TEST_F(BlockClipboardTest, PasteOnRowOnePutsTheRowsOnTop)
-{
+TEST_F(BlockClipboardTest, PasteOnRowOnePutsTheRowsOnTop) {
     TableModel model;
     load(model, {"A:C:3"}, {{"r1"}, {"r2"}, {"r3"}});
     markBlock(model, 2, 3);
@@ -88,11 +82,10 @@ TEST_F(BlockClipboardTest, PasteOnRowOnePutsTheRowsOnTop)
     model.hideBlock();
     model.setCurrentCell(1, 1);
     ASSERT_TRUE(clipboard(model).paste());
-    EXPECT_EQ(editortest::columnTexts(model, 1), (Texts{"r2", "r3", "r1 ", "r2", "r3"}));
+    EXPECT_EQ(editortest::columnTexts(model, 1), (Texts{"r2", "r3", "r1", "r2", "r3"}));
 }
 
-TEST_F(BlockClipboardTest, BadClipboardFilesPasteNothing)
-{
+TEST_F(BlockClipboardTest, BadClipboardFilesPasteNothing) {
     std::string wideHeader = "1 65\r\n";
     for (int i = 1; i <= 65; ++i)
         wideHeader += "F" + std::to_string(i) + " C 1 0 " + std::to_string(i - 1) + "\r\n";
@@ -105,15 +98,15 @@ TEST_F(BlockClipboardTest, BadClipboardFilesPasteNothing)
         Texts wantColumn;
         std::vector<std::string> wantMessages;
     };
-    // Paste stores the edit box's text ("r1") into the current cell before it
-    // reads the file, so row 1 always comes out padded.
+    // Paste stores typed text before it reads the file; nothing was typed
+    // here, so row 1 keeps its text.
     const Case cases[] = {
-        {"65 fields are refused", wideHeader + " x\r\n", 2, {"r1 ", "r2"}, {tooMany}},
-        {"no counts", "x y\r\nA C 3 0 0\r\n a  \r\n", 2, {"r1 ", "r2"}, {}},
-        {"a field line is short", "1 2\r\nA C 3 0 0\r\nB C 3\r\n a  b  \r\n", 2, {"r1 ", "r2"}, {}},
-        {"a field line is missing", "1 2\r\nA C 3 0 0\r\n", 2, {"r1 ", "r2"}, {}},
-        {"fewer rows than counted", "3 1\r\nA C 3 0 0\r\n p\r\n q\r\n", 4, {"p", "q", "r1 ", "r2"}, {}},
-        {"lines without carriage returns", "1 1\nA C 3 0 0\n s\n", 3, {"s", "r1 ", "r2"}, {}},
+        {"65 fields are refused", wideHeader + " x\r\n", 2, {"r1", "r2"}, {tooMany}},
+        {"no counts", "x y\r\nA C 3 0 0\r\n a  \r\n", 2, {"r1", "r2"}, {}},
+        {"a field line is short", "1 2\r\nA C 3 0 0\r\nB C 3\r\n a  b  \r\n", 2, {"r1", "r2"}, {}},
+        {"a field line is missing", "1 2\r\nA C 3 0 0\r\n", 2, {"r1", "r2"}, {}},
+        {"fewer rows than counted", "3 1\r\nA C 3 0 0\r\n p\r\n q\r\n", 4, {"p", "q", "r1", "r2"}, {}},
+        {"lines without carriage returns", "1 1\nA C 3 0 0\n s\n", 3, {"s", "r1", "r2"}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,8 +124,7 @@ TEST_F(BlockClipboardTest, BadClipboardFilesPasteNothing)
     }
 }
 
-TEST_F(BlockClipboardTest, PasteWithoutAFileSaysSo)
-{
+TEST_F(BlockClipboardTest, PasteWithoutAFileSaysSo) {
     TableModel model;
     load(model, {"A:C:3"}, {{"r1"}});
     EXPECT_FALSE(clipboard(model).paste());
@@ -143,8 +135,7 @@ TEST_F(BlockClipboardTest, PasteWithoutAFileSaysSo)
     EXPECT_EQ(ui.messages()[0].icon, platform::MessageIcon::Exclamation);
 }
 
-TEST_F(BlockClipboardTest, CutRemovesTheBlockButNeverTheLastRow)
-{
+TEST_F(BlockClipboardTest, CutRemovesTheBlockButNeverTheLastRow) {
     struct Case {
         int rows, first, last, current;
         Texts wantColumn;
@@ -177,8 +168,7 @@ TEST_F(BlockClipboardTest, CutRemovesTheBlockButNeverTheLastRow)
     EXPECT_EQ(ui.waitDepth(), 0);
 }
 
-TEST_F(BlockClipboardTest, CutKeepsTheRowsWhenTheFileCannotBeWritten)
-{
+TEST_F(BlockClipboardTest, CutKeepsTheRowsWhenTheFileCannotBeWritten) {
     TableModel model;
     load(model, {"A:C:3"}, {{"r1"}, {"r2"}, {"r3"}});
     markBlock(model, 1, 2);
@@ -187,11 +177,11 @@ TEST_F(BlockClipboardTest, CutKeepsTheRowsWhenTheFileCannotBeWritten)
     EXPECT_EQ(editortest::columnTexts(model, 1), (Texts{"r1", "r2", "r3"}));
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text,
-              platform::toCodePage("Nelze otevřít soubor " + dir.file("missing-folder") + "/gridoclip.tmp v režimu w !", cp));
+              platform::toCodePage(
+                  "Nelze otevřít soubor " + dir.file("missing-folder") + "/gridoclip.tmp v režimu w !", cp));
 }
 
-TEST_F(BlockClipboardTest, CopyThenPasteGivesBackTheStoredCells)
-{
+TEST_F(BlockClipboardTest, CopyThenPasteGivesBackTheStoredCells) {
     TableModel model;
     load(model, {"A:C:4", "N:N:6:2", "D:D:8"}, {{"ab", "1.5", "20240101"}, {" c", "", ""}});
     model.setCurrentCell(1, 1);

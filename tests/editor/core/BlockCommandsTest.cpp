@@ -11,8 +11,8 @@ namespace {
 struct BlockCase {
     const char *name;
     int rows;
-    int row;        // current row before the keys
-    int blockEnd;   // block end before the keys (block start is 1)
+    int row;      // current row before the keys
+    int blockEnd; // block end before the keys (block start is 1)
     const char *keys;
     bool wantShown;
     int wantStart, wantEnd;
@@ -20,8 +20,7 @@ struct BlockCase {
 
 } // namespace
 
-TEST(BlockCommands, MarkingBlocks)
-{
+TEST(BlockCommands, MarkingBlocks) {
     const BlockCase cases[] = {
         {"shift+down three times", 20, 5, 0, "S-Down S-Down S-Down", true, 5, 8},
         {"esc hides, the rows stay", 20, 5, 0, "S-Down S-Down S-Down Esc", false, 5, 8},
@@ -55,8 +54,7 @@ TEST(BlockCommands, MarkingBlocks)
     }
 }
 
-TEST(BlockCommands, StartingABlockStoresTheTypedText)
-{
+TEST(BlockCommands, StartingABlockStoresTheTypedText) {
     for (const char *key : {"S-Down", "S-PgDn", "A-Z", "A-C", "A-B"}) {
         SCOPED_TRACE(key);
         TableModel model;
@@ -66,15 +64,13 @@ TEST(BlockCommands, StartingABlockStoresTheTypedText)
     }
 }
 
-TEST(BlockCommands, SelectedRowsAreTheShownBlock)
-{
+TEST(BlockCommands, SelectedRowsAreTheShownBlock) {
     TableModel model;
     editortest::fillNumberedTable(model, 8);
     model.setCurrentCell(2, 1);
     editortest::pressKeys(model, "S-Down S-Down");
     std::vector<int> selected;
     for (int row = 1; row <= 8; ++row)
-        if (model.isRowSelected(row))
-            selected.push_back(row);
+        if (model.isRowSelected(row)) selected.push_back(row);
     EXPECT_EQ(selected, (std::vector<int>{2, 3, 4}));
 }

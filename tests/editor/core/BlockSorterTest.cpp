@@ -2,6 +2,7 @@
 
 #include "editor/core/BlockSorter.h"
 #include "editor/core/TableModel.h"
+#include "editor/core/UndoHistory.h"
 #include "platform/CodePage.h"
 #include "platform/testing/ScriptedUi.h"
 
@@ -76,8 +77,7 @@ int referenceOrder(const std::string &a, const std::string &b, char type) {
 // The bubble sort the editor's sort must match, step for step: neighbours
 // strictly out of order swap, whole and unchanged, so equal keys keep their
 // order.
-BlockSorter::Progress literalBubbleSort(TableModel &model, int column, bool descending)
-{
+BlockSorter::Progress literalBubbleSort(TableModel &model, int column, bool descending) {
     dbf::DbfTable upper = model.table();
     dbf::DbfTable lower = model.table();
     const char type = model.field(column).type;
@@ -88,8 +88,7 @@ BlockSorter::Progress literalBubbleSort(TableModel &model, int column, bool desc
     for (;;) {
         ++pass;
         shown = {pass, swaps};
-        if (first > last - 1)
-            break;
+        if (first > last - 1) break;
         swaps = 0;
         for (int r = first; r <= last - 1; ++r) {
             const std::string a(model.cellText(r, column));
@@ -103,15 +102,13 @@ BlockSorter::Progress literalBubbleSort(TableModel &model, int column, bool desc
                 ++swaps;
             }
         }
-        if (swaps == 0)
-            break;
+        if (swaps == 0) break;
     }
     return shown;
 }
 
 void loadRows(TableModel &model, const std::vector<std::string> &fields,
-              const std::vector<std::vector<std::string>> &rows, int first, int last)
-{
+              const std::vector<std::vector<std::string>> &rows, int first, int last) {
     const dbf::DbfTable layout = editortest::layoutOf(fields);
     model.replaceTable(layout, editortest::rowsOf(layout, rows));
     model.setCurrentCell(1, 1);
@@ -121,8 +118,7 @@ void loadRows(TableModel &model, const std::vector<std::string> &fields,
     model.showBlock();
 }
 
-std::vector<std::vector<std::string>> allCells(const TableModel &model)
-{
+std::vector<std::vector<std::string>> allCells(const TableModel &model) {
     std::vector<std::vector<std::string>> cells;
     for (int column = 1; column <= model.fieldCount(); ++column)
         cells.push_back(editortest::columnTexts(model, column));
@@ -131,8 +127,7 @@ std::vector<std::vector<std::string>> allCells(const TableModel &model)
 
 } // namespace
 
-TEST(BlockSorter, ComparesByTheFieldType)
-{
+TEST(BlockSorter, ComparesByTheFieldType) {
     const struct {
         const char *a;
         const char *b;
@@ -156,8 +151,7 @@ TEST(BlockSorter, ComparesByTheFieldType)
     }
 }
 
-TEST(BlockSorter, SortsTheBlockStably)
-{
+TEST(BlockSorter, SortsTheBlockStably) {
     const struct {
         const char *name;
         const char *field;
@@ -170,7 +164,12 @@ TEST(BlockSorter, SortsTheBlockStably)
         {"letter case only folds: stable", "K:C:3", false, {"b", "A", "a"}, {"A", "a", "b"}, {2, 2}},
         {"numbers as numbers", "K:N:3", false, {"10", "9", "100"}, {"9", "10", "100"}, {2, 1}},
         {"numbers as texts", "K:C:3", false, {"9", "10", "100"}, {"10", "100", "9"}, {2, 2}},
-        {"descending keeps equal keys in order", "K:C:3", true, {"a", "B", "A", "c"}, {"c", "B", "a", "A"}, {4, 1}},
+        {"descending keeps equal keys in order",
+         "K:C:3",
+         true,
+         {"a", "B", "A", "c"},
+         {"c", "B", "a", "A"},
+         {4, 1}},
         {"reversed", "K:N:3", false, {"4", "3", "2", "1"}, {"1", "2", "3", "4"}, {4, 1}},
     };
     for (const auto &c : cases) {
@@ -189,25 +188,26 @@ TEST(BlockSorter, SortsTheBlockStably)
     }
 }
 
-TEST(BlockSorter, AOneRowBlockSortsNothingAndIsHidden)
-{
+TEST(BlockSorter, AOneRowBlockSortsNothingAndIsHidden) {
     TableModel model;
     platform::ScriptedUi ui;
     loadRows(model, {"K:N:5:2"}, {{"3"}, {"1"}, {"2"}}, 2, 2);
     EXPECT_EQ(BlockSorter(model, ui).sort(1, false), (BlockSorter::Progress{1, 1}));
     EXPECT_EQ(editortest::columnTexts(model, 1), (std::vector<std::string>{"3", "1", "2"}));
     EXPECT_FALSE(model.blockShown());
-    EXPECT_EQ(BlockSorter::progressText({7, 12}), platform::toCodePage("Probíhá třídění 7/12", platform::CodePage::Windows1250));
+    EXPECT_EQ(BlockSorter::progressText({7, 12}),
+              platform::toCodePage("Probíhá třídění 7/12", platform::CodePage::Windows1250));
 }
 
 // The sort gives exactly what the bubble sort gives: the same rows in the
 // same order and the same last progress, also for cells that a saved record
 // would hold differently (more decimals than the field, texts longer than
 // the field, numbers too wide).
-TEST(BlockSorter, MatchesTheBubbleSortOnRandomBlocks)
-{
-    const std::vector<std::string> numberKeys = {"1", "2", "10", "-3", "2.50", " 2.5", "abc", "", "1.005", "12,5", "99999", "0.1", "2.499"};
-    const std::vector<std::string> textKeys = {"a", "A", "b", "B ", " b", "ab", "abcdef", "Zz", "_", "\xC8", "\xE8", "", "10", "9"};
+TEST(BlockSorter, MatchesTheBubbleSortOnRandomBlocks) {
+    const std::vector<std::string> numberKeys = {"1", "2",     "10",   "-3",    "2.50", " 2.5", "abc",
+                                                 "",  "1.005", "12,5", "99999", "0.1",  "2.499"};
+    const std::vector<std::string> textKeys = {"a",  "A", "b",    "B ",   " b", "ab", "abcdef",
+                                               "Zz", "_", "\xC8", "\xE8", "",   "10", "9"};
     const std::vector<std::vector<std::string>> layouts = {
         {"K:N:6:2", "T:C:3", "V:N:4:1"},
         {"K:C:4", "N:N:5:2", "D:D:8"},
@@ -283,4 +283,39 @@ TEST(BlockSorter, MovingRowsNeverChangesACell) {
                                                                       {"  lead", "x", "trailing   "},
                                                                       {"12345678", "", "1.005"}}));
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// The user cancels a sort while it compares: the rows, the block and the
+// current cell stay exactly as they were, and no change is recorded.
+TEST(BlockSorter, ACancelledSortLeavesTheTableAsItWas) {
+    TableModel model;
+    editor::UndoHistory history(model);
+    editortest::fillNumberedTable(model, 50000);
+    model.setCurrentCell(7, 2);
+    model.showCell();
+    model.setBlockStart(3);
+    model.setBlockEnd(49000);
+    model.showBlock();
+    const std::vector<std::string> before = editortest::columnTexts(model, 1);
+    platform::ScriptedUi ui;
+    for (long report : {1L, 3L, 9L}) {
+        SCOPED_TRACE(report);
+        ui.cancelProgressAt(report);
+        BlockSorter sorter(model, ui);
+        sorter.sort(1, true);
+        EXPECT_TRUE(sorter.wasCancelled());
+        EXPECT_EQ(editortest::columnTexts(model, 1), before);
+        EXPECT_TRUE(model.blockShown());
+        EXPECT_EQ(model.currentRow(), 7);
+        EXPECT_FALSE(history.canUndo());
+        EXPECT_EQ(ui.waitDepth(), 0);
+    }
+    ui.cancelProgressAt(0);
+    BlockSorter sorter(model, ui);
+    sorter.sort(1, true);
+    EXPECT_FALSE(sorter.wasCancelled());
+    EXPECT_NE(editortest::columnTexts(model, 1), before);
+    EXPECT_GT(ui.progressReports(), 9);
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(editortest::columnTexts(model, 1), before);
 }

@@ -151,8 +151,8 @@ TEST_F(ColumnCommandsTest, TheTypedTextIsStoredFirst) {
 TEST_F(ColumnCommandsTest, DiacriticsGoFromTheWholeColumnWithoutABlock) {
     dialogs.queue(Step{.selectColumn = 0, .value = "ignored"});
     commands.removeDiacritics();
-    // Row 2 is the current cell, stored (padded) before the command.
-    EXPECT_EQ(column(1), (std::vector<std::string>{"Soupe", "Koleno  ", "Ventil", "Cep"}));
+    // Row 2 is the current cell; nothing was typed there, so it keeps its text.
+    EXPECT_EQ(column(1), (std::vector<std::string>{"Soupe", "Koleno", "Ventil", "Cep"}));
     EXPECT_TRUE(ui.messages().empty());
 }
 

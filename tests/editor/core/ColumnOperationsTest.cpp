@@ -16,15 +16,13 @@ using Op = editor::ColumnOperations::Arithmetic;
 
 namespace {
 
-std::string cp(const char *utf8)
-{
+std::string cp(const char *utf8) {
     return platform::toCodePage(utf8, platform::CodePage::Windows1250);
 }
 
 // A one-column table with these cells, rows first … last marked as the shown block.
 void loadColumn(TableModel &model, const std::string &field, const std::vector<std::string> &cells, int first,
-                int last)
-{
+                int last) {
     const dbf::DbfTable layout = editortest::layoutOf({field, "X:C:2"});
     std::vector<std::vector<std::string>> rows;
     for (const std::string &cell : cells)
@@ -39,16 +37,15 @@ void loadColumn(TableModel &model, const std::string &field, const std::vector<s
 
 } // namespace
 
-TEST(NumericPrefix, ReadsTheLeadingNumber)
-{
+TEST(NumericPrefix, ReadsTheLeadingNumber) {
     const struct {
         const char *text;
         double value;
         long long integer;
     } cases[] = {
-        {"  12.75abc", 12.75, 12}, {"12,5", 12.0, 12},   {"-3.9", -3.9, -3}, {"+7", 7.0, 7},
-        {"1.5e2", 150.0, 1},       {".5", 0.5, 0},       {"abc", 0.0, 0},    {"", 0.0, 0},
-        {"inf", 0.0, 0},           {"0x1A", 0.0, 0},     {"  -", 0.0, 0},
+        {"  12.75abc", 12.75, 12}, {"12,5", 12.0, 12}, {"-3.9", -3.9, -3}, {"+7", 7.0, 7},
+        {"1.5e2", 150.0, 1},       {".5", 0.5, 0},     {"abc", 0.0, 0},    {"", 0.0, 0},
+        {"inf", 0.0, 0},           {"0x1A", 0.0, 0},   {"  -", 0.0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -57,8 +54,7 @@ TEST(NumericPrefix, ReadsTheLeadingNumber)
     }
 }
 
-TEST(ColumnOperations, RecalculatesTheBlockCells)
-{
+TEST(ColumnOperations, RecalculatesTheBlockCells) {
     const struct {
         const char *name;
         const char *field;
@@ -92,8 +88,7 @@ TEST(ColumnOperations, RecalculatesTheBlockCells)
     }
 }
 
-TEST(ColumnOperations, DivisionByZeroChangesNothingAndSaysSo)
-{
+TEST(ColumnOperations, DivisionByZeroChangesNothingAndSaysSo) {
     for (const char *value : {"0", "", "abc", "0.000"}) {
         SCOPED_TRACE(value);
         TableModel model;
@@ -107,8 +102,7 @@ TEST(ColumnOperations, DivisionByZeroChangesNothingAndSaysSo)
     }
 }
 
-TEST(ColumnOperations, BlockCommandsNeedAShownBlock)
-{
+TEST(ColumnOperations, BlockCommandsNeedAShownBlock) {
     TableModel model;
     platform::ScriptedUi ui;
     loadColumn(model, "V:N:6:2", {"1"}, 1, 1);
@@ -122,8 +116,7 @@ TEST(ColumnOperations, BlockCommandsNeedAShownBlock)
     EXPECT_EQ(ui.messages().size(), 1u);
 }
 
-TEST(ColumnOperations, ConstantAndNumbering)
-{
+TEST(ColumnOperations, ConstantAndNumbering) {
     const struct {
         const char *name;
         const char *field;
@@ -132,7 +125,11 @@ TEST(ColumnOperations, ConstantAndNumbering)
         std::vector<std::string> want;
     } cases[] = {
         {"numbering past the width of two digits", "V:N:3:0", true, "98", {" 98", " 99", "100", "z"}},
-        {"numbering from a decimal value takes its whole part", "V:N:5:1", true, "-1.9", {" -1.0", "  0.0", "  1.0", "z"}},
+        {"numbering from a decimal value takes its whole part",
+         "V:N:5:1",
+         true,
+         "-1.9",
+         {" -1.0", "  0.0", "  1.0", "z"}},
         {"numbering from no number starts at zero", "V:C:3", true, "x", {"0  ", "1  ", "2  ", "z"}},
         {"empty constant gives zeros", "V:N:6:2", false, "", {"  0.00", "  0.00", "  0.00", "z"}},
         {"empty constant gives blanks", "V:C:4", false, "", {"    ", "    ", "    ", "z"}},
@@ -153,8 +150,7 @@ TEST(ColumnOperations, ConstantAndNumbering)
     }
 }
 
-TEST(ColumnOperations, RemovesOnlyTheCzechDiacritics)
-{
+TEST(ColumnOperations, RemovesOnlyTheCzechDiacritics) {
     const struct {
         const char *from;
         const char *to;
@@ -174,14 +170,14 @@ TEST(ColumnOperations, RemovesOnlyTheCzechDiacritics)
     TableModel model;
     platform::ScriptedUi ui;
     const dbf::DbfTable layout = editortest::layoutOf({"A:C:20", "B:C:20"});
-    model.replaceTable(layout, editortest::rowsOf(layout, {{cp("Žluťoučký kůň"), cp("kůň")}, {cp("Říp"), cp("Říp")}}));
+    model.replaceTable(
+        layout, editortest::rowsOf(layout, {{cp("Žluťoučký kůň"), cp("kůň")}, {cp("Říp"), cp("Říp")}}));
     ColumnOperations(model, ui).removeDiacritics(1);
     EXPECT_EQ(editortest::columnTexts(model, 1), (std::vector<std::string>{"Zlutoucky kun", "Rip"}));
     EXPECT_EQ(editortest::columnTexts(model, 2), (std::vector<std::string>{cp("kůň"), cp("Říp")}));
 }
 
-TEST(ColumnOperations, SumsTheBlockOrEveryRow)
-{
+TEST(ColumnOperations, SumsTheBlockOrEveryRow) {
     TableModel model;
     platform::ScriptedUi ui;
     loadColumn(model, "V:N:8:2", {"10.25", "abc", "-0.5", "100"}, 2, 3);

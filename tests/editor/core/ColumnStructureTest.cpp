@@ -15,14 +15,12 @@ using editor::TableModel;
 
 namespace {
 
-std::string cp(const char *utf8)
-{
+std::string cp(const char *utf8) {
     return platform::toCodePage(utf8, platform::CodePage::Windows1250);
 }
 
 // Five columns A … E of lengths 1 … 5, three rows "<column><row>".
-void loadFiveColumns(TableModel &model, int currentColumn)
-{
+void loadFiveColumns(TableModel &model, int currentColumn) {
     const dbf::DbfTable layout = editortest::layoutOf({"A:C:1", "B:N:2", "C:C:3", "D:N:4:2", "E:C:5"});
     std::vector<std::vector<std::string>> rows;
     for (int r = 1; r <= 3; ++r)
@@ -32,8 +30,7 @@ void loadFiveColumns(TableModel &model, int currentColumn)
     model.showCell();
 }
 
-std::vector<std::string> fieldNames(const TableModel &model)
-{
+std::vector<std::string> fieldNames(const TableModel &model) {
     std::vector<std::string> names;
     for (int column = 1; column <= model.fieldCount(); ++column)
         names.push_back(model.field(column).name);
@@ -42,12 +39,11 @@ std::vector<std::string> fieldNames(const TableModel &model)
 
 } // namespace
 
-TEST(ColumnStructure, InsertsAnEmptyColumnBeforeTheCurrentOne)
-{
+TEST(ColumnStructure, InsertsAnEmptyColumnBeforeTheCurrentOne) {
     TableModel model;
     platform::ScriptedUi ui;
     loadFiveColumns(model, 2);
-    model.typeText("7");   // typing is stored first
+    model.typeText("7"); // typing is stored first
     const int oldRecordLength = model.table().computedRecordLength();
     ColumnStructure(model, ui).insertBeforeCurrent(dbf::DbfField{"NEW", 'C', 6, 0, 0});
     EXPECT_EQ(fieldNames(model), (std::vector<std::string>{"A", "NEW", "B", "C", "D", "E"}));
@@ -59,8 +55,7 @@ TEST(ColumnStructure, InsertsAnEmptyColumnBeforeTheCurrentOne)
     EXPECT_EQ(model.currentRow(), 2);
 }
 
-TEST(ColumnStructure, DeletesTheCurrentColumn)
-{
+TEST(ColumnStructure, DeletesTheCurrentColumn) {
     const struct {
         const char *name;
         int column;
@@ -89,8 +84,7 @@ TEST(ColumnStructure, DeletesTheCurrentColumn)
     }
 }
 
-TEST(ColumnStructure, KeepsTheOnlyColumn)
-{
+TEST(ColumnStructure, KeepsTheOnlyColumn) {
     TableModel model;
     platform::ScriptedUi ui;
     const dbf::DbfTable layout = editortest::layoutOf({"A:C:4"});
@@ -101,8 +95,7 @@ TEST(ColumnStructure, KeepsTheOnlyColumn)
     EXPECT_EQ(ui.messages()[0].buttons, platform::MessageButtons::Ok);
 }
 
-TEST(ColumnStructure, RefusesASixtyFifthColumn)
-{
+TEST(ColumnStructure, RefusesASixtyFifthColumn) {
     TableModel model;
     platform::ScriptedUi ui;
     std::vector<std::string> fields;
@@ -114,8 +107,7 @@ TEST(ColumnStructure, RefusesASixtyFifthColumn)
     EXPECT_EQ(ui.messages().size(), 1u);
 }
 
-TEST(ColumnStructure, ChangingDecimalsKeepsTheCellsUntilSaved)
-{
+TEST(ColumnStructure, ChangingDecimalsKeepsTheCellsUntilSaved) {
     TableModel model;
     platform::ScriptedUi ui;
     loadFiveColumns(model, 4);
@@ -129,8 +121,7 @@ TEST(ColumnStructure, ChangingDecimalsKeepsTheCellsUntilSaved)
     EXPECT_EQ(dbf::Dbf::formatRecord(record).text.substr(1 + 1 + 2 + 3, 6), "     2");
 }
 
-TEST(ColumnDialogModel, OpensAsACopyOfTheCurrentColumn)
-{
+TEST(ColumnDialogModel, OpensAsACopyOfTheCurrentColumn) {
     TableModel model;
     const dbf::DbfTable layout = editortest::layoutOf({"T:C:10", "P:N:8:2", "W:D:8", "L:L:1"});
     model.replaceTable(layout, editortest::rowsOf(layout, {{}}));
@@ -152,8 +143,7 @@ TEST(ColumnDialogModel, OpensAsACopyOfTheCurrentColumn)
     }
 }
 
-TEST(ColumnDialogModel, ValidatesInOrder)
-{
+TEST(ColumnDialogModel, ValidatesInOrder) {
     const struct {
         const char *name;
         ColumnDialogModel::Purpose purpose;
@@ -161,22 +151,32 @@ TEST(ColumnDialogModel, ValidatesInOrder)
         const char *length;
         const char *decimals;
         int type;
-        const char *wantMessage;   // UTF-8; nullptr when accepted
+        const char *wantMessage; // UTF-8; nullptr when accepted
     } cases[] = {
-        {"length 0", ColumnDialogModel::Purpose::Change, "X", "0", "", 0, "Šířka sloupce musí být alespoň 1 !"},
-        {"length not a number", ColumnDialogModel::Purpose::Change, "X", "abc", "", 0, "Šířka sloupce musí být alespoň 1 !"},
-        {"decimals equal to the length", ColumnDialogModel::Purpose::Change, "X", "4", "4", 1, "Počet des. míst musí být menší než šířka !"},
+        {"length 0", ColumnDialogModel::Purpose::Change, "X", "0", "", 0,
+         "Šířka sloupce musí být alespoň 1 !"},
+        {"length not a number", ColumnDialogModel::Purpose::Change, "X", "abc", "", 0,
+         "Šířka sloupce musí být alespoň 1 !"},
+        {"decimals equal to the length", ColumnDialogModel::Purpose::Change, "X", "4", "4", 1,
+         "Počet des. míst musí být menší než šířka !"},
         {"length 1 without decimals", ColumnDialogModel::Purpose::Change, "X", "1", "0", 1, nullptr},
-        {"field length limit", ColumnDialogModel::Purpose::Change, "X", "129", "", 0, "Šířka sloupce může být nejvýše 128 !"},
-        {"name of eleven characters", ColumnDialogModel::Purpose::Change, "ABCDEFGHIJK", "5", "", 0, "Název sloupce musí mít 1 až 10 znaků bez mezer !"},
-        {"empty name", ColumnDialogModel::Purpose::Change, "", "5", "", 0, "Název sloupce musí mít 1 až 10 znaků bez mezer !"},
-        {"name with a blank", ColumnDialogModel::Purpose::Change, "A B", "5", "", 0, "Název sloupce musí mít 1 až 10 znaků bez mezer !"},
+        {"field length limit", ColumnDialogModel::Purpose::Change, "X", "129", "", 0,
+         "Šířka sloupce může být nejvýše 128 !"},
+        {"name of eleven characters", ColumnDialogModel::Purpose::Change, "ABCDEFGHIJK", "5", "", 0,
+         "Název sloupce musí mít 1 až 10 znaků bez mezer !"},
+        {"empty name", ColumnDialogModel::Purpose::Change, "", "5", "", 0,
+         "Název sloupce musí mít 1 až 10 znaků bez mezer !"},
+        {"name with a blank", ColumnDialogModel::Purpose::Change, "A B", "5", "", 0,
+         "Název sloupce musí mít 1 až 10 znaků bez mezer !"},
         {"name of ten characters", ColumnDialogModel::Purpose::Change, "ABCDEFGHIJ", "5", "", 0, nullptr},
-        {"name of another column", ColumnDialogModel::Purpose::Change, "big", "5", "", 0, "Sloupec big v tabulce již je !"},
+        {"name of another column", ColumnDialogModel::Purpose::Change, "big", "5", "", 0,
+         "Sloupec big v tabulce již je !"},
         {"own name when changing", ColumnDialogModel::Purpose::Change, "small", "5", "", 0, nullptr},
-        {"own name when inserting", ColumnDialogModel::Purpose::Insert, "small", "5", "", 0, "Sloupec small v tabulce již je !"},
+        {"own name when inserting", ColumnDialogModel::Purpose::Insert, "small", "5", "", 0,
+         "Sloupec small v tabulce již je !"},
         {"record of 4096 bytes", ColumnDialogModel::Purpose::Change, "X", "127", "", 0, nullptr},
-        {"record beyond 4096 bytes", ColumnDialogModel::Purpose::Change, "X", "128", "", 0, "Délka věty by přesáhla 4096 znaků !"},
+        {"record beyond 4096 bytes", ColumnDialogModel::Purpose::Change, "X", "128", "", 0,
+         "Délka věty by přesáhla 4096 znaků !"},
     };
     // 31 columns of 128 and the current one: 1 + 3968 + current length.
     std::vector<std::string> fields;
@@ -203,8 +203,7 @@ TEST(ColumnDialogModel, ValidatesInOrder)
     }
 }
 
-TEST(ColumnDialogModel, RefusesAColumnWithoutAType)
-{
+TEST(ColumnDialogModel, RefusesAColumnWithoutAType) {
     // A column of a type the list does not offer opens with no type chosen.
     TableModel model;
     const dbf::DbfTable layout = editortest::layoutOf({"L:L:5"});
@@ -213,8 +212,7 @@ TEST(ColumnDialogModel, RefusesAColumnWithoutAType)
     EXPECT_EQ(dialog.validate().value_or("accepted"), cp("Chybný druh sloupce !"));
 }
 
-TEST(ColumnDialogModel, ChoosingTheDateTypeGivesADateField)
-{
+TEST(ColumnDialogModel, ChoosingTheDateTypeGivesADateField) {
     TableModel model;
     const dbf::DbfTable layout = editortest::layoutOf({"P:N:12:2"});
     model.replaceTable(layout, editortest::rowsOf(layout, {{}}));
@@ -236,8 +234,7 @@ TEST(ColumnDialogModel, ChoosingTheDateTypeGivesADateField)
     EXPECT_EQ(dialog.field().decimals, 0);
 }
 
-TEST(ValueDialogModel, ListsTheColumnsAndNeedsOne)
-{
+TEST(ValueDialogModel, ListsTheColumnsAndNeedsOne) {
     TableModel model;
     editortest::fillNumberedTable(model, 2);
     editor::ValueDialogModel dialog(model, true);

@@ -15,24 +15,23 @@ namespace {
 
 constexpr auto cp = platform::CodePage::Windows1250;
 
-std::string cp1250(const std::string &utf8)
-{
+std::string cp1250(const std::string &utf8) {
     return platform::toCodePage(utf8, cp);
 }
 
 class EditorDocumentTest : public ::testing::Test {
 protected:
-    EditorDocumentTest()
-    {
+    EditorDocumentTest() {
         editortest::writeTable(dir.file("first.dbf"), layout, {{"a1"}, {"a2"}});
         editortest::writeTable(dir.file("second.dbf"), layout, {{"b1"}});
         editortest::writeFile(dir.file("broken.dbf"), "not a table at all, just text long enough");
     }
 
-    std::unique_ptr<EditorDocument> newDocument() { return std::make_unique<EditorDocument>(ui, dir.path(), cp); }
+    std::unique_ptr<EditorDocument> newDocument() {
+        return std::make_unique<EditorDocument>(ui, dir.path(), cp);
+    }
 
-    std::string lockedQuestion(const std::string &path) const
-    {
+    std::string lockedQuestion(const std::string &path) const {
         return cp1250("Soubor " + path + " je již otevřen jinou aplikací\nnepůjde uložit, přesto otevřít ?");
     }
 
@@ -43,8 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(EditorDocumentTest, LoadingTakesTheLockAndClosingGivesItBack)
-{
+TEST_F(EditorDocumentTest, LoadingTakesTheLockAndClosingGivesItBack) {
     auto doc = newDocument();
     ASSERT_TRUE(doc->loadTable(dir.file("first.dbf")));
     EXPECT_EQ(doc->lockPath(), dir.file("first.key"));
@@ -60,8 +58,7 @@ TEST_F(EditorDocumentTest, LoadingTakesTheLockAndClosingGivesItBack)
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(EditorDocumentTest, ReopeningTheOwnTableAsksNothing)
-{
+TEST_F(EditorDocumentTest, ReopeningTheOwnTableAsksNothing) {
     auto doc = newDocument();
     ASSERT_TRUE(doc->loadTable(dir.file("first.dbf")));
     ASSERT_TRUE(doc->loadTable(dir.file("first.dbf")));
@@ -70,8 +67,7 @@ TEST_F(EditorDocumentTest, ReopeningTheOwnTableAsksNothing)
     EXPECT_TRUE(editortest::fileExists(dir.file("first.key")));
 }
 
-TEST_F(EditorDocumentTest, AForeignLockIsAskedAboutAndNeverSavedOverOrDeleted)
-{
+TEST_F(EditorDocumentTest, AForeignLockIsAskedAboutAndNeverSavedOverOrDeleted) {
     editortest::writeFile(dir.file("first.key"), "KOLBIN key");
     const std::string before = editortest::readFile(dir.file("first.dbf"));
     auto doc = newDocument();
@@ -87,7 +83,7 @@ TEST_F(EditorDocumentTest, AForeignLockIsAskedAboutAndNeverSavedOverOrDeleted)
     EXPECT_TRUE(doc->save());
     EXPECT_EQ(editortest::readFile(dir.file("first.dbf")), before);
     EXPECT_TRUE(doc->canClose());
-    EXPECT_EQ(ui.messages().size(), 1u);  // closing asked nothing
+    EXPECT_EQ(ui.messages().size(), 1u); // closing asked nothing
 
     // Opening another table keeps the other editor's lock.
     ASSERT_TRUE(doc->loadTable(dir.file("second.dbf")));
@@ -97,8 +93,7 @@ TEST_F(EditorDocumentTest, AForeignLockIsAskedAboutAndNeverSavedOverOrDeleted)
     EXPECT_TRUE(ui.unansweredQuestions().empty());
 }
 
-TEST_F(EditorDocumentTest, DecliningALockedTableKeepsTheOpenOne)
-{
+TEST_F(EditorDocumentTest, DecliningALockedTableKeepsTheOpenOne) {
     auto doc = newDocument();
     ASSERT_TRUE(doc->loadTable(dir.file("first.dbf")));
     editortest::writeFile(dir.file("second.key"), "KOLBIN key");
@@ -111,8 +106,7 @@ TEST_F(EditorDocumentTest, DecliningALockedTableKeepsTheOpenOne)
     EXPECT_EQ(doc->model().rowCount(), 2);
 }
 
-TEST_F(EditorDocumentTest, AFailedLoadNeverLeadsToASaveOverTheFailedFile)
-{
+TEST_F(EditorDocumentTest, AFailedLoadNeverLeadsToASaveOverTheFailedFile) {
     const std::string broken = editortest::readFile(dir.file("broken.dbf"));
     {
         // First table: nothing is loaded, nothing can be saved.
@@ -137,24 +131,23 @@ TEST_F(EditorDocumentTest, AFailedLoadNeverLeadsToASaveOverTheFailedFile)
         editortest::pressKeys(doc->model(), "=x Down");
         EXPECT_TRUE(doc->save());
         EXPECT_EQ(editortest::readFile(dir.file("broken.dbf")), broken);
-        EXPECT_EQ(editortest::readFile(dir.file("first.dbf")), editortest::tableBytes(layout, {{"x"}, {"a2"}}));
+        EXPECT_EQ(editortest::readFile(dir.file("first.dbf")),
+                  editortest::tableBytes(layout, {{"x"}, {"a2"}}));
     }
 }
 
-TEST_F(EditorDocumentTest, SaveWritesTheTypedTextAndRetakesTheLock)
-{
+TEST_F(EditorDocumentTest, SaveWritesTheTypedTextAndRetakesTheLock) {
     auto doc = newDocument();
     ASSERT_TRUE(doc->loadTable(dir.file("first.dbf")));
     std::filesystem::remove(dir.file("first.key"));
-    editortest::pressKeys(doc->model(), "Down =new");  // still in the edit box
+    editortest::pressKeys(doc->model(), "Down =new"); // still in the edit box
     ASSERT_TRUE(doc->save());
     EXPECT_EQ(editortest::readFile(dir.file("first.dbf")), editortest::tableBytes(layout, {{"a1"}, {"new"}}));
     EXPECT_TRUE(editortest::fileExists(dir.file("first.key")));
     EXPECT_FALSE(doc->model().editorModified());
 }
 
-TEST_F(EditorDocumentTest, SaveAsMovesTheTableAndItsLock)
-{
+TEST_F(EditorDocumentTest, SaveAsMovesTheTableAndItsLock) {
     editortest::writeFile(dir.file("first.key"), "KOLBIN key");
     auto doc = newDocument();
     ui.queueAnswer(Answer::Yes);
@@ -170,7 +163,7 @@ TEST_F(EditorDocumentTest, SaveAsMovesTheTableAndItsLock)
     EXPECT_FALSE(doc->foreignLock());
     EXPECT_EQ(editortest::readFile(dir.file("copy.dbf")), editortest::tableBytes(layout, {{"a1"}, {"a2"}}));
     EXPECT_TRUE(editortest::fileExists(dir.file("copy.key")));
-    EXPECT_TRUE(editortest::fileExists(dir.file("first.key")));  // still the other editor's
+    EXPECT_TRUE(editortest::fileExists(dir.file("first.key"))); // still the other editor's
 
     // Now the table is ours: Save writes it.
     editortest::pressKeys(doc->model(), "=zz");
@@ -178,8 +171,7 @@ TEST_F(EditorDocumentTest, SaveAsMovesTheTableAndItsLock)
     EXPECT_EQ(editortest::readFile(dir.file("copy.dbf")), editortest::tableBytes(layout, {{"zz"}, {"a2"}}));
 }
 
-TEST_F(EditorDocumentTest, SaveAsOverATableOpenElsewhereIsRefused)
-{
+TEST_F(EditorDocumentTest, SaveAsOverATableOpenElsewhereIsRefused) {
     auto doc = newDocument();
     ASSERT_TRUE(doc->loadTable(dir.file("first.dbf")));
     editortest::writeFile(dir.file("second.key"), "KOLBIN key");
@@ -189,18 +181,18 @@ TEST_F(EditorDocumentTest, SaveAsOverATableOpenElsewhereIsRefused)
     EXPECT_EQ(doc->tablePath(), dir.file("first.dbf"));
     EXPECT_TRUE(editortest::fileExists(dir.file("first.key")));
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text,
-              cp1250("Soubor " + dir.file("second.dbf") + " je otevřen jinou aplikací,\ndo tohoto souboru nelze uložit !"));
+    EXPECT_EQ(ui.messages()[0].text, cp1250("Soubor " + dir.file("second.dbf") +
+                                            " je otevřen jinou aplikací,\ndo tohoto souboru nelze uložit !"));
 }
 
-TEST_F(EditorDocumentTest, TheClosingQuestion)
-{
+TEST_F(EditorDocumentTest, TheClosingQuestion) {
     struct Case {
         Answer answer;
         bool wantClose;
         bool wantSaved;
     };
-    for (const Case c : {Case{Answer::Yes, true, true}, Case{Answer::No, true, false}, Case{Answer::Cancel, false, false}}) {
+    for (const Case c :
+         {Case{Answer::Yes, true, true}, Case{Answer::No, true, false}, Case{Answer::Cancel, false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         editortest::writeTable(dir.file("first.dbf"), layout, {{"a1"}, {"a2"}});
         ui.clearRecords();
@@ -222,8 +214,7 @@ TEST_F(EditorDocumentTest, TheClosingQuestion)
     }
 }
 
-TEST_F(EditorDocumentTest, OpenAsksForATableAndCancelChangesNothing)
-{
+TEST_F(EditorDocumentTest, OpenAsksForATableAndCancelChangesNothing) {
     auto doc = newDocument();
     ui.queueOpenFileName(std::nullopt);
     EXPECT_FALSE(doc->openWithDialog());
@@ -235,8 +226,7 @@ TEST_F(EditorDocumentTest, OpenAsksForATableAndCancelChangesNothing)
     EXPECT_EQ(ui.openFileRequests()[0].filter, cp1250("Databázové soubory (*.dbf) |*.dbf|"));
 }
 
-TEST_F(EditorDocumentTest, CopyMarksTheClipboardUsedUntilTheNextLoad)
-{
+TEST_F(EditorDocumentTest, CopyMarksTheClipboardUsedUntilTheNextLoad) {
     auto doc = newDocument();
     ASSERT_TRUE(doc->loadTable(dir.file("first.dbf")));
     editortest::pressKeys(doc->model(), "S-Down");
@@ -247,12 +237,11 @@ TEST_F(EditorDocumentTest, CopyMarksTheClipboardUsedUntilTheNextLoad)
     ASSERT_TRUE(doc->loadTable(dir.file("second.dbf")));
     EXPECT_FALSE(doc->clipboardUsed());
     ASSERT_TRUE(doc->pasteBlock());
-    // The current cell was stored before the rows went in.
-    EXPECT_EQ(editortest::columnTexts(doc->model(), 1), (Texts{"a1", "a2", "b1 "}));
+    // Nothing was typed into the current cell: it keeps its text.
+    EXPECT_EQ(editortest::columnTexts(doc->model(), 1), (Texts{"a1", "a2", "b1"}));
 }
 
-TEST_F(EditorDocumentTest, AFailedSaveAtClosingKeepsTheWindowOpen)
-{
+TEST_F(EditorDocumentTest, AFailedSaveAtClosingKeepsTheWindowOpen) {
     editortest::TempDir other;
     const std::string folder = other.file("gone");
     std::filesystem::create_directories(folder);
@@ -267,8 +256,7 @@ TEST_F(EditorDocumentTest, AFailedSaveAtClosingKeepsTheWindowOpen)
     EXPECT_EQ(doc->model().editorText(), "typ");
     EXPECT_EQ(doc->model().cellText(1, 1), "typ");
     ASSERT_FALSE(ui.messages().empty());
-    EXPECT_EQ(ui.messages().back().text,
-              cp1250("Nelze otevřít soubor " + folder + "/t.dbf v režimu wb !"));
+    EXPECT_EQ(ui.messages().back().text, cp1250("Nelze otevřít soubor " + folder + "/t.dbf v režimu wb !"));
 }
 
 namespace {

@@ -10,12 +10,10 @@ namespace {
 constexpr auto cp = platform::CodePage::Windows1250;
 }
 
-TEST(EditorSettings, MissingSettingsGiveMarginsOf50AndEmptyPaths)
-{
+TEST(EditorSettings, MissingSettingsGiveMarginsOf50AndEmptyPaths) {
     editortest::TempDir dir;
     for (const char *content : {static_cast<const char *>(nullptr), "[grido]\r\nPointsLeft=abc\r\n"}) {
-        if (content)
-            editortest::writeFile(dir.file("Grido.ini"), content);
+        if (content) editortest::writeFile(dir.file("Grido.ini"), content);
         const EditorSettings settings = EditorSettings::read(dir.path(), cp);
         EXPECT_EQ(settings.pointsLeft, 50);
         EXPECT_EQ(settings.pointsUp, 50);
@@ -26,12 +24,12 @@ TEST(EditorSettings, MissingSettingsGiveMarginsOf50AndEmptyPaths)
     }
 }
 
-TEST(EditorSettings, ReadsTheKeysAndWritesOnlyTheMargins)
-{
+TEST(EditorSettings, ReadsTheKeysAndWritesOnlyTheMargins) {
     editortest::TempDir dir;
-    editortest::writeFile(dir.file("Grido.ini"),
-                          "; kept\r\n[Recent File List]\r\nFile1=x.dbf\r\n[grido]\r\nFileHelp=C:\\Stru\\menu.txt\r\n"
-                          "pointsup=70\r\nFileData=\"C:\\Data\\list.dbf\"\r\n");
+    editortest::writeFile(
+        dir.file("Grido.ini"),
+        "; kept\r\n[Recent File List]\r\nFile1=x.dbf\r\n[grido]\r\nFileHelp=C:\\Stru\\menu.txt\r\n"
+        "pointsup=70\r\nFileData=\"C:\\Data\\list.dbf\"\r\n");
     EditorSettings settings = EditorSettings::read(dir.path(), cp);
     EXPECT_EQ(settings.pointsUp, 70);
     EXPECT_EQ(settings.pointsLeft, 50);
@@ -45,5 +43,6 @@ TEST(EditorSettings, ReadsTheKeysAndWritesOnlyTheMargins)
     ASSERT_TRUE(settings.writeMargins(dir.path(), cp));
     EXPECT_EQ(editortest::readFile(dir.file("Grido.ini")),
               "; kept\r\n[Recent File List]\r\nFile1=x.dbf\r\n[grido]\r\nFileHelp=C:\\Stru\\menu.txt\r\n"
-              "pointsup=12\r\nFileData=\"C:\\Data\\list.dbf\"\r\nPointsLeft=11\r\nPointsRight=13\r\nPointsBottom=14\r\n");
+              "pointsup=12\r\nFileData=\"C:\\Data\\list.dbf\"\r\nPointsLeft=11\r\nPointsRight="
+              "13\r\nPointsBottom=14\r\n");
 }

@@ -14,7 +14,7 @@ namespace editor {
 class TableModel;
 class GridCommands;
 class BlockCommands;
-}
+} // namespace editor
 
 namespace editortest {
 

@@ -25,17 +25,16 @@ struct PageCase {
 
 } // namespace
 
-TEST(PageLayout, PagesFromPrinterSizes)
-{
+TEST(PageLayout, PagesFromPrinterSizes) {
     const PageCase cases[] = {
         // height, ch, top, bottom, records -> L, pages, rows of the last page
-        {3300, 50, 50, 50, 126, 64, 3, 127, 126},   // last page: the heading only
-        {3300, 50, 50, 50, 0, 64, 1, 1, 0},         // empty table: one page with the heading
+        {3300, 50, 50, 50, 126, 64, 3, 127, 126}, // last page: the heading only
+        {3300, 50, 50, 50, 0, 64, 1, 1, 0},       // empty table: one page with the heading
         {3300, 50, 50, 50, 63, 64, 2, 64, 63},
         {3300, 50, 50, 50, 64, 64, 2, 64, 64},
         {3300, 50, 50, 50, 1, 64, 1, 1, 1},
-        {3300, 45, 100, 200, 100, 66, 2, 66, 100},  // (3300 - 300) / 45 = 66
-        {1000, 100, 400, 450, 5, 1, 0, 0, 0},       // fewer than two lines: nothing printable
+        {3300, 45, 100, 200, 100, 66, 2, 66, 100}, // (3300 - 300) / 45 = 66
+        {1000, 100, 400, 450, 5, 1, 0, 0, 0},      // fewer than two lines: nothing printable
     };
     for (const PageCase &c : cases) {
         SCOPED_TRACE(c.records);
@@ -53,31 +52,28 @@ TEST(PageLayout, PagesFromPrinterSizes)
     }
 }
 
-TEST(PageLayout, MaximumWidthFromMargins)
-{
-    EXPECT_EQ(PageLayout(2550, 3300, 30, 50, {50, 50, 50, 50}, 0).maximumWidth(), 81);   // 2450 / 30
+TEST(PageLayout, MaximumWidthFromMargins) {
+    EXPECT_EQ(PageLayout(2550, 3300, 30, 50, {50, 50, 50, 50}, 0).maximumWidth(), 81); // 2450 / 30
     EXPECT_EQ(PageLayout(2550, 3300, 30, 50, {1000, 50, 50, 50}, 0).maximumWidth(), 50);
 }
 
-TEST(PageLayout, LinesPadColumnsToTheWiderOfNameAndLength)
-{
+TEST(PageLayout, LinesPadColumnsToTheWiderOfNameAndLength) {
     editor::TableModel model;
     const dbf::DbfTable layout = editortest::layoutOf({"DLOUHY_NAZ:C:3", "CENA:N:7:2", "X:C:2"});
     model.replaceTable(layout, editortest::rowsOf(layout, {{"ab", "   1.50", "xyz"}}));
     EXPECT_EQ(PageLayout::headingLine(model, {1, 2, 3}), "DLOUHY_NAZ CENA    X  ");
     EXPECT_EQ(PageLayout::rowLine(model, 1, {1, 2, 3}), "ab            1.50 xy ");
-    EXPECT_EQ(PageLayout::rowLine(model, 1, {2}), "   1.50 ");   // numbers keep their leading blanks
+    EXPECT_EQ(PageLayout::rowLine(model, 1, {2}), "   1.50 "); // numbers keep their leading blanks
     EXPECT_EQ(PageLayout::headingLine(model, {}), "");
 }
 
-TEST(PrintColumns, ChecksAndWidths)
-{
+TEST(PrintColumns, ChecksAndWidths) {
     editor::TableModel model;
-    editortest::fillNumberedTable(model, 1);   // A:C:4, B:C:4, N:N:6:2
+    editortest::fillNumberedTable(model, 1); // A:C:4, B:C:4, N:N:6:2
     editor::PrintColumns columns(model, 80);
     EXPECT_EQ(columns.count(), 3);
     EXPECT_EQ(columns.maximumWidth(), 80);
-    EXPECT_FALSE(columns.currentWidth().has_value());   // empty until a check changes
+    EXPECT_FALSE(columns.currentWidth().has_value()); // empty until a check changes
     EXPECT_TRUE(columns.checkedColumns().empty());
 
     columns.setChecked(3, true);
@@ -85,12 +81,11 @@ TEST(PrintColumns, ChecksAndWidths)
     columns.invertAll();
     EXPECT_EQ(columns.checkedColumns(), (std::vector<int>{1, 2}));
     EXPECT_EQ(columns.currentWidth(), 10);
-    columns.invertAll();   // twice restores the checks
+    columns.invertAll(); // twice restores the checks
     EXPECT_EQ(columns.checkedColumns(), (std::vector<int>{3}));
 }
 
-TEST(MarginsForm, OffersValuesAndTakesTypedNumbers)
-{
+TEST(MarginsForm, OffersValuesAndTakesTypedNumbers) {
     using editor::MarginsForm;
     EXPECT_EQ(MarginsForm::choices(MarginsForm::Top).size(), 10u);
     EXPECT_EQ(MarginsForm::choices(MarginsForm::Left).back(), 1000);

@@ -43,24 +43,21 @@ public:
 // An open table VETA, NAZEV, KOD with two rows, the current cell on row 2.
 class PickCommandsTest : public ::testing::Test {
 protected:
-    PickCommandsTest() : dialogs(ui), commands(model, ui, dialogs)
-    {
+    PickCommandsTest() : dialogs(ui), commands(model, ui, dialogs) {
         const dbf::DbfTable layout = layoutOf({"VETA:N:6:0", "NAZEV:C:10", "KOD:C:4"});
         model.replaceTable(layout, editortest::rowsOf(layout, {{"1", "prvni", "K1"}, {"2", "druhy", "K2"}}));
         model.setCurrentCell(2, 2);
         model.showCell();
     }
 
-    std::string writeReference(const std::string &name, const std::string &veta)
-    {
+    std::string writeReference(const std::string &name, const std::string &veta) {
         const std::string path = dir.file(name);
         editortest::writeTable(path, layoutOf({"nazev:C:12", "veta:N:5:0", "JINE:C:3"}),
                                {{"jiny", "7", "x"}, {"vybrany", veta, "y"}});
         return path;
     }
 
-    std::vector<std::string> row2() const
-    {
+    std::vector<std::string> row2() const {
         return {std::string(model.cellText(2, 1)), std::string(model.cellText(2, 2)),
                 std::string(model.cellText(2, 3))};
     }
@@ -74,8 +71,7 @@ protected:
 
 } // namespace
 
-TEST(PickCommandsValue, VetaTakesTheModuleNumberFromTheFileName)
-{
+TEST(PickCommandsValue, VetaTakesTheModuleNumberFromTheFileName) {
     const struct {
         const char *field;
         const char *picked;
@@ -85,9 +81,9 @@ TEST(PickCommandsValue, VetaTakesTheModuleNumberFromTheFileName)
         {"VETA", "15", "/d/EQN_3.dbf", "3015"},
         {"veta", "15", "/d/iqn_12.DBF", "12015"},
         {"VETA", "999", "/d/VQN_1.dbf", "1999"},
-        {"VETA", "1500", "/d/EQN_3.dbf", "1500"},   // not a record number of a module
+        {"VETA", "1500", "/d/EQN_3.dbf", "1500"}, // not a record number of a module
         {"VETA", "15", "/d/DATA.dbf", "15"},
-        {"VETA", "15", "/d/EQN_x.dbf", "15"},       // no module number
+        {"VETA", "15", "/d/EQN_x.dbf", "15"}, // no module number
         {"VETA", "15", "/d/EQN_0.dbf", "15"},
         {"VETA2", "15", "/d/EQN_3.dbf", "15"},
         {"NAZEV", "15", "/d/EQN_3.dbf", "15"},
@@ -96,8 +92,7 @@ TEST(PickCommandsValue, VetaTakesTheModuleNumberFromTheFileName)
         EXPECT_EQ(PickCommands::pickedValue(c.field, c.picked, c.path), c.stored) << c.field << " " << c.path;
 }
 
-TEST_F(PickCommandsTest, ReferenceFileFillsNamesakesAndIsAskedForOnce)
-{
+TEST_F(PickCommandsTest, ReferenceFileFillsNamesakesAndIsAskedForOnce) {
     const std::string reference = writeReference("EQN_3.dbf", "15");
     ui.queueOpenFileName(reference);
     model.typeText("typed");
@@ -105,7 +100,7 @@ TEST_F(PickCommandsTest, ReferenceFileFillsNamesakesAndIsAskedForOnce)
     commands.referenceFile();
     // Namesakes are matched without regard to case; KOD has none and keeps its cell.
     EXPECT_EQ(row2(), (std::vector<std::string>{"3015", "vybrany", "K2"}));
-    EXPECT_EQ(model.editorText(), "vybrany");   // the cell is shown again
+    EXPECT_EQ(model.editorText(), "vybrany"); // the cell is shown again
     ASSERT_EQ(ui.openFileRequests().size(), 1u);
     EXPECT_EQ(ui.openFileRequests()[0].defaultSuffix, "dbf");
     EXPECT_TRUE(commands.referenceChosen());
@@ -137,8 +132,7 @@ TEST_F(PickCommandsTest, PickedValuesTakeTheOpenTablesCodePage) {
     EXPECT_EQ(model.cellText(2, 2), platform::toCodePage("Müller S?ren", platform::CodePage::Windows1250));
 }
 
-TEST_F(PickCommandsTest, AuxiliaryMenuPutsTheCodeIntoTheCellEditor)
-{
+TEST_F(PickCommandsTest, AuxiliaryMenuPutsTheCodeIntoTheCellEditor) {
     editortest::writeFile(dir.file("menu.mnu"), "2 -1 Nazev\n2 10 ocel\n2 20 med\n2 0 nic\n3 1 #ABC popis\n");
     commands.setFiles(dir.file("menu.mnu"), "");
     EXPECT_TRUE(commands.canAuxiliaryMenu());
@@ -149,7 +143,7 @@ TEST_F(PickCommandsTest, AuxiliaryMenuPutsTheCodeIntoTheCellEditor)
     commands.auxiliaryMenu();
     EXPECT_TRUE(commands.editorFilled());
     EXPECT_EQ(model.editorText(), "20");
-    EXPECT_EQ(model.cellText(2, 2).substr(0, 5), "druhy");   // the cell takes it when the user leaves the cell
+    EXPECT_EQ(model.cellText(2, 2).substr(0, 5), "druhy"); // the cell takes it when the user leaves the cell
     ASSERT_EQ(dialogs.shownMenus().size(), 1u);
     EXPECT_EQ(dialogs.shownMenus()[0].items.size(), 2u);
 
@@ -165,13 +159,12 @@ TEST_F(PickCommandsTest, AuxiliaryMenuPutsTheCodeIntoTheCellEditor)
     EXPECT_FALSE(commands.editorFilled());
     EXPECT_EQ(model.editorText(), "K2");
 
-    model.setCurrentCell(2, 1);   // no entries: no dialog
+    model.setCurrentCell(2, 1); // no entries: no dialog
     commands.auxiliaryMenu();
     EXPECT_EQ(dialogs.shownMenus().size(), 3u);
 }
 
-TEST_F(PickCommandsTest, AuxiliaryTableStoresTheFirstFieldAsANumber)
-{
+TEST_F(PickCommandsTest, AuxiliaryTableStoresTheFirstFieldAsANumber) {
     editortest::writeTable(dir.file("druhy.dbf"), layoutOf({"CISLO:C:4", "POPIS:C:10"}),
                            {{"0042", "radiator"}, {"0007", "kotel"}});
     editortest::writeFile(dir.file("menu.mnu"), "3 -2 druhy.dbf\n1 -2 chybi.dbf\n2 -2 ../druhy.dbf\n");
@@ -183,12 +176,12 @@ TEST_F(PickCommandsTest, AuxiliaryTableStoresTheFirstFieldAsANumber)
     EXPECT_EQ(model.cellText(2, 3), "42");
     EXPECT_EQ(commands.referencePath(), dir.file("druhy.dbf"));
 
-    model.setCurrentCell(2, 1);   // a table that does not exist: nothing happens
+    model.setCurrentCell(2, 1); // a table that does not exist: nothing happens
     commands.auxiliaryTable();
     EXPECT_EQ(dialogs.shownTables().size(), 1u);
     EXPECT_TRUE(ui.messages().empty());
 
-    model.setCurrentCell(2, 2);   // a name leading out of the menu's folder is refused
+    model.setCurrentCell(2, 2); // a name leading out of the menu's folder is refused
     commands.auxiliaryTable();
     EXPECT_EQ(dialogs.shownTables().size(), 1u);
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -199,8 +192,7 @@ TEST_F(PickCommandsTest, AuxiliaryTableStoresTheFirstFieldAsANumber)
     EXPECT_FALSE(commands.canAuxiliaryTable());
 }
 
-TEST_F(PickCommandsTest, DatabaseListOpensThePickedTableFromTheListsFolder)
-{
+TEST_F(PickCommandsTest, DatabaseListOpensThePickedTableFromTheListsFolder) {
     editortest::writeTable(dir.file("seznam.dbf"), layoutOf({"POPIS:C:20", "SOUBOR:C:8"}),
                            {{"Parametry", "PARAM"}, {"Zlo", "..\\x"}});
     editortest::writeTable(dir.file("PARAM.dbf"), layoutOf({"NAZEV:C:10", "KOD:C:4"}), {{"param", "P1"}});
@@ -230,27 +222,24 @@ TEST_F(PickCommandsTest, DatabaseListOpensThePickedTableFromTheListsFolder)
     EXPECT_EQ(ui.messages()[0].title, "GRIDO chyba !");
 }
 
-TEST_F(PickCommandsTest, DatabaseListThatDoesNotExistDoesNothing)
-{
+TEST_F(PickCommandsTest, DatabaseListThatDoesNotExistDoesNothing) {
     commands.setFiles("", dir.file("chybi.dbf"));
     commands.databaseList();
     EXPECT_TRUE(dialogs.shownTables().empty());
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST(PickedFileName, RefusesNamesThatLeaveTheFolder)
-{
+TEST(PickedFileName, RefusesNamesThatLeaveTheFolder) {
     const std::pair<const char *, bool> cases[] = {
-        {"PARAM", true}, {"iqn_2.dbf", true}, {"a b.dbf", true},
-        {"", false}, {".", false}, {"..", false}, {"a..b", false}, {"sub/x", false}, {"sub\\x", false},
-        {"C:x", false}, {"a\tb", false}, {"/etc/passwd", false},
+        {"PARAM", true},   {"iqn_2.dbf", true}, {"a b.dbf", true}, {"", false},
+        {".", false},      {"..", false},       {"a..b", false},   {"sub/x", false},
+        {"sub\\x", false}, {"C:x", false},      {"a\tb", false},   {"/etc/passwd", false},
     };
     for (const auto &[name, safe] : cases)
         EXPECT_EQ(editor::PickedFileName::isSafe(name), safe) << name;
 }
 
-TEST(RowList, FindsTextInAnyCellIgnoringCase)
-{
+TEST(RowList, FindsTextInAnyCellIgnoringCase) {
     TempDir dir;
     editortest::writeTable(dir.file("t.dbf"), layoutOf({"NAZEV:C:10", "CENA:N:5:0"}),
                            {{"Ocel", "10"}, {"med", "20"}, {"ocelova", "30"}});
@@ -270,8 +259,7 @@ TEST(RowList, FindsTextInAnyCellIgnoringCase)
     EXPECT_EQ(list.picked()->values, (std::vector<std::string>{"med", "   20"}));
 }
 
-TEST(RowList, UnreadableTableGivesAnEmptyListWithAMessage)
-{
+TEST(RowList, UnreadableTableGivesAnEmptyListWithAMessage) {
     platform::ScriptedUi ui;
     editor::RowList list;
     EXPECT_FALSE(list.load("/nonexistent/t.dbf", ui));

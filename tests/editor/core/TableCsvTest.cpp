@@ -26,8 +26,7 @@ using editortest::TempDir;
 
 const platform::CodePage kCp = platform::CodePage::Windows1250;
 
-std::string cp(const std::string &utf8)
-{
+std::string cp(const std::string &utf8) {
     return platform::toCodePage(utf8, kCp);
 }
 
@@ -38,8 +37,7 @@ struct Outcome {
     std::string err;
 };
 
-Outcome grido(const std::vector<std::string> &args)
-{
+Outcome grido(const std::vector<std::string> &args) {
     Outcome run;
     std::ostringstream out, err;
     run.status = editor::runCommandLine(args, out, err, run.handled);
@@ -49,8 +47,7 @@ Outcome grido(const std::vector<std::string> &args)
 }
 
 // The cell texts of a table as the editor loads them.
-std::vector<std::vector<std::string>> loadedRows(const std::string &path)
-{
+std::vector<std::vector<std::string>> loadedRows(const std::string &path) {
     platform::ScriptedUi ui;
     dbf::DbfTable layout;
     editor::RowStore rows;
@@ -64,8 +61,7 @@ std::vector<std::vector<std::string>> loadedRows(const std::string &path)
     return texts;
 }
 
-std::string csvOf(const std::vector<std::string> &fields)
-{
+std::string csvOf(const std::vector<std::string> &fields) {
     std::string text;
     editor::CsvWriter writer(text);
     for (const std::string &field : fields)
@@ -76,8 +72,7 @@ std::string csvOf(const std::vector<std::string> &fields)
 
 // ---------------------------------------------------------------- CSV text
 
-TEST(CsvWriterTest, QuotesExactlyWhatAReaderCouldMisread)
-{
+TEST(CsvWriterTest, QuotesExactlyWhatAReaderCouldMisread) {
     struct Case {
         std::vector<std::string> fields;
         std::string line;
@@ -103,9 +98,9 @@ TEST(CsvWriterTest, QuotesExactlyWhatAReaderCouldMisread)
     }
 }
 
-TEST(CsvReaderTest, ReadsLineEndsBlanksAndLinesOfFields)
-{
-    editor::CsvReader reader("\xEF\xBB\xBF" "A,B\n  x ,\"p\r\nq\"\r\n\"\",\"\"\"\"\nlast,");
+TEST(CsvReaderTest, ReadsLineEndsBlanksAndLinesOfFields) {
+    editor::CsvReader reader("\xEF\xBB\xBF"
+                             "A,B\n  x ,\"p\r\nq\"\r\n\"\",\"\"\"\"\nlast,");
     editor::CsvReader::Record record;
     ASSERT_TRUE(reader.next(record));
     EXPECT_EQ(record.fields, (std::vector<std::string>{"A", "B"}));
@@ -121,8 +116,7 @@ TEST(CsvReaderTest, ReadsLineEndsBlanksAndLinesOfFields)
     EXPECT_FALSE(reader.hasError());
 }
 
-TEST(CsvReaderTest, MalformedTextIsAnErrorAtItsLineAndColumn)
-{
+TEST(CsvReaderTest, MalformedTextIsAnErrorAtItsLineAndColumn) {
     struct Case {
         std::string text;
         long line;
@@ -133,8 +127,8 @@ TEST(CsvReaderTest, MalformedTextIsAnErrorAtItsLineAndColumn)
         {"A,B\r\nx,ab\"c\r\n", 2, 2},
         {"A,B\r\nx,y\r\n\"q\"z,w\r\n", 3, 1},
         {"A,B\r\nx,y\rz\r\n", 2, 2},
-        {"A,B\r\nx,\xC3\r\n", 2, 2},          // a lead byte without its continuation
-        {"A,B\r\n\xC0\xAF,y\r\n", 2, 1},      // an overlong form
+        {"A,B\r\nx,\xC3\r\n", 2, 2},     // a lead byte without its continuation
+        {"A,B\r\n\xC0\xAF,y\r\n", 2, 1}, // an overlong form
     };
     for (const Case &c : cases) {
         editor::CsvReader reader(c.text);
@@ -147,19 +141,31 @@ TEST(CsvReaderTest, MalformedTextIsAnErrorAtItsLineAndColumn)
     }
 }
 
-TEST(DecimalTextTest, RoundsHalfAwayFromZeroOnTheDecimalDigits)
-{
+TEST(DecimalTextTest, RoundsHalfAwayFromZeroOnTheDecimalDigits) {
     struct Case {
         std::string text;
         int decimals;
         std::optional<std::string> rounded;
     };
     const std::vector<Case> cases = {
-        {"2.675", 2, "2.68"},   {"-1.005", 2, "-1.01"}, {"7", 2, "7.00"},       {" +3.14159 ", 3, "3.142"},
-        {"999.995", 2, "1000.00"}, {"0.4", 0, "0"},    {"-0.4", 0, "0"},       {".5", 0, "1"},
-        {"1.5e2", 1, "150.0"},  {"25E-3", 2, "0.03"},   {"007", 0, "7"},        {"12,5", 2, std::nullopt},
-        {"1 000", 0, std::nullopt}, {"12x", 0, std::nullopt}, {"inf", 0, std::nullopt}, {"-", 0, std::nullopt},
-        {"1e", 0, std::nullopt}, {"", 0, std::nullopt},
+        {"2.675", 2, "2.68"},
+        {"-1.005", 2, "-1.01"},
+        {"7", 2, "7.00"},
+        {" +3.14159 ", 3, "3.142"},
+        {"999.995", 2, "1000.00"},
+        {"0.4", 0, "0"},
+        {"-0.4", 0, "0"},
+        {".5", 0, "1"},
+        {"1.5e2", 1, "150.0"},
+        {"25E-3", 2, "0.03"},
+        {"007", 0, "7"},
+        {"12,5", 2, std::nullopt},
+        {"1 000", 0, std::nullopt},
+        {"12x", 0, std::nullopt},
+        {"inf", 0, std::nullopt},
+        {"-", 0, std::nullopt},
+        {"1e", 0, std::nullopt},
+        {"", 0, std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(editor::DecimalText::rounded(c.text, c.decimals), c.rounded) << c.text;
@@ -167,8 +173,7 @@ TEST(DecimalTextTest, RoundsHalfAwayFromZeroOnTheDecimalDigits)
 
 // ---------------------------------------------------------------- commands
 
-TEST(CommandLineTest, OnlyItsOwnModesAreHandled)
-{
+TEST(CommandLineTest, OnlyItsOwnModesAreHandled) {
     Outcome help = grido({"--help"});
     EXPECT_TRUE(help.handled);
     EXPECT_EQ(help.status, 0);
@@ -178,7 +183,8 @@ TEST(CommandLineTest, OnlyItsOwnModesAreHandled)
     EXPECT_TRUE(version.handled);
     EXPECT_EQ(version.out.rfind("Grido ", 0), 0u);
 
-    for (const std::vector<std::string> &args : {std::vector<std::string>{}, {"table.dbf"}, {"-platform", "x"}}) {
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{}, {"table.dbf"}, {"-platform", "x"}}) {
         const Outcome run = grido(args);
         EXPECT_FALSE(run.handled);
         EXPECT_TRUE(run.out.empty() && run.err.empty());
@@ -196,7 +202,8 @@ protected:
     std::string csv = dir.file("t.csv");
     std::string lock = dir.file("t.key");
 
-    dbf::DbfTable layout = editortest::layoutOf({"NAZEV:C:12", "CENA:N:8:2", "POCET:N:4", "DATUM:D:8", "OK:L:1"});
+    dbf::DbfTable layout =
+        editortest::layoutOf({"NAZEV:C:12", "CENA:N:8:2", "POCET:N:4", "DATUM:D:8", "OK:L:1"});
     std::vector<std::vector<std::string>> rows = {
         {cp("Řízek, 200 g"), "12.50", "3", "20240131", "T"},
         {cp("  odsazený"), "-0.75", "0", "", "F"},
@@ -209,8 +216,7 @@ protected:
     std::string writeSample() { return editortest::writeTable(table, layout, rows); }
 };
 
-TEST_F(TableCsvTest, ExportShowsTheLoadedCellsAsUtf8Csv)
-{
+TEST_F(TableCsvTest, ExportShowsTheLoadedCellsAsUtf8Csv) {
     writeSample();
     const Outcome run = grido({"--to-csv", table});
     EXPECT_TRUE(run.handled);
@@ -242,8 +248,7 @@ TEST_F(TableCsvTest, ExportShowsTheLoadedCellsAsUtf8Csv)
     EXPECT_FALSE(editortest::fileExists(lock));
 }
 
-TEST_F(TableCsvTest, TableToCsvToTableGivesTheSameBytes)
-{
+TEST_F(TableCsvTest, TableToCsvToTableGivesTheSameBytes) {
     const std::string before = writeSample();
     ASSERT_EQ(grido({"--to-csv", table, csv}).status, 0);
     // Blank the table first so the import has to bring every value back.
@@ -255,8 +260,7 @@ TEST_F(TableCsvTest, TableToCsvToTableGivesTheSameBytes)
     EXPECT_FALSE(editortest::fileExists(lock));
 }
 
-TEST_F(TableCsvTest, ColumnsMatchFieldsInAnyCaseAndMissingFieldsAreEmpty)
-{
+TEST_F(TableCsvTest, ColumnsMatchFieldsInAnyCaseAndMissingFieldsAreEmpty) {
     writeSample();
     editortest::writeFile(csv, "ok,cena,Nazev\r\nT,2.675,první\r\n,-1.005,\r\nF, 7 ,x\r\n");
     const Outcome run = grido({"--from-csv", csv, table});
@@ -299,16 +303,14 @@ TEST_F(TableCsvTest, EmptyNumbersSurviveTheRoundTripBlank) {
     EXPECT_EQ(editortest::readFile(table), bytes);
 }
 
-TEST_F(TableCsvTest, AHeaderWithoutRowsEmptiesTheTable)
-{
+TEST_F(TableCsvTest, AHeaderWithoutRowsEmptiesTheTable) {
     writeSample();
     editortest::writeFile(csv, "NAZEV\r\n");
     ASSERT_EQ(grido({"--from-csv", csv, table}).status, 0);
     EXPECT_EQ(editortest::readFile(table), editortest::tableBytes(layout, {}));
 }
 
-TEST_F(TableCsvTest, RefusedImportsLeaveTheTableAsItWas)
-{
+TEST_F(TableCsvTest, RefusedImportsLeaveTheTableAsItWas) {
     struct Case {
         const char *what;
         std::string csv;
@@ -337,8 +339,7 @@ TEST_F(TableCsvTest, RefusedImportsLeaveTheTableAsItWas)
         SCOPED_TRACE(c.what);
         const std::string before = writeSample();
         editortest::writeFile(csv, c.csv);
-        if (c.locked)
-            editortest::writeFile(lock, editor::LockFile::kContent);
+        if (c.locked) editortest::writeFile(lock, editor::LockFile::kContent);
 
         const Outcome run = grido({"--from-csv", csv, table});
         EXPECT_TRUE(run.handled);
@@ -352,11 +353,11 @@ TEST_F(TableCsvTest, RefusedImportsLeaveTheTableAsItWas)
         EXPECT_EQ(editortest::fileExists(lock), c.locked);
         std::filesystem::remove(lock);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no stray temporary file";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
+        << "no stray temporary file";
 }
 
-TEST_F(TableCsvTest, TheImportHoldsTheLockWhileItWorks)
-{
+TEST_F(TableCsvTest, TheImportHoldsTheLockWhileItWorks) {
     writeSample();
     // The CSV comes through a pipe: the import waits for it while it works.
     ASSERT_EQ(::mkfifo(csv.c_str(), 0600), 0);
@@ -367,8 +368,7 @@ TEST_F(TableCsvTest, TheImportHoldsTheLockWhileItWorks)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (pipe < 0 && std::chrono::steady_clock::now() < deadline) {
         pipe = ::open(csv.c_str(), O_WRONLY | O_NONBLOCK); // fails until the import opens the CSV
-        if (pipe < 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (pipe < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_TRUE(editortest::fileExists(lock)) << "an editor opening the table now must see the lock";
     const std::string text = "NAZEV\r\nnew\r\n";
@@ -383,8 +383,7 @@ TEST_F(TableCsvTest, TheImportHoldsTheLockWhileItWorks)
     EXPECT_EQ(loadedRows(table).size(), 1u);
 }
 
-TEST_F(TableCsvTest, NumbersWithMoreDigitsThanTheTableKeepsAreRefused)
-{
+TEST_F(TableCsvTest, NumbersWithMoreDigitsThanTheTableKeepsAreRefused) {
     layout = editortest::layoutOf({"BIG:N:24"});
     rows = {{"1"}};
     const std::string before = writeSample();
@@ -395,8 +394,7 @@ TEST_F(TableCsvTest, NumbersWithMoreDigitsThanTheTableKeepsAreRefused)
     EXPECT_EQ(editortest::readFile(table), before);
 }
 
-TEST_F(TableCsvTest, MissingFilesAreReportedWithoutALockLeftBehind)
-{
+TEST_F(TableCsvTest, MissingFilesAreReportedWithoutALockLeftBehind) {
     writeSample();
     const Outcome noCsv = grido({"--from-csv", dir.file("none.csv"), table});
     EXPECT_EQ(noCsv.status, 1);
@@ -411,8 +409,7 @@ TEST_F(TableCsvTest, MissingFilesAreReportedWithoutALockLeftBehind)
     EXPECT_FALSE(editortest::fileExists(dir.file("none.key")));
 }
 
-TEST_F(TableCsvTest, AnIndependentReaderReadsTheImportedTable)
-{
+TEST_F(TableCsvTest, AnIndependentReaderReadsTheImportedTable) {
     if (std::system("/usr/bin/python3 -c 'import dbfread' 2>/dev/null") != 0)
         GTEST_SKIP() << "/usr/bin/python3 with dbfread is not installed";
     layout = editortest::layoutOf({"NAZEV:C:12", "CENA:N:8:2", "POCET:N:4"});

@@ -15,27 +15,23 @@ namespace {
 
 constexpr auto cp = platform::CodePage::Windows1250;
 
-std::string cp1250(const std::string &utf8)
-{
+std::string cp1250(const std::string &utf8) {
     return platform::toCodePage(utf8, cp);
 }
 
 class TableFileTest : public ::testing::Test {
 protected:
     // Reads `path` into `model`; false when the read failed.
-    bool load(const std::string &path, TableModel &model)
-    {
+    bool load(const std::string &path, TableModel &model) {
         dbf::DbfTable layout;
         RowStore rows;
         TableFile file(ui, cp);
-        if (!file.read(path, layout, rows))
-            return false;
+        if (!file.read(path, layout, rows)) return false;
         model.replaceTable(std::move(layout), std::move(rows));
         return true;
     }
 
-    std::vector<std::string> messageTexts() const
-    {
+    std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
         for (const auto &m : ui.messages())
             texts.push_back(m.text);
@@ -48,8 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(TableFileTest, LoadShowsEveryRecordAsItsTrimmedValues)
-{
+TEST_F(TableFileTest, LoadShowsEveryRecordAsItsTrimmedValues) {
     const dbf::DbfTable layout = editortest::layoutOf({"NAZEV:C:6", "CENA:N:7:2"});
     std::string bytes = editortest::tableBytes(layout, {{" ab", "1.5"}, {"gone", "2"}, {"", ""}});
     // The second record is marked deleted by another program.
@@ -65,8 +60,7 @@ TEST_F(TableFileTest, LoadShowsEveryRecordAsItsTrimmedValues)
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(TableFileTest, SaveRewritesEveryRecordNormalised)
-{
+TEST_F(TableFileTest, SaveRewritesEveryRecordNormalised) {
     // A table written by another program: a numeric value left-aligned, a
     // deleted record and an end-of-file byte.
     const dbf::DbfTable layout = editortest::layoutOf({"NAZEV:C:6", "CENA:N:7:2"});
@@ -81,12 +75,12 @@ TEST_F(TableFileTest, SaveRewritesEveryRecordNormalised)
     ASSERT_TRUE(load(dir.file("t.dbf"), model));
     TableFile file(ui, cp);
     ASSERT_TRUE(file.write(dir.file("t.dbf"), model));
-    EXPECT_EQ(editortest::readFile(dir.file("t.dbf")), editortest::tableBytes(layout, {{"ab", "1.5"}, {"cd", "0"}}));
+    EXPECT_EQ(editortest::readFile(dir.file("t.dbf")),
+              editortest::tableBytes(layout, {{"ab", "1.5"}, {"cd", "0"}}));
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(TableFileTest, SaveWritesEditedRowsByteForByte)
-{
+TEST_F(TableFileTest, SaveWritesEditedRowsByteForByte) {
     const dbf::DbfTable layout = editortest::layoutOf({"KOD:C:3", "POCET:N:4", "DATUM:D:8"});
     editortest::writeTable(dir.file("t.dbf"), layout, {{"a", "1", "20240101"}});
     TableModel model;
@@ -100,8 +94,7 @@ TEST_F(TableFileTest, SaveWritesEditedRowsByteForByte)
               editortest::tableBytes(layout, {{"new", "7", ""}, {"a", "1", "20240101"}}));
 }
 
-TEST_F(TableFileTest, AnEmptyTableLoadsAndSavesWithoutRecords)
-{
+TEST_F(TableFileTest, AnEmptyTableLoadsAndSavesWithoutRecords) {
     const dbf::DbfTable layout = editortest::layoutOf({"A:C:2"});
     const std::string bytes = editortest::writeTable(dir.file("t.dbf"), layout, {});
     TableModel model;
@@ -112,8 +105,7 @@ TEST_F(TableFileTest, AnEmptyTableLoadsAndSavesWithoutRecords)
     EXPECT_EQ(editortest::readFile(dir.file("t.dbf")), bytes);
 }
 
-TEST_F(TableFileTest, TheFileKeepsItsOwnRecordLength)
-{
+TEST_F(TableFileTest, TheFileKeepsItsOwnRecordLength) {
     // A header whose record length is two bytes longer than its fields.
     dbf::DbfTable layout = editortest::layoutOf({"A:C:3", "N:N:3"});
     layout.recordLength += 2;
@@ -126,7 +118,8 @@ TEST_F(TableFileTest, TheFileKeepsItsOwnRecordLength)
         std::fclose(out);
         bytes = editortest::readFile(scratch.file("h"));
     }
-    const std::string records = " ab   1xy" " cd   2zz";
+    const std::string records = " ab   1xy"
+                                " cd   2zz";
     editortest::writeFile(dir.file("t.dbf"), bytes + records);
 
     TableModel model;
@@ -134,14 +127,15 @@ TEST_F(TableFileTest, TheFileKeepsItsOwnRecordLength)
     EXPECT_EQ(editortest::columnTexts(model, 1), (Texts{"ab", "cd"}));
     TableFile file(ui, cp);
     ASSERT_TRUE(file.write(dir.file("t.dbf"), model));
-    EXPECT_EQ(editortest::readFile(dir.file("t.dbf")), bytes + " ab   1  " " cd   2  ");
+    EXPECT_EQ(editortest::readFile(dir.file("t.dbf")), bytes + " ab   1  "
+                                                               " cd   2  ");
 }
 
-TEST_F(TableFileTest, NumbersThatDoNotFitAreStarredAndReportedOnce)
-{
+TEST_F(TableFileTest, NumbersThatDoNotFitAreStarredAndReportedOnce) {
     const dbf::DbfTable layout = editortest::layoutOf({"KOD:C:2", "CENA:N:4", "MNOZ:N:3"});
     TableModel model;
-    model.replaceTable(layout, editortest::rowsOf(layout, {{"a", "1", "1"}, {"b", "12345", "1"}, {"c", "1", "9999"}}));
+    model.replaceTable(
+        layout, editortest::rowsOf(layout, {{"a", "1", "1"}, {"b", "12345", "1"}, {"c", "1", "9999"}}));
     TableFile file(ui, cp);
     ASSERT_TRUE(file.write(dir.file("t.dbf"), model));
 
@@ -160,8 +154,7 @@ TEST_F(TableFileTest, NumbersThatDoNotFitAreStarredAndReportedOnce)
     EXPECT_EQ(model.cellText(2, 2), "12345");
 }
 
-TEST_F(TableFileTest, ALongListOfOverflowsIsCut)
-{
+TEST_F(TableFileTest, ALongListOfOverflowsIsCut) {
     const dbf::DbfTable layout = editortest::layoutOf({"N:N:1"});
     std::vector<Texts> rows(25, Texts{"10"});
     TableModel model;
@@ -174,12 +167,11 @@ TEST_F(TableFileTest, ALongListOfOverflowsIsCut)
     EXPECT_EQ(text.find(cp1250("řádek 21,")), std::string::npos);
 }
 
-TEST_F(TableFileTest, AFileThatEndsEarlyGivesTheRecordsPresent)
-{
+TEST_F(TableFileTest, AFileThatEndsEarlyGivesTheRecordsPresent) {
     const dbf::DbfTable layout = editortest::layoutOf({"A:C:2", "B:C:2"});
     std::string bytes = editortest::tableBytes(layout, {{"a1", "b1"}, {"a2", "b2"}, {"a3", "b3"}});
-    bytes[4] = 100;               // the header claims 100 records
-    bytes.resize(bytes.size() - 2);  // and the last record is cut after field A
+    bytes[4] = 100;                 // the header claims 100 records
+    bytes.resize(bytes.size() - 2); // and the last record is cut after field A
     editortest::writeFile(dir.file("t.dbf"), bytes);
     TableModel model;
     ASSERT_TRUE(load(dir.file("t.dbf"), model));
@@ -188,8 +180,7 @@ TEST_F(TableFileTest, AFileThatEndsEarlyGivesTheRecordsPresent)
     EXPECT_EQ(model.table().recordCount, 3u);
 }
 
-TEST_F(TableFileTest, ReadFailuresShowTheLibraryMessageAndTheEditors)
-{
+TEST_F(TableFileTest, ReadFailuresShowTheLibraryMessageAndTheEditors) {
     editortest::writeFile(dir.file("memo.dbf"), std::string("\x83") + std::string(40, '\0'));
     struct Case {
         std::string path;
@@ -216,14 +207,14 @@ TEST_F(TableFileTest, ReadFailuresShowTheLibraryMessageAndTheEditors)
     }
 }
 
-TEST_F(TableFileTest, AWriteThatCannotStartChangesNothing)
-{
+TEST_F(TableFileTest, AWriteThatCannotStartChangesNothing) {
     const dbf::DbfTable layout = editortest::layoutOf({"A:C:2"});
     TableModel model;
     model.replaceTable(layout, editortest::rowsOf(layout, {{"x"}}));
     TableFile file(ui, cp);
     const std::string path = dir.file("no-such-folder/t.dbf");
     EXPECT_FALSE(file.write(path, model));
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{cp1250("Nelze otevřít soubor " + path + " v režimu wb !")}));
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{cp1250("Nelze otevřít soubor " + path + " v režimu wb !")}));
     EXPECT_FALSE(editortest::fileExists(path));
 }

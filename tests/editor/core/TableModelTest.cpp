@@ -17,24 +17,22 @@ struct FormatCase {
     const char *stored;
 };
 
-std::string cp1250(const char *utf8)
-{
+std::string cp1250(const char *utf8) {
     return platform::toCodePage(utf8, platform::CodePage::Windows1250);
 }
 
 } // namespace
 
-TEST(TableModel, FormatCellWritesWhatTheTableFileWillHold)
-{
+TEST(TableModel, FormatCellWritesWhatTheTableFileWillHold) {
     const FormatCase cases[] = {
-        {"N:N:6:2", "12,5", " 12.00"},      // the number ends at the comma
+        {"N:N:6:2", "12,5", " 12.00"}, // the number ends at the comma
         {"N:N:6:2", "abc", "  0.00"},
         {"N:N:6:2", "", "  0.00"},
         {"N:N:3:0", "", "  0"},
         {"N:N:6:2", "-1.5", " -1.50"},
         {"N:N:8:2", "  12.346xyz", "   12.35"},
-        {"N:N:4:0", "123456", "123456"},    // too wide: the cell keeps the whole number
-        {"N:N:6:2", "1e400", "******"},     // no finite number
+        {"N:N:4:0", "123456", "123456"}, // too wide: the cell keeps the whole number
+        {"N:N:6:2", "1e400", "******"},  // no finite number
         {"F:F:8:3", "1.5", "   1.500"},
         {"C:C:5", "abcdefg", "abcde"},
         {"C:C:5", " ab", " ab  "},
@@ -48,15 +46,14 @@ TEST(TableModel, FormatCellWritesWhatTheTableFileWillHold)
     }
 }
 
-TEST(TableModel, CommitStoresTheFormattedTextAndShowTrimsItForTheEditor)
-{
+TEST(TableModel, CommitStoresTheFormattedTextAndShowTrimsItForTheEditor) {
     TableModel model;
     const dbf::DbfTable layout = layoutOf({"NAZEV:C:8", "CENA:N:6:2"});
     model.replaceTable(layout, rowsOf(layout, {{" x", "3"}}));
     model.showCell();
-    EXPECT_EQ(model.editorText(), " x");  // leading blanks of text stay
+    EXPECT_EQ(model.editorText(), " x"); // leading blanks of text stay
 
-    model.typeText("a very long name");   // the edit box takes the field length
+    model.typeText("a very long name"); // the edit box takes the field length
     EXPECT_EQ(model.editorText(), "a very l");
     model.commitCell();
     EXPECT_EQ(model.cellText(1, 1), "a very l");
@@ -67,11 +64,10 @@ TEST(TableModel, CommitStoresTheFormattedTextAndShowTrimsItForTheEditor)
     model.commitCell();
     EXPECT_EQ(model.cellText(1, 2), " 12.00");
     model.showCell();
-    EXPECT_EQ(model.editorText(), "12.00");  // numbers lose their leading blanks in the editor
+    EXPECT_EQ(model.editorText(), "12.00"); // numbers lose their leading blanks in the editor
 }
 
-TEST(TableModel, ShowCellKeepsTheModifiedFlag)
-{
+TEST(TableModel, ShowCellKeepsTheModifiedFlag) {
     TableModel model;
     editortest::fillNumberedTable(model, 2);
     EXPECT_FALSE(model.editorModified());
@@ -83,11 +79,10 @@ TEST(TableModel, ShowCellKeepsTheModifiedFlag)
     EXPECT_FALSE(model.editorModified());
 }
 
-TEST(TableModel, NothingIsStoredWhileABlockIsShownOrWithoutACell)
-{
+TEST(TableModel, NothingIsStoredWhileABlockIsShownOrWithoutACell) {
     TableModel model;
     model.typeText("x");
-    model.commitCell();  // no table: nothing to store into
+    model.commitCell(); // no table: nothing to store into
     editortest::fillNumberedTable(model, 2);
     model.typeText("zz");
     model.showBlock();
@@ -98,8 +93,7 @@ TEST(TableModel, NothingIsStoredWhileABlockIsShownOrWithoutACell)
     EXPECT_TRUE(model.editorVisible());
 }
 
-TEST(TableModel, StatusPanesShowRowCountAndColumnHelp)
-{
+TEST(TableModel, StatusPanesShowRowCountAndColumnHelp) {
     TableModel model;
     editortest::fillNumberedTable(model, 12);
     model.setColumnHelp(3, cp1250("Cena za kus"));
@@ -113,8 +107,7 @@ TEST(TableModel, StatusPanesShowRowCountAndColumnHelp)
     EXPECT_EQ(model.messagePaneText(), cp1250("Připraven"));
 }
 
-TEST(TableModel, ColumnWidthsFollowFieldLengthAndName)
-{
+TEST(TableModel, ColumnWidthsFollowFieldLengthAndName) {
     TableModel model;
     const dbf::DbfTable layout = layoutOf({"KOD:C:3", "DLOUHYNAZE:N:2", "X:C:10"});
     model.replaceTable(layout, rowsOf(layout, {}));
@@ -124,8 +117,7 @@ TEST(TableModel, ColumnWidthsFollowFieldLengthAndName)
     EXPECT_TRUE(model.isRightAligned(2));
 }
 
-TEST(TableModel, ANewTableKeepsTheCurrentCellInsideIt)
-{
+TEST(TableModel, ANewTableKeepsTheCurrentCellInsideIt) {
     TableModel model;
     editortest::fillNumberedTable(model, 10);
     model.setCurrentCell(8, 3);
@@ -143,8 +135,7 @@ TEST(TableModel, ANewTableKeepsTheCurrentCellInsideIt)
     EXPECT_EQ(model.table().recordCount, 2u);
 }
 
-TEST(TableModel, RowValuesGoThroughTheLayout)
-{
+TEST(TableModel, RowValuesGoThroughTheLayout) {
     TableModel model;
     editortest::fillNumberedTable(model, 3);
     dbf::DbfTable values = model.table();

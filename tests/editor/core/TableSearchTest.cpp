@@ -14,13 +14,12 @@ using Cell = editor::TableSearch::Cell;
 
 namespace {
 
-std::string cp(const char *utf8)
-{
+std::string cp(const char *utf8) {
     return platform::toCodePage(utf8, platform::CodePage::Windows1250);
 }
 
-void load(TableModel &model, const std::vector<std::string> &fields, const std::vector<std::vector<std::string>> &rows)
-{
+void load(TableModel &model, const std::vector<std::string> &fields,
+          const std::vector<std::vector<std::string>> &rows) {
     const dbf::DbfTable layout = editortest::layoutOf(fields);
     model.replaceTable(layout, editortest::rowsOf(layout, rows));
     model.setCurrentCell(1, 1);
@@ -29,12 +28,11 @@ void load(TableModel &model, const std::vector<std::string> &fields, const std::
 
 } // namespace
 
-TEST(TableSearch, FindsTextFromTheCellRightOfTheCurrentOne)
-{
+TEST(TableSearch, FindsTextFromTheCellRightOfTheCurrentOne) {
     TableModel model;
     load(model, {"A:C:10", "B:C:10", "C:C:10"},
          {{"Praha", "brno", "x"}, {"y", "PRAHA 2", "z"}, {"Brno", "", cp("Žďár")}});
-    const TableSearch search(model);
+    TableSearch search(model);
     const struct {
         const char *name;
         std::string text;
@@ -57,8 +55,7 @@ TEST(TableSearch, FindsTextFromTheCellRightOfTheCurrentOne)
     }
 }
 
-TEST(FindTextModel, MovesToEachMatchAndSaysWhenThereIsNone)
-{
+TEST(FindTextModel, MovesToEachMatchAndSaysWhenThereIsNone) {
     TableModel model;
     platform::ScriptedUi ui;
     load(model, {"A:C:4", "B:C:4"}, {{"ab", "ab"}, {"x", "AB"}});
@@ -76,12 +73,14 @@ TEST(FindTextModel, MovesToEachMatchAndSaysWhenThereIsNone)
     EXPECT_EQ(find.lastText(), "ab");
 }
 
-TEST(TableSearch, FindsInAColumn)
-{
+TEST(TableSearch, FindsInAColumn) {
     TableModel model;
     load(model, {"N:N:6:2", "T:C:8", "F:F:6:2"},
-         {{"  1.00", "alfa", "12.00"}, {" 12.75", "Beta", "12.75"}, {" 12.00", "gamma", "12.00"}, {"-12.00", "BETAX", "1"}});
-    const TableSearch search(model);
+         {{"  1.00", "alfa", "12.00"},
+          {" 12.75", "Beta", "12.75"},
+          {" 12.00", "gamma", "12.00"},
+          {"-12.00", "BETAX", "1"}});
+    TableSearch search(model);
     const struct {
         const char *name;
         int column;
@@ -105,8 +104,7 @@ TEST(TableSearch, FindsInAColumn)
     }
 }
 
-TEST(TableSearch, GoToInColumnSearchesFromTheCurrentRowInsideABlock)
-{
+TEST(TableSearch, GoToInColumnSearchesFromTheCurrentRowInsideABlock) {
     TableModel model;
     load(model, {"T:C:4", "U:C:4"}, {{"a", ""}, {"b", ""}, {"a", ""}, {"a", ""}});
     model.setCurrentCell(2, 2);
@@ -119,19 +117,18 @@ TEST(TableSearch, GoToInColumnSearchesFromTheCurrentRowInsideABlock)
     EXPECT_EQ(model.currentColumn(), 2);
     EXPECT_TRUE(model.blockShown());
     model.setCurrentCell(4, 2);
-    EXPECT_FALSE(search.goToInColumn(1, "a"));   // row 4 is below the block end
+    EXPECT_FALSE(search.goToInColumn(1, "a")); // row 4 is below the block end
     EXPECT_EQ(model.currentRow(), 4);
     model.hideBlock();
     EXPECT_TRUE(search.goToInColumn(1, "A"));
     EXPECT_EQ(model.currentRow(), 1);
 }
 
-TEST(TableSearch, FindsMinimumAndMaximumBeyondTheBound)
-{
+TEST(TableSearch, FindsMinimumAndMaximumBeyondTheBound) {
     TableModel model;
     load(model, {"N:N:8:2", "P:N:8:2"},
          {{"-5.00", "3"}, {"-2.50", "999999999"}, {"-7.00", "2"}, {"-2.50", "2"}});
-    const TableSearch search(model);
+    TableSearch search(model);
     const struct {
         const char *name;
         int column;

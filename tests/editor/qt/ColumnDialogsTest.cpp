@@ -34,8 +34,7 @@ namespace {
 
 const platform::CodePage kCp = platform::CodePage::Windows1250;
 
-void loadTable(editor::TableModel &model)
-{
+void loadTable(editor::TableModel &model) {
     const dbf::DbfTable layout = gridotest::layoutOf({"NAZEV:C:20", "CENA:N:9:2", "DATUM:D:8"});
     editor::RowStore rows(layout.fieldCount());
     rows.appendRow({gridotest::cp1250("Šoupě"), "12.50", "20240101"});
@@ -44,9 +43,9 @@ void loadTable(editor::TableModel &model)
 }
 
 // Saves the widget's picture where the test binaries live, for a look by eye.
-void saveScreenshot(QWidget &widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+void saveScreenshot(QWidget &widget, const QString &name) {
+    const QString folder =
+        qEnvironmentVariable("TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
     QVERIFY(widget.grab().save(folder + QStringLiteral("/grido-") + name + QStringLiteral(".png")));
 }
@@ -66,8 +65,7 @@ private slots:
     void mainWindowHasTheColumnMenuAndFindCommands();
 };
 
-void ColumnDialogsTest::valueDialogTakesAColumnAndAValue()
-{
+void ColumnDialogsTest::valueDialogTakesAColumnAndAValue() {
     editor::TableModel table;
     loadTable(table);
     editor::ValueDialogModel model(table);
@@ -87,8 +85,7 @@ void ColumnDialogsTest::valueDialogTakesAColumnAndAValue()
     QCOMPARE(model.value(), std::string("1.5"));
 }
 
-void ColumnDialogsTest::valueDialogInColumnOnlyMode()
-{
+void ColumnDialogsTest::valueDialogInColumnOnlyMode() {
     editor::TableModel table;
     loadTable(table);
     editor::ValueDialogModel model(table, true);
@@ -128,8 +125,7 @@ void ColumnDialogsTest::valueDialogArrowKeysStepThroughTheColumns() {
     QCOMPARE(dialog.columnBox()->currentIndex(), 1);
 }
 
-void ColumnDialogsTest::columnDialogKeepsItsBoxesInStep()
-{
+void ColumnDialogsTest::columnDialogKeepsItsBoxesInStep() {
     editor::TableModel table;
     loadTable(table);
     table.setCurrentCell(1, 2);
@@ -158,8 +154,7 @@ void ColumnDialogsTest::columnDialogKeepsItsBoxesInStep()
     QCOMPARE(model.field().name, std::string("DODANO"));
 }
 
-void ColumnDialogsTest::columnDialogStaysOpenOnAMessage()
-{
+void ColumnDialogsTest::columnDialogStaysOpenOnAMessage() {
     editor::TableModel table;
     loadTable(table);
     editor::ColumnDialogModel model(table, editor::ColumnDialogModel::Purpose::Insert);
@@ -177,8 +172,7 @@ void ColumnDialogsTest::columnDialogStaysOpenOnAMessage()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-void ColumnDialogsTest::findDialogFindsNextWithoutClosing()
-{
+void ColumnDialogsTest::findDialogFindsNextWithoutClosing() {
     editor::TableModel table;
     loadTable(table);
     platform::ScriptedUi ui;
@@ -200,8 +194,7 @@ void ColumnDialogsTest::findDialogFindsNextWithoutClosing()
     QCOMPARE(table.currentRow(), 2);
 }
 
-void ColumnDialogsTest::mainWindowHasTheColumnMenuAndFindCommands()
-{
+void ColumnDialogsTest::mainWindowHasTheColumnMenuAndFindCommands() {
     QTemporaryDir folder;
     qputenv("KOLBIN_WINDOWS_DIR", QFile::encodeName(folder.path()));
     const QString path = folder.filePath(QStringLiteral("sklad.dbf"));
@@ -217,13 +210,15 @@ void ColumnDialogsTest::mainWindowHasTheColumnMenuAndFindCommands()
         titles << action->text();
     QVERIFY2(titles.indexOf(QStringLiteral("S&loupce")) == titles.indexOf(QStringLiteral("Nápo&věda")) - 1,
              qPrintable(titles.join(QLatin1Char(','))));
-    for (const char *name : {"columnAdd", "columnSubtract", "columnMultiply", "columnDivide", "columnConstant",
-                             "columnNumbering", "columnPlain", "columnSum", "sortAscending", "sortDescending",
-                             "columnChange", "columnInsert", "columnDelete", "findText", "findMinimum",
-                             "findMaximum", "findInColumn"})
+    for (const char *name :
+         {"columnAdd", "columnSubtract", "columnMultiply", "columnDivide", "columnConstant",
+          "columnNumbering", "columnPlain", "columnSum", "sortAscending", "sortDescending", "columnChange",
+          "columnInsert", "columnDelete", "findText", "findMinimum", "findMaximum", "findInColumn"})
         QVERIFY2(frame->findChild<QAction *>(QString::fromLatin1(name)), name);
-    QCOMPARE(frame->findChild<QAction *>(QStringLiteral("findText"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    QCOMPARE(frame->findChild<QAction *>(QStringLiteral("findInColumn"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QCOMPARE(frame->findChild<QAction *>(QStringLiteral("findText"))->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_F));
+    QCOMPARE(frame->findChild<QAction *>(QStringLiteral("findInColumn"))->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_E));
 
     // Ctrl+F from the cell editor opens the find dialog, which stays open.
     QTest::keyClick(frame->view()->cellEditor(), Qt::Key_F, Qt::ControlModifier);

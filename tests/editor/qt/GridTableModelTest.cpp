@@ -32,16 +32,14 @@ private:
     GridTableModel &grid_;
 };
 
-editor::RowStore rowsOf(int columns, const std::vector<std::vector<std::string>> &rows)
-{
+editor::RowStore rowsOf(int columns, const std::vector<std::vector<std::string>> &rows) {
     editor::RowStore store(columns);
     for (const auto &row : rows)
         store.appendRow(row);
     return store;
 }
 
-QString display(const GridTableModel &grid, int row, int column)
-{
+QString display(const GridTableModel &grid, int row, int column) {
     return grid.data(grid.index(row, column)).toString();
 }
 
@@ -67,17 +65,16 @@ private:
     std::unique_ptr<QAbstractItemModelTester> tester_;
 };
 
-void GridTableModelTest::init()
-{
+void GridTableModelTest::init() {
     table_ = std::make_unique<TableModel>();
     grid_ = std::make_unique<GridTableModel>(*table_);
     forwarder_ = std::make_unique<Forwarder>(*grid_);
     table_->setObserver(forwarder_.get());
-    tester_ = std::make_unique<QAbstractItemModelTester>(grid_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    tester_ = std::make_unique<QAbstractItemModelTester>(
+        grid_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
-void GridTableModelTest::cleanup()
-{
+void GridTableModelTest::cleanup() {
     tester_.reset();
     table_->setObserver(nullptr);
     forwarder_.reset();
@@ -85,16 +82,14 @@ void GridTableModelTest::cleanup()
     table_.reset();
 }
 
-void GridTableModelTest::loadTable(int rows)
-{
+void GridTableModelTest::loadTable(int rows) {
     std::vector<std::vector<std::string>> texts;
     for (int r = 1; r <= rows; ++r)
         texts.push_back({"a" + std::to_string(r), std::to_string(r)});
     table_->replaceTable(gridotest::layoutOf({"NAZEV:C:6", "CENA:N:6:2"}), rowsOf(2, texts));
 }
 
-void GridTableModelTest::showsCellsHeadersAndAlignment()
-{
+void GridTableModelTest::showsCellsHeadersAndAlignment() {
     QCOMPARE(grid_->rowCount(), 0);
     table_->replaceTable(gridotest::layoutOf({gridotest::cp1250("NÁZEV:C:6"), "CENA:N:6:2"}),
                          rowsOf(2, {{gridotest::cp1250("Žluťoučký"), "  1.50"}, {" x", ""}}));
@@ -114,8 +109,7 @@ void GridTableModelTest::showsCellsHeadersAndAlignment()
     QVERIFY(alignment(1) & Qt::AlignRight);
 }
 
-void GridTableModelTest::followsRowChangesUnderTheModelTester()
-{
+void GridTableModelTest::followsRowChangesUnderTheModelTester() {
     // Every way the core adds or removes rows, each checked by the tester.
     loadTable(5);
     editor::GridCommands grid(*table_);
@@ -123,19 +117,19 @@ void GridTableModelTest::followsRowChangesUnderTheModelTester()
 
     table_->setCurrentCell(5, 1);
     table_->showCell();
-    grid.nextRow();                     // appends a row at the end
+    grid.nextRow(); // appends a row at the end
     QCOMPARE(grid_->rowCount(), 6);
     QCOMPARE(display(*grid_, 5, 0), QString());
 
     table_->setCurrentCell(2, 1);
     table_->showCell();
-    grid.insertRow();                   // empty row before row 2
+    grid.insertRow(); // empty row before row 2
     QCOMPARE(grid_->rowCount(), 7);
     QCOMPARE(display(*grid_, 1, 0), QString());
-    QCOMPARE(display(*grid_, 2, 0), QStringLiteral("a2    "));   // stored on leaving it
+    QCOMPARE(display(*grid_, 2, 0), QStringLiteral("a2")); // passed without typing: unchanged
 
     grid.deleteRow();
-    grid.deleteRow();                   // the empty row, then "a2"
+    grid.deleteRow(); // the empty row, then "a2"
     QCOMPARE(grid_->rowCount(), 5);
     QCOMPARE(display(*grid_, 1, 0), QStringLiteral("a3"));
 
@@ -147,13 +141,12 @@ void GridTableModelTest::followsRowChangesUnderTheModelTester()
     table_->deleteRows(1, 7);
     QCOMPARE(grid_->rowCount(), table_->rowCount());
 
-    loadTable(3);                        // a new table replaces everything
+    loadTable(3); // a new table replaces everything
     QCOMPARE(grid_->rowCount(), 3);
     Q_UNUSED(blocks);
 }
 
-void GridTableModelTest::highlightsTheShownBlockRows()
-{
+void GridTableModelTest::highlightsTheShownBlockRows() {
     loadTable(6);
     QPalette palette;
     palette.setBrush(QPalette::Active, QPalette::Highlight, QBrush(Qt::darkBlue));
@@ -164,7 +157,7 @@ void GridTableModelTest::highlightsTheShownBlockRows()
     editor::BlockCommands blocks(*table_);
     table_->setCurrentCell(2, 1);
     blocks.extendDown();
-    blocks.extendDown();                 // rows 2 to 4
+    blocks.extendDown(); // rows 2 to 4
     QVERIFY(!changed.isEmpty());
     for (int row = 1; row <= 6; ++row) {
         const QVariant background = grid_->data(grid_->index(row - 1, 1), Qt::BackgroundRole);
@@ -180,12 +173,11 @@ void GridTableModelTest::highlightsTheShownBlockRows()
     QVERIFY(!grid_->data(grid_->index(2, 0), Qt::BackgroundRole).isValid());
 }
 
-void GridTableModelTest::reportsEditedCells()
-{
+void GridTableModelTest::reportsEditedCells() {
     loadTable(3);
     QSignalSpy changed(grid_.get(), &QAbstractItemModel::dataChanged);
     table_->setCurrentCell(2, 2);
-    table_->typeText("12,5");           // the number ends at the comma
+    table_->typeText("12,5"); // the number ends at the comma
     editor::GridCommands(*table_).nextCell();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), grid_->index(1, 1));

@@ -15,8 +15,7 @@
 
 namespace gridotest {
 
-dbf::DbfTable layoutOf(const std::vector<std::string> &fields)
-{
+dbf::DbfTable layoutOf(const std::vector<std::string> &fields) {
     dbf::DbfTable table;
     for (const std::string &text : fields) {
         std::stringstream in(text);
@@ -25,7 +24,8 @@ dbf::DbfTable layoutOf(const std::vector<std::string> &fields)
         std::getline(in, type, ':');
         std::getline(in, length, ':');
         std::getline(in, decimals, ':');
-        table.fields.push_back(dbf::DbfField{name, type.at(0), std::stoi(length), decimals.empty() ? 0 : std::stoi(decimals), 0});
+        table.fields.push_back(dbf::DbfField{name, type.at(0), std::stoi(length),
+                                             decimals.empty() ? 0 : std::stoi(decimals), 0});
     }
     table.updateOffsets();
     table.recordLength = table.computedRecordLength();
@@ -33,8 +33,8 @@ dbf::DbfTable layoutOf(const std::vector<std::string> &fields)
     return table;
 }
 
-void writeTable(const QString &path, const dbf::DbfTable &layout, const std::vector<std::vector<std::string>> &rows)
-{
+void writeTable(const QString &path, const dbf::DbfTable &layout,
+                const std::vector<std::vector<std::string>> &rows) {
     dbf::DbfTable table = layout;
     table.recordCount = static_cast<std::uint32_t>(rows.size());
     std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
@@ -49,48 +49,39 @@ void writeTable(const QString &path, const dbf::DbfTable &layout, const std::vec
     std::fclose(file);
 }
 
-std::string tableBytes(const dbf::DbfTable &layout, const std::vector<std::vector<std::string>> &rows)
-{
+std::string tableBytes(const dbf::DbfTable &layout, const std::vector<std::vector<std::string>> &rows) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.dbf"));
     writeTable(path, layout, rows);
     return readBytes(path);
 }
 
-std::string readBytes(const QString &path)
-{
+std::string readBytes(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll().toStdString();
 }
 
-std::string cp1250(const char *utf8)
-{
+std::string cp1250(const char *utf8) {
     return platform::toCodePage(utf8, platform::CodePage::Windows1250);
 }
 
-void answerNextMessageBox(QMessageBox::StandardButton button, QString *seen, int timeoutMs)
-{
+void answerNextMessageBox(QMessageBox::StandardButton button, QString *seen, int timeoutMs) {
     auto *timer = new QTimer(qApp);
     const QDeadlineTimer deadline(timeoutMs);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box && !deadline.hasExpired())
-            return;
+        if (!box && !deadline.hasExpired()) return;
         timer->stop();
         timer->deleteLater();
-        if (!box)
-            return;
-        if (seen)
-            *seen = box->text();
+        if (!box) return;
+        if (seen) *seen = box->text();
         QTest::mouseClick(box->button(button), Qt::LeftButton);
     });
     timer->start(10);
 }
 
-void typeText(QWidget *widget, const QString &text)
-{
+void typeText(QWidget *widget, const QString &text) {
     for (const QChar character : text) {
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
@@ -98,13 +89,11 @@ void typeText(QWidget *widget, const QString &text)
 }
 
 MessageBoxAnswerer::MessageBoxAnswerer(QMessageBox::StandardButton button)
-    : timer_(new QTimer), texts_(std::make_shared<QStringList>())
-{
+    : timer_(new QTimer), texts_(std::make_shared<QStringList>()) {
     auto texts = texts_;
     QObject::connect(timer_, &QTimer::timeout, timer_, [texts, button] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("answered").toBool())
-            return;
+        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
         box->setProperty("answered", true);
         texts->append(box->text());
         // A box without that button (a message with OK only) gets OK.
@@ -115,8 +104,7 @@ MessageBoxAnswerer::MessageBoxAnswerer(QMessageBox::StandardButton button)
     timer_->start(10);
 }
 
-MessageBoxAnswerer::~MessageBoxAnswerer()
-{
+MessageBoxAnswerer::~MessageBoxAnswerer() {
     delete timer_;
 }
 

@@ -24,7 +24,8 @@ dbf::DbfTable layoutOf(const std::vector<std::string> &fields);
 std::string tableBytes(const dbf::DbfTable &layout, const std::vector<std::vector<std::string>> &rows);
 
 // Writes the table file; `path` is a UTF-8 file name, values are windows-1250 bytes.
-void writeTable(const QString &path, const dbf::DbfTable &layout, const std::vector<std::vector<std::string>> &rows);
+void writeTable(const QString &path, const dbf::DbfTable &layout,
+                const std::vector<std::vector<std::string>> &rows);
 
 std::string readBytes(const QString &path);
 

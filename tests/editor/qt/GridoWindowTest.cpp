@@ -40,26 +40,24 @@ namespace {
 
 const std::vector<std::string> kFields = {"NAZEV:C:8", "CENA:N:6:2", "POZN:C:4"};
 
-std::vector<std::vector<std::string>> threeRows()
-{
+std::vector<std::vector<std::string>> threeRows() {
     return {{"Trubka", "1.5", "a"}, {"Koleno", "12", "b"}, {"Ventil", "", "c"}};
 }
 
 // A key written as text: "Tab", "S-Tab", "C-End", "A-Z", "S-Down", ...
-void pressKey(QWidget *target, const QString &name)
-{
+void pressKey(QWidget *target, const QString &name) {
     static const QHash<QString, Qt::Key> keys = {
-        {"Enter", Qt::Key_Return}, {"Tab", Qt::Key_Tab}, {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up},
-        {"PgDn", Qt::Key_PageDown}, {"PgUp", Qt::Key_PageUp}, {"End", Qt::Key_End}, {"Home", Qt::Key_Home},
-        {"Esc", Qt::Key_Escape}, {"Left", Qt::Key_Left}, {"I", Qt::Key_I}, {"Y", Qt::Key_Y},
-        {"Z", Qt::Key_Z}, {"C", Qt::Key_C}, {"B", Qt::Key_B}, {"S", Qt::Key_S}, {"V", Qt::Key_V}, {"X", Qt::Key_X}};
+        {"Enter", Qt::Key_Return},  {"Tab", Qt::Key_Tab},     {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up},
+        {"PgDn", Qt::Key_PageDown}, {"PgUp", Qt::Key_PageUp}, {"End", Qt::Key_End},   {"Home", Qt::Key_Home},
+        {"Esc", Qt::Key_Escape},    {"Left", Qt::Key_Left},   {"I", Qt::Key_I},       {"Y", Qt::Key_Y},
+        {"Z", Qt::Key_Z},           {"C", Qt::Key_C},         {"B", Qt::Key_B},       {"S", Qt::Key_S},
+        {"V", Qt::Key_V},           {"X", Qt::Key_X}};
     Qt::KeyboardModifiers modifiers;
     QString key = name;
     if (key.startsWith(QStringLiteral("S-"))) modifiers = Qt::ShiftModifier;
     if (key.startsWith(QStringLiteral("C-"))) modifiers = Qt::ControlModifier;
     if (key.startsWith(QStringLiteral("A-"))) modifiers = Qt::AltModifier;
-    if (modifiers != Qt::NoModifier)
-        key = key.mid(2);
+    if (modifiers != Qt::NoModifier) key = key.mid(2);
     QVERIFY2(keys.contains(key), qPrintable(name));
     if (key == QStringLiteral("Tab") && modifiers == Qt::ShiftModifier)
         QTest::keyClick(target, Qt::Key_Backtab, modifiers);
@@ -84,6 +82,7 @@ private slots:
     void keysRunTheGridAndBlockCommands();
     void cellEditorRefusesWhatTheTableCannotHold();
     void clipboardKeysWithoutABlockDoNothing();
+    void undoAndRedoInTheWindow();
     void clickMovesTheCellEditor();
     void clickRightOfTheLastColumnChangesTheRow();
     void cutCellTextsEndInThreePoints();
@@ -110,14 +109,12 @@ private:
     std::unique_ptr<CGridoApp> app_;
 };
 
-void GridoWindowTest::initTestCase()
-{
+void GridoWindowTest::initTestCase() {
     QVERIFY(windowsDir_.isValid());
     qputenv("KOLBIN_WINDOWS_DIR", QFile::encodeName(windowsDir_.path()));
 }
 
-void GridoWindowTest::init()
-{
+void GridoWindowTest::init() {
     dataDir_ = std::make_unique<QTemporaryDir>();
     // A folder with blanks in its name, as the project manager's folders often have.
     QDir(dataDir_->path()).mkdir(QStringLiteral("Moje data"));
@@ -125,31 +122,25 @@ void GridoWindowTest::init()
     QFile::remove(QDir(windowsDir_.path()).filePath(QStringLiteral("Grido.ini")));
 }
 
-void GridoWindowTest::cleanup()
-{
+void GridoWindowTest::cleanup() {
     app_.reset();
     dataDir_.reset();
 }
 
-bool GridoWindowTest::start(const std::vector<std::vector<std::string>> &rows)
-{
+bool GridoWindowTest::start(const std::vector<std::vector<std::string>> &rows) {
     gridotest::writeTable(tablePath_, gridotest::layoutOf(kFields), rows);
     app_ = std::make_unique<CGridoApp>();
-    if (!app_->initInstance({QStringLiteral("\"") + tablePath_ + QStringLiteral("\"")}))
-        return false;
+    if (!app_->initInstance({QStringLiteral("\"") + tablePath_ + QStringLiteral("\"")})) return false;
     return QTest::qWaitForWindowActive(frame());
 }
 
-QString GridoWindowTest::iniText() const
-{
+QString GridoWindowTest::iniText() const {
     QFile file(QDir(windowsDir_.path()).filePath(QStringLiteral("Grido.ini")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromLatin1(file.readAll());
 }
 
-void GridoWindowTest::opensTheTableNamedOnTheCommandLine()
-{
+void GridoWindowTest::opensTheTableNamedOnTheCommandLine() {
     QVERIFY(start(threeRows()));
     QCOMPARE(frame()->rowPaneText(), QStringLiteral("1/3"));
     QCOMPARE(frame()->messagePaneText(), QStringLiteral("Připraven"));
@@ -171,8 +162,7 @@ void GridoWindowTest::opensTheTableNamedOnTheCommandLine()
     QVERIFY(frame()->findChild<QAction *>(QStringLiteral("recentFile1")));
 }
 
-void GridoWindowTest::failedCommandLineTableEndsStartUp()
-{
+void GridoWindowTest::failedCommandLineTableEndsStartUp() {
     app_ = std::make_unique<CGridoApp>();
     QStringList seen;
     {
@@ -184,59 +174,74 @@ void GridoWindowTest::failedCommandLineTableEndsStartUp()
     QVERIFY2(seen.last().contains(QStringLiteral("chybi.dbf")), qPrintable(seen.join('|')));
 }
 
-void GridoWindowTest::typesMovesAndSavesWithCtrlS()
-{
+void GridoWindowTest::typesMovesAndSavesWithCtrlS() {
     QVERIFY(start(threeRows()));
-    gridotest::typeText(cellEditor(), QStringLiteral("Čep"));     // replaces the selected "Trubka"
+    gridotest::typeText(cellEditor(), QStringLiteral("Čep")); // replaces the selected "Trubka"
     pressKey(cellEditor(), "Tab");
     gridotest::typeText(cellEditor(), QStringLiteral("12,5"));
-    pressKey(cellEditor(), "Enter");                            // column 3
-    pressKey(cellEditor(), "Enter");                            // row 2, column 1
+    pressKey(cellEditor(), "Enter"); // column 3
+    pressKey(cellEditor(), "Enter"); // row 2, column 1
     QCOMPARE(frame()->rowPaneText(), QStringLiteral("2/3"));
     pressKey(cellEditor(), "Down");
-    pressKey(cellEditor(), "Down");                             // appends row 4
+    pressKey(cellEditor(), "Down"); // appends row 4
     QCOMPARE(frame()->rowPaneText(), QStringLiteral("4/4"));
     gridotest::typeText(cellEditor(), QStringLiteral("Šoupě"));
-    pressKey(cellEditor(), "C-S");                              // stores the typing, then saves
+    pressKey(cellEditor(), "C-S"); // stores the typing, then saves
 
     auto rows = threeRows();
     rows[0][0] = gridotest::cp1250("Čep");
-    rows[0][1] = "12";                                           // the number ends at the comma
+    rows[0][1] = "12"; // the number ends at the comma
     rows.push_back({gridotest::cp1250("Šoupě"), "", ""});
     QCOMPARE(gridotest::readBytes(tablePath_), gridotest::tableBytes(gridotest::layoutOf(kFields), rows));
     QCOMPARE(cellEditor()->text(), QStringLiteral("Šoupě"));
 }
 
-void GridoWindowTest::keysRunTheGridAndBlockCommands_data()
-{
+void GridoWindowTest::keysRunTheGridAndBlockCommands_data() {
     // Each case starts on cell (1, 1) of the three-row table.
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("rowPane");
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("blockShown");
-    QTest::newRow("tab") << "Tab Tab" << "1/3" << 3 << false;
-    QTest::newRow("enter wraps to next row") << "Enter Enter Enter" << "2/3" << 1 << false;
-    QTest::newRow("shift tab") << "Tab Tab S-Tab" << "1/3" << 2 << false;
-    QTest::newRow("left inside the text") << "Tab Left" << "1/3" << 2 << false;
-    QTest::newRow("left at text start") << "Tab Home Left" << "1/3" << 1 << false;
-    QTest::newRow("down up") << "Down Down Up" << "2/3" << 1 << false;
-    QTest::newRow("down past the end appends") << "Down Down Down" << "4/4" << 1 << false;
-    QTest::newRow("ctrl end, ctrl home") << "Tab C-End" << "3/3" << 2 << false;
-    QTest::newRow("ctrl home") << "C-End C-Home" << "1/3" << 1 << false;
-    QTest::newRow("page down") << "PgDn" << "3/3" << 1 << false;
-    QTest::newRow("ctrl i inserts") << "Down C-I" << "2/4" << 1 << false;
-    QTest::newRow("ctrl y deletes") << "C-Y C-Y C-Y" << "1/1" << 1 << false;
-    QTest::newRow("shift down shows a block") << "S-Down" << "1/3" << 1 << true;
-    QTest::newRow("esc hides the block") << "S-Down S-Down Esc" << "1/3" << 1 << false;
-    QTest::newRow("alt z, alt c") << "A-Z Down A-C" << "2/3" << 1 << true;
+    QTest::newRow("tab") << "Tab Tab"
+                         << "1/3" << 3 << false;
+    QTest::newRow("enter wraps to next row") << "Enter Enter Enter"
+                                             << "2/3" << 1 << false;
+    QTest::newRow("shift tab") << "Tab Tab S-Tab"
+                               << "1/3" << 2 << false;
+    QTest::newRow("left inside the text") << "Tab Left"
+                                          << "1/3" << 2 << false;
+    QTest::newRow("left at text start") << "Tab Home Left"
+                                        << "1/3" << 1 << false;
+    QTest::newRow("down up") << "Down Down Up"
+                             << "2/3" << 1 << false;
+    QTest::newRow("down past the end appends") << "Down Down Down"
+                                               << "4/4" << 1 << false;
+    QTest::newRow("ctrl end, ctrl home") << "Tab C-End"
+                                         << "3/3" << 2 << false;
+    QTest::newRow("ctrl home") << "C-End C-Home"
+                               << "1/3" << 1 << false;
+    QTest::newRow("page down") << "PgDn"
+                               << "3/3" << 1 << false;
+    QTest::newRow("ctrl i inserts") << "Down C-I"
+                                    << "2/4" << 1 << false;
+    QTest::newRow("ctrl y deletes") << "C-Y C-Y C-Y"
+                                    << "1/1" << 1 << false;
+    QTest::newRow("shift down shows a block") << "S-Down"
+                                              << "1/3" << 1 << true;
+    QTest::newRow("esc hides the block") << "S-Down S-Down Esc"
+                                         << "1/3" << 1 << false;
+    QTest::newRow("alt z, alt c") << "A-Z Down A-C"
+                                  << "2/3" << 1 << true;
     // Ctrl+V in the cell editor pastes the copied rows, not text.
-    QTest::newRow("copy and paste rows") << "S-Down C-C Esc C-V" << "1/5" << 1 << false;
-    QTest::newRow("cut rows") << "S-Down C-X" << "1/1" << 1 << false;
-    QTest::newRow("alt b toggles") << "A-Z Down A-C A-B" << "2/3" << 1 << false;
+    QTest::newRow("copy and paste rows") << "S-Down C-C Esc C-V"
+                                         << "1/5" << 1 << false;
+    QTest::newRow("cut rows") << "S-Down C-X"
+                              << "1/1" << 1 << false;
+    QTest::newRow("alt b toggles") << "A-Z Down A-C A-B"
+                                   << "2/3" << 1 << false;
 }
 
-void GridoWindowTest::keysRunTheGridAndBlockCommands()
-{
+void GridoWindowTest::keysRunTheGridAndBlockCommands() {
     QFETCH(QString, keys);
     QFETCH(QString, rowPane);
     QFETCH(int, column);
@@ -260,8 +265,7 @@ void GridoWindowTest::keysRunTheGridAndBlockCommands()
     QCOMPARE(frame()->findChild<QAction *>(QStringLiteral("editCopy"))->isEnabled(), blockShown);
 }
 
-void GridoWindowTest::cellEditorRefusesWhatTheTableCannotHold()
-{
+void GridoWindowTest::cellEditorRefusesWhatTheTableCannotHold() {
     QVERIFY(start(threeRows()));
     // A character outside windows-1250 is refused where it is typed.
     gridotest::typeText(cellEditor(), QStringLiteral("a管ñb"));
@@ -275,8 +279,50 @@ void GridoWindowTest::cellEditorRefusesWhatTheTableCannotHold()
 
 // Without a block Cut and Copy have no effect, and Paste none without a
 // clipboard file. The cell editor used to take those keys for its own:
-// Ctrl+X emptied the cell into the system clipboard, Ctrl+Z undid typing
-// behind the table's back.
+// Ctrl+X emptied the cell into the system clipboard. (Ctrl+Z is the table's
+// undo now: see undoAndRedoInTheWindow.)
+// Ctrl+Z and Alt+Backspace take back the typing still in the cell editor and
+// whole commands; Ctrl+Shift+Z makes them again. The commands are greyed
+// when there is nothing to do and name the change in their prompt; undoing
+// back to the loaded table means no closing question.
+void GridoWindowTest::undoAndRedoInTheWindow() {
+    QVERIFY(start(threeRows()));
+    auto *undo = frame()->findChild<QAction *>(QStringLiteral("editUndo"));
+    auto *redo = frame()->findChild<QAction *>(QStringLiteral("editRedo"));
+    QVERIFY(undo && redo);
+    QTRY_VERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    const editor::TableModel &model = app_->document()->document().model();
+
+    gridotest::typeText(cellEditor(), QStringLiteral("Nový"));
+    QTRY_VERIFY(undo->isEnabled());
+    QTRY_COMPARE(undo->statusTip(), QStringLiteral("Zpět: Úprava buňky"));
+    QTest::keyClick(cellEditor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cellEditor()->text(), QStringLiteral("Trubka"));
+    QCOMPARE(model.cellText(1, 1), std::string_view("Trubka"));
+    QTRY_VERIFY(!undo->isEnabled());
+    QTRY_VERIFY(redo->isEnabled());
+    QTRY_COMPARE(redo->statusTip(), QStringLiteral("Znovu: Úprava buňky"));
+
+    QTest::keyClick(cellEditor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(cellEditor()->text(), QStringLiteral("Nový"));
+    QTRY_VERIFY(frame()->isWindowModified());
+
+    pressKey(cellEditor(), "C-Y"); // the first row goes
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("1/2"));
+    QTRY_COMPARE(undo->statusTip(), QStringLiteral("Zpět: Zrušit řádek"));
+    QTest::keyClick(cellEditor(), Qt::Key_Backspace, Qt::AltModifier);
+    QCOMPARE(frame()->rowPaneText(), QStringLiteral("1/3"));
+    QTest::keyClick(cellEditor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model.cellText(1, 1), std::string_view("Trubka"));
+    QTRY_VERIFY(!frame()->isWindowModified());
+    {
+        gridotest::MessageBoxAnswerer answerer(QMessageBox::Cancel);
+        QVERIFY(frame()->close());
+        QCOMPARE(answerer.texts(), QStringList{});
+    }
+}
+
 void GridoWindowTest::clipboardKeysWithoutABlockDoNothing() {
     QFile::remove(QDir(windowsDir_.path()).filePath(QStringLiteral("gridoclip.tmp")));
     QVERIFY(start(threeRows()));
@@ -287,8 +333,7 @@ void GridoWindowTest::clipboardKeysWithoutABlockDoNothing() {
         Qt::KeyboardModifiers modifiers;
     } keys[] = {{Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
                 {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier},
-                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
-                {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
     for (const auto &k : keys) {
         cellEditor()->selectAll();
         QTest::keyClick(cellEditor(), k.key, k.modifiers);
@@ -299,8 +344,7 @@ void GridoWindowTest::clipboardKeysWithoutABlockDoNothing() {
     QCOMPARE(cellEditor()->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
-void GridoWindowTest::clickMovesTheCellEditor()
-{
+void GridoWindowTest::clickMovesTheCellEditor() {
     QVERIFY(start(threeRows()));
     gridotest::typeText(cellEditor(), QStringLiteral("Nové"));
     const QModelIndex target = view()->gridModel()->index(2, 1);
@@ -373,8 +417,7 @@ void GridoWindowTest::toolbarButtonsShowNoKeys() {
     QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
-void GridoWindowTest::closingQuestion_data()
-{
+void GridoWindowTest::closingQuestion_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("saved");
@@ -383,8 +426,7 @@ void GridoWindowTest::closingQuestion_data()
     QTest::newRow("cancel stays open") << int(QMessageBox::Cancel) << false << false;
 }
 
-void GridoWindowTest::closingQuestion()
-{
+void GridoWindowTest::closingQuestion() {
     QFETCH(int, answer);
     QFETCH(bool, closes);
     QFETCH(bool, saved);
@@ -518,18 +560,18 @@ void GridoWindowTest::aWesternTableShowsAndTakesItsOwnLetters() {
     {
         gridotest::MessageBoxAnswerer answerer(QMessageBox::No);
         frame()->findChild<QAction *>(QStringLiteral("fileReopenInCodePage"))->trigger();
-        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Uložit pracovní soubor ?")});
+        // Saved just now: nothing to lose, so no closing question.
+        QCOMPARE(answerer.texts(), QStringList{});
     }
     QCOMPARE(view()->gridModel()->index(1, 0).data().toString(), QStringLiteral("Sřren"));
     QCOMPARE(frame()->findChild<QLabel *>(QStringLiteral("codePagePane"))->text(),
              QStringLiteral("windows-1250"));
 }
 
-void GridoWindowTest::rendersTheWindow()
-{
+void GridoWindowTest::rendersTheWindow() {
     std::vector<std::vector<std::string>> rows;
-    const char *names[] = {"Trubka ocelová závitová", "Koleno 90° pozink", "Ventil kulový", "Šoupě přírubové",
-                           "Těsnění pryžové ŽĎŤŇ", "Radiátor deskový"};
+    const char *names[] = {"Trubka ocelová závitová", "Koleno 90° pozink",    "Ventil kulový",
+                           "Šoupě přírubové",         "Těsnění pryžové ŽĎŤŇ", "Radiátor deskový"};
     for (int i = 0; i < 60; ++i)
         rows.push_back({gridotest::cp1250(names[i % 6]), std::to_string(i * 7.25), i % 2 ? "ano" : "ne"});
     gridotest::writeTable(tablePath_, gridotest::layoutOf({"NÁZEV:C:20", "CENA:N:9:2", "SKLAD:C:4"}),
@@ -546,13 +588,15 @@ void GridoWindowTest::rendersTheWindow()
     const QHeaderView *header = view()->horizontalHeader();
     for (int column = 0; column < header->count(); ++column) {
         const QString name = view()->gridModel()->headerData(column, Qt::Horizontal).toString();
-        QVERIFY2(header->fontMetrics().horizontalAdvance(name) + 12 <= header->sectionSize(column), qPrintable(name));
+        QVERIFY2(header->fontMetrics().horizontalAdvance(name) + 12 <= header->sectionSize(column),
+                 qPrintable(name));
     }
     pressKey(cellEditor(), "Down");
     pressKey(cellEditor(), "Tab");
     QCOMPARE(cellEditor()->geometry(), view()->visualRect(view()->gridModel()->index(1, 1)));
 
-    const QString folder = qEnvironmentVariable("TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+    const QString folder =
+        qEnvironmentVariable("TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
     QVERIFY(frame()->grab().save(folder + QStringLiteral("/grido-main.png")));
     pressKey(cellEditor(), "S-Down");
@@ -561,8 +605,7 @@ void GridoWindowTest::rendersTheWindow()
     QVERIFY(frame()->grab().save(folder + QStringLiteral("/grido-block.png")));
 }
 
-void GridoWindowTest::millionRowsNavigateToTheEnd()
-{
+void GridoWindowTest::millionRowsNavigateToTheEnd() {
     // Jumping to the end of a million rows and paging there puts the cell
     // editor on the right cell inside the visible part of the grid. (How fast
     // that is belongs to the benchmark, not to this test.)
@@ -581,8 +624,8 @@ void GridoWindowTest::millionRowsNavigateToTheEnd()
     QCOMPARE(cellEditor()->text(), QStringLiteral("1000000"));
     pressKey(cellEditor(), "PgUp");
     pressKey(cellEditor(), "Up");
-    QCOMPARE(cellEditor()->geometry(),
-             view()->visualRect(view()->gridModel()->index(app_->document()->document().model().currentRow() - 1, 0)));
+    QCOMPARE(cellEditor()->geometry(), view()->visualRect(view()->gridModel()->index(
+                                           app_->document()->document().model().currentRow() - 1, 0)));
     QVERIFY(cellEditor()->geometry().intersects(view()->viewport()->rect()));
 }
 

@@ -39,23 +39,21 @@ using namespace editor;
 
 namespace {
 
-QString screenshotFolder()
-{
-    const QString folder = qEnvironmentVariable("TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+QString screenshotFolder() {
+    const QString folder =
+        qEnvironmentVariable("TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
     return folder;
 }
 
-void saveShot(QWidget &widget, const QString &name)
-{
+void saveShot(QWidget &widget, const QString &name) {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     QVERIFY(widget.grab().save(screenshotFolder() + QLatin1Char('/') + name));
 }
 
 // A table of `rows` rows: NAZEV (longer name than field), CENA numeric, POPIS with Czech letters.
-void fillTable(TableModel &model, int rows)
-{
+void fillTable(TableModel &model, int rows) {
     const dbf::DbfTable layout = gridotest::layoutOf({"NAZEV_DLOUHE:C:6", "CENA:N:7:2", "POPIS:C:12"});
     RowStore store(layout.fieldCount());
     for (int r = 1; r <= rows; ++r) {
@@ -66,12 +64,10 @@ void fillTable(TableModel &model, int rows)
     model.replaceTable(layout, std::move(store));
 }
 
-QString pdfText(const QString &pdf)
-{
+QString pdfText(const QString &pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(20000))
-        return {};
+    if (!process.waitForFinished(20000)) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -82,6 +78,7 @@ class PrintAndPickDialogsTest : public QObject {
 private slots:
     void printsTheTableToPdf();
     void tooLargeMarginsPrintNothing();
+    void cancelledPrintLeavesNoFile();
     void marginsChangedDuringTheJobKeepItsPages();
     void printFontHasTheSystemsDefaultSize();
     void printColumnsDialogInvertsAndSumsWidths();
@@ -92,15 +89,15 @@ private slots:
     void functionKeysOfTheWindow();
 };
 
-void PrintAndPickDialogsTest::printsTheTableToPdf()
-{
+void PrintAndPickDialogsTest::printsTheTableToPdf() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     TableModel model;
     fillTable(model, 150);
     EditorSettings settings;
-    TablePrinter printer(model, settings, platform::CodePage::Windows1250);
+    platform::ScriptedUi ui;
+    TablePrinter printer(model, settings, platform::CodePage::Windows1250, ui);
     printer.setColumns({1, 2, 3});
 
     QPrinter pdf(QPrinter::HighResolution);
@@ -121,32 +118,63 @@ void PrintAndPickDialogsTest::printsTheTableToPdf()
     for (const QString &page : pages)
         QVERIFY(page.trimmed().startsWith(QStringLiteral("NAZEV_DLOUHE CENA    POPIS")));
     // Cells are padded to the wider of name and length; numbers keep their leading blanks.
-    QVERIFY2(text.contains(QStringLiteral("r1              1.50 Žluťoučký")), qPrintable(pages.first().left(400)));
+    QVERIFY2(text.contains(QStringLiteral("r1              1.50 Žluťoučký")),
+             qPrintable(pages.first().left(400)));
     QVERIFY(text.contains(QStringLiteral("r150          150.50 Žluťoučký")));
     QVERIFY(pages.first().contains(QStringLiteral("r%1 ").arg(layout.rowsPerPage())));
     QVERIFY(!pages.first().contains(QStringLiteral("r%1 ").arg(layout.rowsPerPage() + 1)));
 
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                       QStringLiteral("1"), path,
-                                                       screenshotFolder() + QStringLiteral("/grido-printed-page")});
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                           QStringLiteral("1"), path,
+                           screenshotFolder() + QStringLiteral("/grido-printed-page")});
     }
 }
 
-void PrintAndPickDialogsTest::tooLargeMarginsPrintNothing()
-{
+void PrintAndPickDialogsTest::tooLargeMarginsPrintNothing() {
     QTemporaryDir dir;
     TableModel model;
     fillTable(model, 3);
     EditorSettings settings;
     settings.pointsUp = 100000;
-    TablePrinter printer(model, settings, platform::CodePage::Windows1250);
+    platform::ScriptedUi ui;
+    TablePrinter printer(model, settings, platform::CodePage::Windows1250, ui);
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
     QVERIFY(!printer.print(pdf));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.pdf"))));
+}
+
+// A print cancelled in its progress window stops, is not a failure, and
+// leaves no file holding part of the pages.
+void PrintAndPickDialogsTest::cancelledPrintLeavesNoFile() {
+    QTemporaryDir dir;
+    TableModel model;
+    fillTable(model, 400);
+    EditorSettings settings;
+    platform::ScriptedUi ui;
+    TablePrinter printer(model, settings, platform::CodePage::Windows1250, ui);
+    printer.setColumns({1, 2});
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    const QString path = dir.filePath(QStringLiteral("cancelled.pdf"));
+    pdf.setOutputFileName(path);
+    QVERIFY(printer.layoutFor(pdf).pageCount() > 3);
+
+    ui.cancelProgressAt(2);
+    QVERIFY(!printer.print(pdf));
+    QVERIFY(printer.wasCancelled());
+    QCOMPARE(ui.progressReports(), 2L);
+    QVERIFY(!QFile::exists(path));
+
+    ui.cancelProgressAt(0);
+    QVERIFY(printer.print(pdf));
+    QVERIFY(!printer.wasCancelled());
+    QVERIFY(QFile::exists(path));
 }
 
 // The print column dialog offers the margins dialog. Margins changed there
@@ -161,7 +189,8 @@ void PrintAndPickDialogsTest::marginsChangedDuringTheJobKeepItsPages() {
     fillTable(model, 150);
     for (const int bottom : {4000, 100000}) {
         EditorSettings settings;
-        TablePrinter printer(model, settings, platform::CodePage::Windows1250);
+        platform::ScriptedUi ui;
+        TablePrinter printer(model, settings, platform::CodePage::Windows1250, ui);
         printer.setColumns({1});
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
@@ -190,8 +219,7 @@ void PrintAndPickDialogsTest::printFontHasTheSystemsDefaultSize() {
     QVERIFY(QFontInfo(font).fixedPitch());
 }
 
-void PrintAndPickDialogsTest::printColumnsDialogInvertsAndSumsWidths()
-{
+void PrintAndPickDialogsTest::printColumnsDialogInvertsAndSumsWidths() {
     TableModel model;
     fillTable(model, 1);
     PrintColumns columns(model, 81);
@@ -210,8 +238,7 @@ void PrintAndPickDialogsTest::printColumnsDialogInvertsAndSumsWidths()
     saveShot(dialog, QStringLiteral("grido-print-columns.png"));
 }
 
-void PrintAndPickDialogsTest::marginsDialogTakesTypedNumbers()
-{
+void PrintAndPickDialogsTest::marginsDialogTakesTypedNumbers() {
     EditorSettings settings;
     settings.pointsRight = 75;
     MarginsForm form(settings);
@@ -235,15 +262,15 @@ void PrintAndPickDialogsTest::marginsDialogTakesTypedNumbers()
     fillTable(model, 2);
     EditorSettings narrow;
     narrow.pointsLeft = 1000;
-    const PageLayout wide = TablePrinter(model, EditorSettings(), platform::CodePage::Windows1250)
+    platform::ScriptedUi ui;
+    const PageLayout wide = TablePrinter(model, EditorSettings(), platform::CodePage::Windows1250, ui)
                                 .layoutFor(*std::make_unique<QPrinter>(QPrinter::HighResolution));
-    const PageLayout moved = TablePrinter(model, narrow, platform::CodePage::Windows1250)
+    const PageLayout moved = TablePrinter(model, narrow, platform::CodePage::Windows1250, ui)
                                  .layoutFor(*std::make_unique<QPrinter>(QPrinter::HighResolution));
     QVERIFY(moved.maximumWidth() < wide.maximumWidth());
 }
 
-void PrintAndPickDialogsTest::rowListShowsTheTableAndFinds()
-{
+void PrintAndPickDialogsTest::rowListShowsTheTableAndFinds() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pick.dbf"));
     gridotest::writeTable(path, gridotest::layoutOf({"KOD:N:4:0", "NAZEV:C:20"}),
@@ -309,9 +336,9 @@ void PrintAndPickDialogsTest::rowListEnterWithoutAPickCancels() {
     }
 }
 
-void PrintAndPickDialogsTest::menuChoiceDialogHandsBackTheChosenEntry()
-{
-    const std::vector<AuxiliaryMenu::Entry> entries = {{"10  ocel", "10"}, {gridotest::cp1250("20  měď"), "20"}};
+void PrintAndPickDialogsTest::menuChoiceDialogHandsBackTheChosenEntry() {
+    const std::vector<AuxiliaryMenu::Entry> entries = {{"10  ocel", "10"},
+                                                       {gridotest::cp1250("20  měď"), "20"}};
     CMenuChoiceDlg dialog(entries, platform::CodePage::Windows1250);
     QCOMPARE(dialog.list()->count(), 2);
     QCOMPARE(dialog.list()->item(1)->text(), QStringLiteral("20  měď"));
@@ -321,8 +348,7 @@ void PrintAndPickDialogsTest::menuChoiceDialogHandsBackTheChosenEntry()
     saveShot(dialog, QStringLiteral("grido-menu-choice.png"));
 }
 
-void PrintAndPickDialogsTest::functionKeysOfTheWindow()
-{
+void PrintAndPickDialogsTest::functionKeysOfTheWindow() {
     QTemporaryDir dir;
     const QString table = dir.filePath(QStringLiteral("legenda.dbf"));
     gridotest::writeTable(table, gridotest::layoutOf({"ZNACKA:C:6", "DN:N:4:0"}), {{"T1", "0"}});
@@ -331,8 +357,8 @@ void PrintAndPickDialogsTest::functionKeysOfTheWindow()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("2 -1 Jmenovita svetlost\n2 15 DN 15\n2 20 DN 20\n2 -2 dn.dbf\n");
     file.close();
-    gridotest::writeTable(dir.filePath(QStringLiteral("dn.dbf")), gridotest::layoutOf({"DN:C:4", "POPIS:C:10"}),
-                          {{"0032", "DN 32"}});
+    gridotest::writeTable(dir.filePath(QStringLiteral("dn.dbf")),
+                          gridotest::layoutOf({"DN:C:4", "POPIS:C:10"}), {{"0032", "DN 32"}});
 
     // The project manager names the menu file in "Grido.ini"; the editor reads it at start-up.
     QTemporaryDir windows;
@@ -351,8 +377,8 @@ void PrintAndPickDialogsTest::functionKeysOfTheWindow()
     QAction *f5 = frame->findChild<QAction *>(QStringLiteral("viewAuxiliaryTable"));
     QAction *f6 = frame->findChild<QAction *>(QStringLiteral("viewDatabaseList"));
     QVERIFY(f4->isEnabled());
-    QVERIFY(!f6->isEnabled());   // no database list
-    QVERIFY(!f5->isEnabled());   // column 1 has no auxiliary table
+    QVERIFY(!f6->isEnabled()); // no database list
+    QVERIFY(!f5->isEnabled()); // column 1 has no auxiliary table
     QVERIFY(frame->findChild<QAction *>(QStringLiteral("filePrint"))->isEnabled());
 
     QLineEdit *editor = frame->view()->cellEditor();
@@ -381,9 +407,10 @@ void PrintAndPickDialogsTest::functionKeysOfTheWindow()
         dialog->accept();
     });
     f5->trigger();
-    QCOMPARE(QString::fromStdString(std::string(app.document()->document().model().cellText(1, 2))), QStringLiteral("32"));
+    QCOMPARE(QString::fromStdString(std::string(app.document()->document().model().cellText(1, 2))),
+             QStringLiteral("32"));
     QCOMPARE(editor->text(), QStringLiteral("32"));
-    gridotest::MessageBoxAnswerer answerer(QMessageBox::No);   // do not save the changed table
+    gridotest::MessageBoxAnswerer answerer(QMessageBox::No); // do not save the changed table
     QVERIFY(frame->close());
     app.exitInstance();
 }

@@ -5,8 +5,8 @@
 #include "manager/app/qt/CRowPickerDlg.h"
 #include "manager/app/qt/CWVqn14App.h"
 #include "manager/app/qt/CWVqn14View.h"
-#include "manager/app/qt/ProgressDialog.h"
 #include "manager/app/qt/CatalogueTreeModel.h"
+#include "manager/app/qt/ProgressDialog.h"
 #include "manager/app/qt/QtCatalogueDialogs.h"
 #include "manager/catalogue/Catalogue.h"
 #include "manager/catalogue/DocumentDialogModel.h"
@@ -58,7 +58,8 @@ struct Program {
 
 QStringList comboItems(const QComboBox *combo) {
     QStringList items;
-    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
     return items;
 }
 
@@ -91,9 +92,9 @@ private slots:
             F field;
             int length;
             bool enabled;
-        } cases[] = {{F::Kod, 10, true},     {F::Cislo, 10, false},    {F::Nazev1, 60, true},
-                     {F::Nazev2, 60, true},  {F::Investor, 50, true},  {F::Okres, 30, true},
-                     {F::Obec, 30, true},    {F::ZakCislo, 15, true},  {F::ArchCislo, 15, true},
+        } cases[] = {{F::Kod, 10, true},    {F::Cislo, 10, false},   {F::Nazev1, 60, true},
+                     {F::Nazev2, 60, true}, {F::Investor, 50, true}, {F::Okres, 30, true},
+                     {F::Obec, 30, true},   {F::ZakCislo, 15, true}, {F::ArchCislo, 15, true},
                      {F::OdpProj, 30, true}};
         for (const auto &c : cases) {
             QLineEdit *edit = dialog.edit(c.field);
@@ -107,7 +108,8 @@ private slots:
 
         // Typing reaches the model at once; a character the code page lacks is refused.
         typeText(dialog.edit(F::Nazev1), QString::fromUtf8("Škoñla"));
-        QCOMPARE(model.text(F::Nazev1), std::string("\x8a" "kola")); // "Škola" in windows-1250
+        QCOMPARE(model.text(F::Nazev1), std::string("\x8a"
+                                                    "kola")); // "Škola" in windows-1250
         typeText(dialog.stageCombo()->lineEdit(), "DSP");
         QCOMPARE(model.text(F::Stupen), std::string("DSP"));
 
@@ -141,9 +143,9 @@ private slots:
 
         // Tab walks the controls as they are read: left to right, top to bottom.
         dialog.edit(F::Kod)->setFocus();
-        const QList<QWidget *> expected = {dialog.edit(F::Nazev1),   dialog.edit(F::Nazev2),
-                                           dialog.edit(F::Investor), dialog.edit(F::Okres),
-                                           dialog.edit(F::Obec),     dialog.edit(F::ZakCislo),
+        const QList<QWidget *> expected = {dialog.edit(F::Nazev1),    dialog.edit(F::Nazev2),
+                                           dialog.edit(F::Investor),  dialog.edit(F::Okres),
+                                           dialog.edit(F::Obec),      dialog.edit(F::ZakCislo),
                                            dialog.edit(F::ArchCislo), dialog.edit(F::OdpProj)};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -157,7 +159,8 @@ private slots:
     void rejectedJobCodeKeepsTheDialogOpen_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no code") << "   " << "Kod akce je nutno zadat !";
+        QTest::newRow("no code") << "   "
+                                 << "Kod akce je nutno zadat !";
         QTest::newRow("two letters") << "AB" << QString::fromUtf8("Kod akce musí mít 3 znaky !");
         QTest::newRow("four letters") << "ABCD extra" << QString::fromUtf8("Kod akce musí mít 3 znaky !");
     }
@@ -257,16 +260,16 @@ private slots:
         const struct {
             F field;
             int length;
-        } cases[] = {{F::Cislo, 3},      {F::Nazev1, 60},   {F::Nazev2, 60},    {F::Projektant, 30},
-                     {F::Kontrola, 30},  {F::Vpt, 30},      {F::OdpPProf, 30},  {F::Architekt, 30},
-                     {F::Vps, 30},       {F::Poznamka, 60}};
+        } cases[] = {{F::Cislo, 3},     {F::Nazev1, 60},  {F::Nazev2, 60},   {F::Projektant, 30},
+                     {F::Kontrola, 30}, {F::Vpt, 30},     {F::OdpPProf, 30}, {F::Architekt, 30},
+                     {F::Vps, 30},      {F::Poznamka, 60}};
         for (const auto &c : cases) {
             QVERIFY2(dialog.edit(c.field), manager::catalogueFieldName(c.field).data());
             QCOMPARE(dialog.edit(c.field)->maxLength(), c.length);
             QVERIFY(dialog.edit(c.field)->isEnabled());
         }
-        QCOMPARE(comboItems(dialog.kindCombo()),
-                 QStringList({QString::fromUtf8("1 Ústřední vytápění"), QString::fromUtf8("2 Zdravotní instalace")}));
+        QCOMPARE(comboItems(dialog.kindCombo()), QStringList({QString::fromUtf8("1 Ústřední vytápění"),
+                                                              QString::fromUtf8("2 Zdravotní instalace")}));
         QCOMPARE(dialog.kindCombo()->currentIndex(), 0);
         QCOMPARE(accessKeyLabels(dialog).size(), 10);
 
@@ -320,15 +323,20 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("job") << "job" << "Design job, project"
-                             << QStringList({"&Project code", "Project number", "&Name", "&Client", "&District",
-                                             "Municipality", "&Job number", "Reg.no.", "&Chief Design Eng",
-                                             "Design stage", "OK", "&Cancel", "&Select"});
-        QTest::newRow("project") << "project" << "Design, project item, mechan. set, civil unit ..."
+        QTest::newRow("job") << "job"
+                             << "Design job, project"
+                             << QStringList({"&Project code", "Project number", "&Name", "&Client",
+                                             "&District", "Municipality", "&Job number", "Reg.no.",
+                                             "&Chief Design Eng", "Design stage", "OK", "&Cancel",
+                                             "&Select"});
+        QTest::newRow("project") << "project"
+                                 << "Design, project item, mechan. set, civil unit ..."
                                  << QStringList({"Design number", "Project type", "&Name", "&Prepared by",
-                                                 "&Checked by", "Chief Designer Process Equip.", "Chief Specialist",
-                                                 "&Architect", "Head of Design Team", "&Note", "OK", "&Cancel"});
-        QTest::newRow("document") << "document" << "Text report, cost calculation, drawing"
+                                                 "&Checked by", "Chief Designer Process Equip.",
+                                                 "Chief Specialist", "&Architect", "Head of Design Team",
+                                                 "&Note", "OK", "&Cancel"});
+        QTest::newRow("document") << "document"
+                                  << "Text report, cost calculation, drawing"
                                   << QStringList({"Type", "&Name", "&Project number", "&Floor", "&Note", "OK",
                                                   "&Cancel"});
     }
@@ -345,14 +353,19 @@ private slots:
         manager::ProjectDialogModel projectModel(program.catalogue(), manager::DialogMode::New);
         manager::DocumentDialogModel documentModel(program.catalogue(), manager::DialogMode::New);
         std::unique_ptr<QDialog> window;
-        if (dialog == "job") window = std::make_unique<manager::CJobDlg>(jobModel, dialogs, program.language(), ui);
-        else if (dialog == "project") window = std::make_unique<manager::CProjectDlg>(projectModel, program.language(), ui);
-        else window = std::make_unique<manager::CDocumentDlg>(documentModel, program.language(), ui);
+        if (dialog == "job")
+            window = std::make_unique<manager::CJobDlg>(jobModel, dialogs, program.language(), ui);
+        else if (dialog == "project")
+            window = std::make_unique<manager::CProjectDlg>(projectModel, program.language(), ui);
+        else
+            window = std::make_unique<manager::CDocumentDlg>(documentModel, program.language(), ui);
 
         QCOMPARE(window->windowTitle(), caption);
         QStringList shown;
-        for (const QLabel *label : window->findChildren<QLabel *>()) shown << label->text();
-        for (const QPushButton *button : window->findChildren<QPushButton *>()) shown << button->text();
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            shown << label->text();
+        for (const QPushButton *button : window->findChildren<QPushButton *>())
+            shown << button->text();
         QCOMPARE(shown, labels);
     }
 
@@ -361,7 +374,8 @@ private slots:
         progress.begin(3);
         QVERIFY(progress.dialog());
         QCOMPARE(progress.dialog()->maximum(), 3);
-        progress.advance("\x8a" "kola.dwg"); // "Škola.dwg" in windows-1250
+        progress.advance("\x8a"
+                         "kola.dwg"); // "Škola.dwg" in windows-1250
         QCOMPARE(progress.dialog()->value(), 1);
         QCOMPARE(progress.dialog()->labelText(), QString::fromUtf8("Škola.dwg"));
         progress.end();

@@ -124,7 +124,8 @@ private slots:
         }
         const manager::NodeId projectNode = program.child(job, " 2)");
         QVERIFY2(projectNode != manager::kNoNode, qPrintable(program.label(job)));
-        QCOMPARE(program.label(projectNode).trimmed(), QString::fromUtf8(" 2) Zdravotní instalace").trimmed());
+        QCOMPARE(program.label(projectNode).trimmed(),
+                 QString::fromUtf8(" 2) Zdravotní instalace").trimmed());
 
         // A drawing in the project.
         view->selectNode(projectNode);
@@ -273,8 +274,10 @@ private slots:
 
         QStringList archived;
         QDirIterator files(program.folder() + "/Archiv", QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) archived << QFileInfo(files.next()).fileName();
-        QVERIFY2(archived.contains("A12_proj.dbf") && archived.contains("A12_doc.dbf"), qPrintable(archived.join(' ')));
+        while (files.hasNext())
+            archived << QFileInfo(files.next()).fileName();
+        QVERIFY2(archived.contains("A12_proj.dbf") && archived.contains("A12_doc.dbf"),
+                 qPrintable(archived.join(' ')));
         QVERIFY(archived.contains("A12I101.Dwg"));
         QCOMPARE(QApplication::overrideCursor(), nullptr); // the wait cursor is gone again
     }

@@ -17,13 +17,16 @@
 
 namespace {
 
-QImage imageOf(const QVariant &decoration) { return decoration.value<QPixmap>().toImage(); }
+QImage imageOf(const QVariant &decoration) {
+    return decoration.value<QPixmap>().toImage();
+}
 
 int opaquePixels(const QPixmap &pixmap) {
     const QImage image = pixmap.toImage();
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) count += qAlpha(image.pixel(x, y)) > 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 0;
     return count;
 }
 
@@ -63,7 +66,8 @@ private slots:
             QCOMPARE(images[i].size(), QSize(16, 16));
             QVERIFY2(opaquePixels(images[i]) > 12, qPrintable(QString::number(i)));
             for (int j = 0; j < i; ++j)
-                QVERIFY2(images[i].toImage() != images[j].toImage(), qPrintable(QString("%1 = %2").arg(i).arg(j)));
+                QVERIFY2(images[i].toImage() != images[j].toImage(),
+                         qPrintable(QString("%1 = %2").arg(i).arg(j)));
         }
     }
 
@@ -135,7 +139,8 @@ private slots:
                  manager::catalogueImage(manager::Image::MissingFile).toImage());
         c.catalogue->tree().remove(model.nodeAt(project));
         QCOMPARE(model.rowCount(job), 1);
-        QVERIFY(model.index(0, 0, job).data().toString().contains(QString::fromUtf8("2) Zdravotní instalace")));
+        QVERIFY(
+            model.index(0, 0, job).data().toString().contains(QString::fromUtf8("2) Zdravotní instalace")));
     }
 
     void expandingAJobInTheViewLoadsItOnce() {

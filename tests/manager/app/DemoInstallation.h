@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <filesystem>
 
@@ -20,8 +20,7 @@ public:
         const fs::path to = dir_.path().toStdString();
         for (const char *entry : {"Stru", "Data", "Project", "Working", "Tmp", "_project.dbf"}) {
             std::error_code ec;
-            if (fs::exists(from / entry))
-                fs::copy(from / entry, to / entry, fs::copy_options::recursive, ec);
+            if (fs::exists(from / entry)) fs::copy(from / entry, to / entry, fs::copy_options::recursive, ec);
         }
         ready_ = QFileInfo::exists(path() + "/Project/_project.dbf");
     }

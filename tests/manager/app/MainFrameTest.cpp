@@ -56,13 +56,15 @@ private:
 
     static QStringList menuTitles(QMainWindow &frame) {
         QStringList titles;
-        for (QAction *menu : frame.menuBar()->actions()) titles << menu->text();
+        for (QAction *menu : frame.menuBar()->actions())
+            titles << menu->text();
         return titles;
     }
 
     static QStringList itemTexts(const QList<QAction *> &actions) {
         QStringList texts;
-        for (QAction *action : actions) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        for (QAction *action : actions)
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
         return texts;
     }
 
@@ -115,7 +117,8 @@ private slots:
         // Message, manufacturer, CAP, NUM, SCRL from left to right.
         const QList<QLabel *> panes = {frame->messagePane(), frame->manufacturerPane(), frame->capsLockPane(),
                                        frame->numLockPane(), frame->scrollLockPane()};
-        for (int i = 1; i < panes.size(); ++i) QVERIFY(panes[i - 1]->x() < panes[i]->x());
+        for (int i = 1; i < panes.size(); ++i)
+            QVERIFY(panes[i - 1]->x() < panes[i]->x());
         QVERIFY(frame->capsLockPane()->width() >= frame->fontMetrics().horizontalAdvance("CAP"));
         saveScreenshot(*frame, QString("manager-main-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
     }
@@ -124,17 +127,20 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QStringList>("newObjectItems");
-        QTest::newRow("Czech build")
-            << int(manager::Language::Cz)
-            << QStringList{"&Projekt", QString::fromUtf8("Úpr&avy"), "&Zobrazit", QString::fromUtf8("&Nástroje"),
-                           QString::fromUtf8("Nápo&věda")}
-            << QStringList{"&Akce, zakázka", QString::fromUtf8("&Projekt, část akce"), "-",
-                           QString::fromUtf8("&Textová zpráva"), QString::fromUtf8("&Rozpočet"),
-                           QString::fromUtf8("&Výkres")};
-        QTest::newRow("English build") << int(manager::Language::En)
-                                       << QStringList{"&Project", "Edit", "&View", "&Tools", "Help"}
-                                       << QStringList{"&Project,Job", "&Project, project item ", "-",
-                                                      "&Text report", "&Calculation", "&Drawing"};
+        QTest::newRow("Czech build") << int(manager::Language::Cz)
+                                     << QStringList{"&Projekt", QString::fromUtf8("Úpr&avy"), "&Zobrazit",
+                                                    QString::fromUtf8("&Nástroje"),
+                                                    QString::fromUtf8("Nápo&věda")}
+                                     << QStringList{"&Akce, zakázka",
+                                                    QString::fromUtf8("&Projekt, část akce"),
+                                                    "-",
+                                                    QString::fromUtf8("&Textová zpráva"),
+                                                    QString::fromUtf8("&Rozpočet"),
+                                                    QString::fromUtf8("&Výkres")};
+        QTest::newRow("English build")
+            << int(manager::Language::En) << QStringList{"&Project", "Edit", "&View", "&Tools", "Help"}
+            << QStringList{"&Project,Job", "&Project, project item ", "-", "&Text report", "&Calculation",
+                           "&Drawing"};
     }
 
     void menusAndToolbarOfBothBuilds() {
@@ -162,16 +168,22 @@ private slots:
                                          int(manager::CommandId::Help)}));
         QVERIFY(!frame.action(manager::CommandId::FileNew)->isEnabled());
         QCOMPARE(frame.action(manager::CommandId::FileOpen)->shortcut(), QKeySequence("Ctrl+O"));
-        QCOMPARE(frame.action(manager::CommandId::Cut)->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
-        QCOMPARE(frame.action(manager::CommandId::Copy)->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}));
-        QCOMPARE(frame.action(manager::CommandId::Paste)->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}));
+        QCOMPARE(frame.action(manager::CommandId::Cut)->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
+        QCOMPARE(frame.action(manager::CommandId::Copy)->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}));
+        QCOMPARE(frame.action(manager::CommandId::Paste)->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}));
         QCOMPARE(frame.action(manager::CommandId::Help)->shortcut(), QKeySequence("F1"));
-        QVERIFY(frame.action(manager::CommandId::ViewToolbar)->isCheckable() && frame.action(manager::CommandId::ViewToolbar)->isChecked());
+        QVERIFY(frame.action(manager::CommandId::ViewToolbar)->isCheckable() &&
+                frame.action(manager::CommandId::ViewToolbar)->isChecked());
         frame.action(manager::CommandId::ViewStatusBar)->trigger();
         QVERIFY(frame.statusBar()->isHidden());
         if (language == int(manager::Language::Cz)) {
-            QCOMPARE(frame.action(manager::CommandId::NewJob)->statusTip(), QString::fromUtf8("Nová projekční akce (zakázka)"));
-            QCOMPARE(frame.action(manager::CommandId::NewJob)->toolTip(), QString::fromUtf8("Nová akce (zakázka)"));
+            QCOMPARE(frame.action(manager::CommandId::NewJob)->statusTip(),
+                     QString::fromUtf8("Nová projekční akce (zakázka)"));
+            QCOMPARE(frame.action(manager::CommandId::NewJob)->toolTip(),
+                     QString::fromUtf8("Nová akce (zakázka)"));
             QCOMPARE(frame.action(manager::CommandId::Cut)->toolTip(), QString::fromUtf8("Vyříznout"));
         } else {
             QCOMPARE(frame.action(manager::CommandId::FileOpen)->statusTip(), "Open exist documents");
@@ -299,7 +311,8 @@ private slots:
         std::unique_ptr<QMenu> menu(app.mainFrame()->createContextMenu(job));
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 12); // ten of old, a separator and refresh
-        for (manager::RootKind kind : {manager::RootKind::SystemDatabase, manager::RootKind::PrototypeLegends}) {
+        for (manager::RootKind kind :
+             {manager::RootKind::SystemDatabase, manager::RootKind::PrototypeLegends}) {
             QVERIFY(!app.mainFrame()->createContextMenu(tree.root(kind)));
             const manager::NodeId first = tree.firstChild(tree.root(kind));
             if (first != manager::kNoNode && tree.itemCode(first) == manager::ItemCode::FixedNode)
@@ -322,8 +335,10 @@ private slots:
         tree.select(jobsRoot);
         QVERIFY(frame.action(manager::CommandId::NewJob)->isEnabled());
         using manager::CommandId;
-        for (CommandId id : {manager::CommandId::NewProject, manager::CommandId::NewReport, manager::CommandId::NewBudget, manager::CommandId::NewDrawing,
-                             manager::CommandId::Cut, manager::CommandId::Copy, manager::CommandId::Paste, manager::CommandId::Open})
+        for (CommandId id :
+             {manager::CommandId::NewProject, manager::CommandId::NewReport, manager::CommandId::NewBudget,
+              manager::CommandId::NewDrawing, manager::CommandId::Cut, manager::CommandId::Copy,
+              manager::CommandId::Paste, manager::CommandId::Open})
             QVERIFY2(!frame.action(id)->isEnabled(), qPrintable(QString::number(int(id))));
         std::unique_ptr<QMenu> rootMenu(frame.createContextMenu(jobsRoot));
         QVERIFY(rootMenu);
@@ -406,8 +421,10 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("Czech") << int(manager::Language::Cz) << "Cz" << "TresslaRuvane - verze 3.5.x Cz";
-        QTest::newRow("no language code") << int(manager::Language::Cz) << "" << "TresslaRuvane - verze 3.5.x ";
+        QTest::newRow("Czech") << int(manager::Language::Cz) << "Cz"
+                               << "TresslaRuvane - verze 3.5.x Cz";
+        QTest::newRow("no language code") << int(manager::Language::Cz) << ""
+                                          << "TresslaRuvane - verze 3.5.x ";
         QTest::newRow("English") << int(manager::Language::En) << "En"
                                  << "TresslaRuvane - verze 3.5.x En";
     }

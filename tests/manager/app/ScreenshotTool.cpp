@@ -39,8 +39,10 @@ namespace {
 
 void save(const QPixmap &picture, const QString &folder, const QString &name) {
     const QString path = folder + "/" + name;
-    if (picture.save(path)) std::printf("%s\n", qPrintable(path));
-    else std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    if (picture.save(path))
+        std::printf("%s\n", qPrintable(path));
+    else
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
 void show(QDialog &dialog, const QString &out, const QString &name) {
@@ -88,7 +90,8 @@ void mainWindow(manager::Language language, const std::string &programFolder, co
     const QModelIndex jobs = view->model()->index(0, 0);
     const QModelIndex job = view->model()->index(0, 0, jobs);
     view->expand(job);
-    for (int row = 0; row < view->model()->rowCount(job); ++row) view->expand(view->model()->index(row, 0, job));
+    for (int row = 0; row < view->model()->rowCount(job); ++row)
+        view->expand(view->model()->index(row, 0, job));
     view->setCurrentIndex(job);
     QApplication::processEvents();
     save(frame.grab(), out, "main-window" + suffix + ".png");
@@ -142,7 +145,8 @@ void dialogs(manager::Language language, const QString &out, const QString &suff
 
     const std::string_view tagline = manager::utf8Text(language, manager::TextId::SplashTagline);
     save(manager::CSplashWnd::picture(QString::fromUtf8(tagline.data(), qsizetype(tagline.size())),
-                                      "TresslaRuvane - verze 3.5.x " + QString::fromStdString(settings.languageCode)),
+                                      "TresslaRuvane - verze 3.5.x " +
+                                          QString::fromStdString(settings.languageCode)),
          out, "splash" + suffix + ".png");
 }
 
@@ -160,7 +164,8 @@ int main(int argc, char *argv[]) {
     QDir().mkpath(out);
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    for (const auto &[language, code] : {std::pair{manager::Language::Cz, "Cz"}, std::pair{manager::Language::En, "En"}}) {
+    for (const auto &[language, code] :
+         {std::pair{manager::Language::Cz, "Cz"}, std::pair{manager::Language::En, "En"}}) {
         platform::QtProfile settings(platform::CodePage::Windows1250);
         settings.writeText("Main", "JazykovaVerze", code);
         settings.writeText("Main", "CurrProd", "Kolbin 92");

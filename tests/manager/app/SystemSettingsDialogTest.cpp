@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,8 +50,8 @@ private slots:
         QCOMPARE(c.dialog.edit(SettingsField::User)->text(), "Kolbin 92 s.r.o., Brno");
         QVERIFY(!c.dialog.edit(SettingsField::User)->isEnabled());
         // The CAD programs and their parameters can be set on this platform.
-        for (SettingsField f : {SettingsField::AcadProgram, SettingsField::AcadParameters, SettingsField::IcadProgram,
-                                SettingsField::IcadParameters})
+        for (SettingsField f : {SettingsField::AcadProgram, SettingsField::AcadParameters,
+                                SettingsField::IcadProgram, SettingsField::IcadParameters})
             QVERIFY(c.dialog.edit(f)->isEnabled());
         QVERIFY(c.dialog.browseButton(SettingsField::AcadProgram)->isEnabled());
         QVERIFY(c.dialog.autoCadRadio()->isChecked()); // nothing stored: AutoCAD
@@ -147,7 +147,8 @@ private slots:
         browse->click(); // cancelled: the field stays
         QCOMPARE(c.dialog.edit(SettingsField::ArchiveFolder)->text(), "/d/arch/x");
         QCOMPARE(c.ui.folderRequests().size(), std::size_t(2));
-        QCOMPARE(c.ui.folderRequests().front().title, c.language.text(manager::TextId::BrowseArchiveFolderTitle));
+        QCOMPARE(c.ui.folderRequests().front().title,
+                 c.language.text(manager::TextId::BrowseArchiveFolderTitle));
         QCOMPARE(c.ui.folderRequests().front().initialFolder, std::string("/home/u/Archiv"));
 
         c.ui.queueOpenFileName(std::string("/usr/bin/writer"));

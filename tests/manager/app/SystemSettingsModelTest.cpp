@@ -77,10 +77,11 @@ TEST(SystemSettingsModel, OkWritesEveryKeyInTheDialogsOrderAndMovesTheStructureF
     model.setArchiveByProfession(true);
     ASSERT_TRUE(model.accept(profile));
 
-    const std::vector<std::string> order = {
-        "PathAcad", "AcadCfg",  "PathIcad",    "IcadCfg",  "VerzeCADu", "JazykovaVerze", "PathDocedit",
-        "User",     "DataBaseEditor", "Profese", "Excel",  "PathMain",  "PathProject",   "PathData",
-        "PathWorking", "PathTmp", "PathArchiv", "PathCalc", "ArProfese", "PathProjectf"};
+    const std::vector<std::string> order = {"PathAcad",       "AcadCfg",       "PathIcad",    "IcadCfg",
+                                            "VerzeCADu",      "JazykovaVerze", "PathDocedit", "User",
+                                            "DataBaseEditor", "Profese",       "Excel",       "PathMain",
+                                            "PathProject",    "PathData",      "PathWorking", "PathTmp",
+                                            "PathArchiv",     "PathCalc",      "ArProfese",   "PathProjectf"};
     EXPECT_EQ(profile.writes, order);
     EXPECT_EQ(profile.texts.at({"Main", "PathMain"}), "/srv/system");
     EXPECT_EQ(profile.texts.at({"Main", "Profese"}), "Z");
@@ -114,9 +115,11 @@ TEST(SystemSettingsModel, BrowseResultsGoIntoTheirFields) {
 
     EXPECT_EQ(SystemSettingsModel::browseKind(SettingsField::User), manager::BrowseKind::None);
     EXPECT_EQ(SystemSettingsModel::browseKind(SettingsField::AcadParameters), manager::BrowseKind::None);
-    EXPECT_EQ(SystemSettingsModel::browseKind(SettingsField::LumraProgram), manager::BrowseKind::ProgramFromEmpty);
+    EXPECT_EQ(SystemSettingsModel::browseKind(SettingsField::LumraProgram),
+              manager::BrowseKind::ProgramFromEmpty);
     EXPECT_EQ(SystemSettingsModel::browseKind(SettingsField::CompanyJobList), manager::BrowseKind::JobList);
-    EXPECT_EQ(SystemSettingsModel::folderBrowseTitle(SettingsField::DataFolder), manager::TextId::BrowseDataFolderTitle);
+    EXPECT_EQ(SystemSettingsModel::folderBrowseTitle(SettingsField::DataFolder),
+              manager::TextId::BrowseDataFolderTitle);
 }
 
 } // namespace

@@ -266,7 +266,8 @@ TEST_F(ProjectListUpgradeTest, ADamagedHeaderIsBoundedByTheFile) {
     EXPECT_EQ(addProjectKindField(*catalogue_, path("many.dbf").string()), ProjectListUpgrade::Upgraded);
     std::vector<Field> upgraded = fields;
     upgraded.push_back({"DRUH", 'N', 2});
-    EXPECT_EQ(readBytes(path("many.dbf")), tableBytes(upgraded, {{"1", "Heating", " 0"}, {"2", "Plumbing", " 0"}}));
+    EXPECT_EQ(readBytes(path("many.dbf")),
+              tableBytes(upgraded, {{"1", "Heating", " 0"}, {"2", "Plumbing", " 0"}}));
 
     // 97 bytes: a header with two fields and no records, record length 0.
     std::string lengthZero = tableBytes(fields, {}).substr(0, 97);

@@ -18,7 +18,8 @@ protected:
         ClipboardFixture::SetUp();
         if (HasFatalFailure()) return;
         settings_.pathMain = (root_ / "System").string();
-        for (const char *module : {"Vykres", "Zprava", "Rozpocet"}) fs::create_directories(root_ / "System" / module);
+        for (const char *module : {"Vykres", "Zprava", "Rozpocet"})
+            fs::create_directories(root_ / "System" / module);
         dialogs_ = std::make_unique<ScriptedCatalogueDialogs>(*catalogue_);
         clipboard_ = std::make_unique<CatalogueClipboard>();
     }
@@ -132,7 +133,7 @@ TEST_F(Clipboard, CutAndPasteInTheSameJobAsksNoDuplicateQuestion) {
 
     ASSERT_TRUE(clipboard_->paste(*catalogue_, *dialogs_, project("A12", 4)));
     EXPECT_EQ(questions(), (std::vector<std::string>{language_.text(TextId::ReallyDeleteDocument),
-                                                      language_.text(TextId::DeleteFileToo)}));
+                                                     language_.text(TextId::DeleteFileToo)}));
     EXPECT_TRUE(ui_.unansweredQuestions().empty());
     EXPECT_EQ(readBytes(path("Working/A12/A12I101.Dwg")), "drawing 101");
     EXPECT_EQ(tree().image(node("A12", 4, "A12I101.Dwg")), Image::Drawing);
@@ -289,8 +290,8 @@ std::vector<std::string> jobListRow(const std::string &code, const std::string &
 TEST_F(Clipboard, JobLifeFromCreationToDeletion) {
     using F = CatalogueField;
     const auto jobRows = [&] {
-        return std::vector<std::vector<std::string>>{jobListRow("A12", "Rekonstrukce"), jobListRow("B07", cp("Škola")),
-                                                     jobListRow("C01", "Nic")};
+        return std::vector<std::vector<std::string>>{
+            jobListRow("A12", "Rekonstrukce"), jobListRow("B07", cp("Škola")), jobListRow("C01", "Nic")};
     };
 
     dialogs_->queueOk({{F::Kod, "D01"}, {F::Nazev1, cp("Dům")}});
@@ -326,12 +327,14 @@ TEST_F(Clipboard, JobLifeFromCreationToDeletion) {
     writeBytes(path("Working/D01/D01I7.Dwg"), "flow drawing");
     dialogs_->queueOk({{F::Nazev, "Rozvody"}});
     ASSERT_TRUE(editProperties(*catalogue_, *dialogs_, node("D01", 1, "D01I7.Dwg")));
-    EXPECT_EQ(readBytes(path("Project/D01/D01_doc.dbf")), tableBytes(kDocumentFields, {{"1", "7", "Rozvody", "", "1", ""}}));
+    EXPECT_EQ(readBytes(path("Project/D01/D01_doc.dbf")),
+              tableBytes(kDocumentFields, {{"1", "7", "Rozvody", "", "1", ""}}));
     EXPECT_EQ(tree().label(node("D01", 1, "D01I7.Dwg")), "D01I7.Dwg  Rozvody");
 
     ASSERT_EQ(clipboard_->copy(*catalogue_, node("D01", 1, "D01I7.Dwg")), Copy::Copied);
     ASSERT_TRUE(clipboard_->paste(*catalogue_, *dialogs_, project("B07", 5)));
-    EXPECT_EQ(readBytes(path("Project/B07/B07_doc.dbf")), tableBytes(kDocumentFields, {{"5", "7", "Rozvody", "", "1", ""}}));
+    EXPECT_EQ(readBytes(path("Project/B07/B07_doc.dbf")),
+              tableBytes(kDocumentFields, {{"5", "7", "Rozvody", "", "1", ""}}));
     EXPECT_EQ(tree().image(node("B07", 5, "B07I7.Dwg")), Image::Drawing);
     EXPECT_EQ(readBytes(path("Working/B07/B07I7.Dwg")), "flow drawing");
 
@@ -345,7 +348,7 @@ TEST_F(Clipboard, JobLifeFromCreationToDeletion) {
     EXPECT_EQ(readBytes(path("Working/B07/B07I7.Dwg")), "flow drawing");
 
     EXPECT_EQ(questions(), (std::vector<std::string>{language_.text(TextId::ReallyDeleteJob),
-                                                      language_.text(TextId::DeleteRelatedFiles)}));
+                                                     language_.text(TextId::DeleteRelatedFiles)}));
     EXPECT_EQ(ui_.messages().size(), 2u);
     EXPECT_TRUE(ui_.unansweredQuestions().empty());
     EXPECT_EQ(dialogs_->pendingSteps(), 0u);

@@ -11,7 +11,8 @@ namespace {
 class CatalogueDeletion : public ClipboardFixture {
 protected:
     void answer(std::initializer_list<Answer> answers) {
-        for (Answer a : answers) ui_.queueAnswer(a);
+        for (Answer a : answers)
+            ui_.queueAnswer(a);
     }
     std::string q(TextId id) const { return language_.text(id); }
     std::vector<std::string> jobCodes() { return columnValues(path("Project/_project.dbf"), "KOD"); }
@@ -34,7 +35,8 @@ TEST_F(CatalogueDeletion, JobWithAndWithoutItsFiles) {
         writeBytes(path("Project/A12/keep/inner.txt"), "a subfolder stays");
         answer({Answer::Yes, c.files});
         ASSERT_TRUE(deleteNode(*catalogue_, job("A12")));
-        EXPECT_EQ(questions(), (std::vector<std::string>{q(TextId::ReallyDeleteJob), q(TextId::DeleteRelatedFiles)}));
+        EXPECT_EQ(questions(),
+                  (std::vector<std::string>{q(TextId::ReallyDeleteJob), q(TextId::DeleteRelatedFiles)}));
         EXPECT_TRUE(ui_.unansweredQuestions().empty());
         EXPECT_EQ(childLabels(jobsRoot()).size(), 2u);
         EXPECT_EQ(jobCodes(), (std::vector<std::string>{"B07", "C01"}));
@@ -75,7 +77,8 @@ TEST_F(CatalogueDeletion, ProjectFilesAreItsDataTablesAndItsDocumentsOnly) {
 
     answer({Answer::Yes, Answer::Yes});
     ASSERT_TRUE(deleteNode(*catalogue_, project("A12", 3)));
-    EXPECT_EQ(questions(), (std::vector<std::string>{q(TextId::ReallyDeleteProject), q(TextId::DeleteRelatedFiles)}));
+    EXPECT_EQ(questions(),
+              (std::vector<std::string>{q(TextId::ReallyDeleteProject), q(TextId::DeleteRelatedFiles)}));
     EXPECT_EQ(filesIn("Project/A12"),
               (std::vector<std::string>{"A12_a004.dbf", "A12_doc.dbf", "A12_p004.dbf", "A12_proj.dbf"}));
     EXPECT_EQ(filesIn("Working/A12"), (std::vector<std::string>{"A12I1011.Dwg", "A12I201.Dwg"}));
@@ -118,25 +121,47 @@ TEST_F(CatalogueDeletion, DocumentAndItsFile) {
     };
     const std::vector<std::string> all = {"A12I101.Dwg", "A12I101.had", "A12I101.out", "A12I201.Dwg"};
     const std::vector<Case> cases = {
-        {"file deleted with its companions", 3, "A12I101.Dwg", {Answer::Yes, Answer::Yes},
-         {TextId::ReallyDeleteDocument, TextId::DeleteFileToo}, {"A12I201.Dwg"}, {"201", "R1"}},
-        {"file kept", 3, "A12I101.Dwg", {Answer::Yes, Answer::No},
-         {TextId::ReallyDeleteDocument, TextId::DeleteFileToo}, all, {"201", "R1"}},
-        {"no file, no file question", 3, "A12IR1.Doc", {Answer::Yes}, {TextId::ReallyDeleteDocument}, all,
+        {"file deleted with its companions",
+         3,
+         "A12I101.Dwg",
+         {Answer::Yes, Answer::Yes},
+         {TextId::ReallyDeleteDocument, TextId::DeleteFileToo},
+         {"A12I201.Dwg"},
+         {"201", "R1"}},
+        {"file kept",
+         3,
+         "A12I101.Dwg",
+         {Answer::Yes, Answer::No},
+         {TextId::ReallyDeleteDocument, TextId::DeleteFileToo},
+         all,
+         {"201", "R1"}},
+        {"no file, no file question",
+         3,
+         "A12IR1.Doc",
+         {Answer::Yes},
+         {TextId::ReallyDeleteDocument},
+         all,
          {"201", "101"}},
-        {"data table: node only", 3, "A12_a003.dbf", {Answer::Yes}, {TextId::ReallyDeleteDocument}, all,
+        {"data table: node only",
+         3,
+         "A12_a003.dbf",
+         {Answer::Yes},
+         {TextId::ReallyDeleteDocument},
+         all,
          {"101", "R1", "201"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        for (Answer a : c.answers) ui_.queueAnswer(a);
+        for (Answer a : c.answers)
+            ui_.queueAnswer(a);
         const NodeId target = node("A12", c.project, c.word);
         ASSERT_TRUE(deleteNode(*catalogue_, target));
         EXPECT_FALSE(tree().contains(target));
         std::vector<std::string> expected;
-        for (TextId id : c.asked) expected.push_back(q(id));
+        for (TextId id : c.asked)
+            expected.push_back(q(id));
         EXPECT_EQ(questions(), expected);
         EXPECT_TRUE(ui_.unansweredQuestions().empty());
         EXPECT_EQ(filesIn("Working/A12"), c.workingAfter);
@@ -150,7 +175,8 @@ TEST_F(CatalogueDeletion, CompanionsWithoutTheFileStay) {
     answer({Answer::Yes});
     ASSERT_TRUE(deleteNode(*catalogue_, node("A12", 3, "A12I101.Dwg")));
     EXPECT_EQ(questions().size(), 1u);
-    EXPECT_EQ(filesIn("Working/A12"), (std::vector<std::string>{"A12I101.had", "A12I101.out", "A12I201.Dwg"}));
+    EXPECT_EQ(filesIn("Working/A12"),
+              (std::vector<std::string>{"A12I101.had", "A12I101.out", "A12I201.Dwg"}));
 }
 
 } // namespace

@@ -40,15 +40,16 @@ TEST_F(CatalogueFilling, FillsTheThreeRoots) {
 
     ASSERT_EQ(tree().roots().size(), 3u);
     const NodeId jobs = tree().roots()[0], system = tree().roots()[1], legends = tree().roots()[2];
-    EXPECT_EQ(childLabels(kNoNode),
-              (std::vector<std::string>{cp("Seznam akcí"), cp("Databáze systému"), cp("Prototypové legendy")}));
+    EXPECT_EQ(childLabels(kNoNode), (std::vector<std::string>{cp("Seznam akcí"), cp("Databáze systému"),
+                                                              cp("Prototypové legendy")}));
     EXPECT_EQ(childImages(kNoNode), (std::vector<Image>{Image::Roots, Image::Roots, Image::Roots}));
     EXPECT_EQ(childCodes(kNoNode), (std::vector<int>{0, -999, -999}));
     EXPECT_TRUE(tree().isExpanded(jobs));
 
     // Jobs sorted by label, the empty code left out, placeholders only where both tables exist.
-    EXPECT_EQ(childLabels(jobs), (std::vector<std::string>{cp("_AB  Dvě "), "A12  Rekonstrukce ",
-                                                            cp("B07  Škola Vytápění"), "C01  Only projects "}));
+    EXPECT_EQ(childLabels(jobs),
+              (std::vector<std::string>{cp("_AB  Dvě "), "A12  Rekonstrukce ", cp("B07  Škola Vytápění"),
+                                        "C01  Only projects "}));
     const std::vector<std::size_t> placeholderCounts = {1, 1, 0, 0};
     for (std::size_t i = 0; i < 4; ++i) {
         const NodeId job = tree().children(jobs)[i];
@@ -66,7 +67,8 @@ TEST_F(CatalogueFilling, FillsTheThreeRoots) {
 
     // The system data list: CISLO 3 before any group goes under the root.
     EXPECT_EQ(childLabels(system),
-              (std::vector<std::string>{cp("Iqn_1 - Tělesa"), cp("Vytápění - Tabulky výrobků"), cp("Iqn_pot - Potrubí")}));
+              (std::vector<std::string>{cp("Iqn_1 - Tělesa"), cp("Vytápění - Tabulky výrobků"),
+                                        cp("Iqn_pot - Potrubí")}));
     EXPECT_EQ(childImages(system), (std::vector<Image>{Image::Drawing, Image::Project, Image::Drawing}));
     const NodeId heading = tree().children(system)[1], opening = tree().children(system)[2];
     EXPECT_EQ(childLabels(heading), (std::vector<std::string>{"Iqn_2 - Armatury"}));
@@ -77,10 +79,11 @@ TEST_F(CatalogueFilling, FillsTheThreeRoots) {
     EXPECT_EQ(nodeLevel(tree(), tree().firstChild(opening)), NodeLevel::SystemTable);
     EXPECT_EQ(nodeLevel(tree(), system), NodeLevel::None);
 
-    EXPECT_EQ(childLabels(legends),
-              (std::vector<std::string>{cp("_zu_stru - Legenda zařízení ÚV"), cp("_pu_stru - Legenda potrubí ÚV"),
-                                        cp("_zz_stru - Legenda zařízení ZI"), cp("_pz_stru - Legenda potrubí ZI"),
-                                        cp("_in_stru - Legenda izolací a nátěrů")}));
+    EXPECT_EQ(
+        childLabels(legends),
+        (std::vector<std::string>{cp("_zu_stru - Legenda zařízení ÚV"), cp("_pu_stru - Legenda potrubí ÚV"),
+                                  cp("_zz_stru - Legenda zařízení ZI"), cp("_pz_stru - Legenda potrubí ZI"),
+                                  cp("_in_stru - Legenda izolací a nátěrů")}));
     EXPECT_EQ(childImages(legends),
               (std::vector<Image>{Image::DeviceLegend, Image::PipeLegend, Image::DeviceLegend,
                                   Image::MissingFile, Image::Radiator}));
@@ -118,12 +121,18 @@ TEST_F(CatalogueFilling, FailuresStopTheFillingAndKeepWhatWasInserted) {
         {"job template missing", [this] { fs::remove(path("Stru/_project.dbf")); },
          [&] { return openFailure((root_ / "Stru/_project.dbf").string()); }, 0},
         {"job template without KOD",
-         [this] { writeTable(path("Stru/_project.dbf"), {{"NAZEV_1", 'C', 10}}, {}); },
+         [this] {
+             writeTable(path("Stru/_project.dbf"), {{"NAZEV_1", 'C', 10}}, {});
+         },
          [] { return cp("Chybná struktura seznamu akcí !"); }, 0},
         {"job list missing", [this] { fs::remove(path("Project/_project.dbf")); },
          [&] { return openFailure((root_ / "Project/_project.dbf").string()); }, 0},
         {"job list not a table", [this] { writeBytes(path("Project/_project.dbf"), "hello world"); },
-         [&] { return "DBF_UTIL: Chyba pri cteni hlavicky DBF souboru " + (root_ / "Project/_project.dbf").string() + " !"; }, 0},
+         [&] {
+             return "DBF_UTIL: Chyba pri cteni hlavicky DBF souboru " +
+                    (root_ / "Project/_project.dbf").string() + " !";
+         },
+         0},
         {"system data list missing", [this] { fs::remove(path("Data/Iqn_data.Cz.dbf")); },
          [&] { return openFailure((root_ / "Data/Iqn_data.Cz.dbf").string()); }, 2},
         {"system data list invalid",
@@ -158,9 +167,11 @@ TEST_F(CatalogueFilling, ReleasingRecordsLeavesNoRecordText) {
     releaseRecords(*catalogue_);
     std::function<void(NodeId)> check = [&](NodeId node) {
         EXPECT_EQ(tree().record(node), nullptr) << tree().label(node);
-        for (NodeId child : tree().children(node)) check(child);
+        for (NodeId child : tree().children(node))
+            check(child);
     };
-    for (NodeId root : tree().roots()) check(root);
+    for (NodeId root : tree().roots())
+        check(root);
 }
 
 } // namespace

@@ -41,9 +41,11 @@ struct Field {
 
 // The bytes of a dBASE III table whose rows are given value by value; each
 // value is padded or cut to its field as written (no alignment applied).
-inline std::string tableBytes(const std::vector<Field> &fields, const std::vector<std::vector<std::string>> &rows) {
+inline std::string tableBytes(const std::vector<Field> &fields,
+                              const std::vector<std::vector<std::string>> &rows) {
     dbf::DbfTable table;
-    for (const auto &f : fields) table.fields.push_back(dbf::DbfField{f.name, f.type, f.length, 0, 0});
+    for (const auto &f : fields)
+        table.fields.push_back(dbf::DbfField{f.name, f.type, f.length, 0, 0});
     table.updateOffsets();
     table.recordLength = table.computedRecordLength();
     table.recordCount = static_cast<std::uint32_t>(rows.size());
@@ -71,17 +73,16 @@ inline void writeTable(const fs::path &path, const std::vector<Field> &fields,
 }
 
 // The layouts of the demo templates, for writing job data in the tests.
-inline const std::vector<Field> kJobFields = {{"KOD", 'C', 10},     {"NAZEV_1", 'C', 60}, {"INVESTOR", 'C', 50},
-                                              {"OKRES", 'C', 30},   {"NAZEV_2", 'C', 60}, {"OBEC", 'C', 30},
-                                              {"ZAK_CISLO", 'C', 15}, {"ARCH_CISLO", 'C', 15},
-                                              {"ODP_PROJ", 'C', 30}, {"STUPEN", 'C', 5},  {"CISLO", 'C', 10},
-                                              {"POZNAMKA", 'C', 60}};
+inline const std::vector<Field> kJobFields = {
+    {"KOD", 'C', 10},      {"NAZEV_1", 'C', 60}, {"INVESTOR", 'C', 50},  {"OKRES", 'C', 30},
+    {"NAZEV_2", 'C', 60},  {"OBEC", 'C', 30},    {"ZAK_CISLO", 'C', 15}, {"ARCH_CISLO", 'C', 15},
+    {"ODP_PROJ", 'C', 30}, {"STUPEN", 'C', 5},   {"CISLO", 'C', 10},     {"POZNAMKA", 'C', 60}};
 inline const std::vector<Field> kProjectFields = {
     {"CISLO", 'N', 3},       {"NAZEV_1", 'C', 60},  {"NAZEV_2", 'C', 60}, {"DRUH", 'C', 30},
     {"PROJEKTANT", 'C', 30}, {"KONTROLA", 'C', 30}, {"VPT", 'C', 30},     {"ODP_P_PROF", 'C', 30},
     {"ARCHITEKT", 'C', 30},  {"VPS", 'C', 30},      {"POZNAMKA", 'C', 60}};
-inline const std::vector<Field> kDocumentFields = {{"PROJEKT", 'N', 3}, {"VYKRES_C", 'C', 10},
-                                                   {"NAZEV", 'C', 60},  {"CISLO", 'C', 10},
+inline const std::vector<Field> kDocumentFields = {{"PROJEKT", 'N', 3},   {"VYKRES_C", 'C', 10},
+                                                   {"NAZEV", 'C', 60},    {"CISLO", 'C', 10},
                                                    {"DRUH_VYKR", 'N', 2}, {"POZNAMKA", 'C', 60}};
 inline const std::vector<Field> kDataListFields = {
     {"CISLO", 'N', 1}, {"SOUBOR", 'C', 8}, {"OBSAH", 'C', 40}, {"POUZITI", 'C', 40}};
@@ -101,7 +102,8 @@ protected:
         const fs::path templates = fs::path(binary) / "bin" / "Stru";
         ASSERT_TRUE(fs::is_directory(templates)) << "build the demo installation first";
         fs::copy(templates, root_ / "Stru", fs::copy_options::recursive);
-        for (const char *folder : {"Project", "Working", "Data", "SystemTmp"}) fs::create_directories(root_ / folder);
+        for (const char *folder : {"Project", "Working", "Data", "SystemTmp"})
+            fs::create_directories(root_ / folder);
 
         settings_.programFolder = root_.string();
         settings_.structureFolder = (root_ / "Stru").string();
@@ -131,7 +133,8 @@ protected:
     // The job list with the given jobs (KOD, NAZEV_1, NAZEV_2).
     void writeJobs(const std::vector<std::vector<std::string>> &jobs) {
         std::vector<std::vector<std::string>> rows;
-        for (const auto &job : jobs) rows.push_back({job[0], job[1], "", "", job.size() > 2 ? job[2] : ""});
+        for (const auto &job : jobs)
+            rows.push_back({job[0], job[1], "", "", job.size() > 2 ? job[2] : ""});
         writeTable(path("Project/_project.dbf"), kJobFields, rows);
     }
     // Both tables of a job: projects (CISLO, NAZEV_1, NAZEV_2, DRUH, ..., POZNAMKA) and documents.
@@ -147,22 +150,26 @@ protected:
     manager::CatalogueTree &tree() { return catalogue_->tree(); }
     std::vector<std::string> childLabels(manager::NodeId node) {
         std::vector<std::string> labels;
-        for (manager::NodeId child : tree().children(node)) labels.push_back(tree().label(child));
+        for (manager::NodeId child : tree().children(node))
+            labels.push_back(tree().label(child));
         return labels;
     }
     std::vector<manager::Image> childImages(manager::NodeId node) {
         std::vector<manager::Image> images;
-        for (manager::NodeId child : tree().children(node)) images.push_back(tree().image(child));
+        for (manager::NodeId child : tree().children(node))
+            images.push_back(tree().image(child));
         return images;
     }
     std::vector<int> childCodes(manager::NodeId node) {
         std::vector<int> codes;
-        for (manager::NodeId child : tree().children(node)) codes.push_back(tree().itemCode(child));
+        for (manager::NodeId child : tree().children(node))
+            codes.push_back(tree().itemCode(child));
         return codes;
     }
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
-        for (const auto &m : ui_.messages()) texts.push_back(m.text);
+        for (const auto &m : ui_.messages())
+            texts.push_back(m.text);
         return texts;
     }
 

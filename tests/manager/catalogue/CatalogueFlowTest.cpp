@@ -56,14 +56,16 @@ void expectTable(const fs::path &file, const std::vector<Field> &fields, const R
     EXPECT_EQ(bytes, tableBytes(fields, rows));
 
     std::size_t recordLength = 1;
-    for (const Field &field : fields) recordLength += static_cast<std::size_t>(field.length);
+    for (const Field &field : fields)
+        recordLength += static_cast<std::size_t>(field.length);
     const std::size_t headerLength = 32 * (fields.size() + 1) + 1;
     ASSERT_GE(bytes.size(), 32u);
     EXPECT_EQ(bytes[0], '\x03') << "dBASE III without memo";
     EXPECT_EQ(littleEndian(bytes, 4, 4), rows.size()) << "record count";
     EXPECT_EQ(littleEndian(bytes, 8, 2), headerLength) << "header length";
     EXPECT_EQ(littleEndian(bytes, 10, 2), recordLength) << "record length";
-    ASSERT_EQ(bytes.size(), headerLength + rows.size() * recordLength) << "no end-of-file byte, no spare record";
+    ASSERT_EQ(bytes.size(), headerLength + rows.size() * recordLength)
+        << "no end-of-file byte, no spare record";
     EXPECT_EQ(bytes[headerLength - 1], '\x0d') << "header terminator";
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::size_t at = 32 * (i + 1);
@@ -72,14 +74,16 @@ void expectTable(const fs::path &file, const std::vector<Field> &fields, const R
         EXPECT_EQ(static_cast<unsigned char>(bytes[at + 16]), fields[i].length) << fields[i].name;
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(bytes.substr(headerLength + i * recordLength, recordLength), expectedRecord(fields, rows[i]))
+        EXPECT_EQ(bytes.substr(headerLength + i * recordLength, recordLength),
+                  expectedRecord(fields, rows[i]))
             << "record " << i;
 }
 
 // The record the table holds at `index` (the bytes a node's record text must equal).
 std::string recordAt(const fs::path &file, const std::vector<Field> &fields, std::size_t index) {
     std::size_t recordLength = 1;
-    for (const Field &field : fields) recordLength += static_cast<std::size_t>(field.length);
+    for (const Field &field : fields)
+        recordLength += static_cast<std::size_t>(field.length);
     return readBytes(file).substr(32 * (fields.size() + 1) + 1 + index * recordLength, recordLength);
 }
 
@@ -91,11 +95,21 @@ std::vector<std::string> documentRow(const std::string &project, const std::stri
 // The Czech texts of the flow, as the tables and the tree hold them.
 // (Functions rather than globals: the conversion must not run during static
 // initialisation.)
-std::string school() { return cp("Škola"); }
-std::string heating() { return cp("Ústřední vytápění"); }
-std::string heatingKind() { return cp("1 Ústřední vytápění"); }
-std::string plan() { return cp("Půdorys 1.NP"); }
-std::string boilerRoomPlan() { return cp("Půdorys"); }
+std::string school() {
+    return cp("Škola");
+}
+std::string heating() {
+    return cp("Ústřední vytápění");
+}
+std::string heatingKind() {
+    return cp("1 Ústřední vytápění");
+}
+std::string plan() {
+    return cp("Půdorys 1.NP");
+}
+std::string boilerRoomPlan() {
+    return cp("Půdorys");
+}
 
 // Job A12 is in the catalogue before the flow: project 3 (plumbing) with
 // drawing 201, whose file exists. The flow adds job B07 and removes it again.
@@ -126,7 +140,8 @@ protected:
     fs::path a12Documents() const { return path("Project/A12/A12_doc.dbf"); }
     std::vector<std::string> namesIn(const std::string &folder) const {
         std::vector<std::string> names;
-        for (const auto &entry : fs::directory_iterator(path(folder))) names.push_back(entry.path().filename().string());
+        for (const auto &entry : fs::directory_iterator(path(folder)))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -210,18 +225,23 @@ protected:
         EXPECT_EQ(childImages(project_),
                   (std::vector<Image>{Image::DeviceLegend, Image::PipeLegend, Image::NumberTable,
                                       Image::NumberTable, Image::NumberTable}));
-        EXPECT_EQ(childCodes(project_),
-                  (std::vector<int>{ItemCode::DeviceLegendTable, ItemCode::OtherDataTable, ItemCode::OtherDataTable,
-                                    ItemCode::OtherDataTable, ItemCode::OtherDataTable}));
-        for (NodeId table : tree().children(project_)) EXPECT_EQ(tree().record(table), nullptr);
-        EXPECT_EQ(namesIn("Project/B07"), (Texts{"B07_a001.dbf", "B07_doc.dbf", "B07_m001.dbf", "B07_n001.dbf",
-                                                 "B07_p001.dbf", "B07_proj.dbf", "B07_t001.dbf"}));
-        const std::pair<const char *, const char *> templates[] = {
-            {"B07_a001.dbf", "_zu_stru.Cz.dbf"}, {"B07_p001.dbf", "_pu_stru.Cz.dbf"},
-            {"B07_m001.dbf", "_mi_stru.Cz.dbf"}, {"B07_t001.dbf", "_te_stru.dbf"},
-            {"B07_n001.dbf", "_na_stru.Cz.dbf"}};
+        EXPECT_EQ(
+            childCodes(project_),
+            (std::vector<int>{ItemCode::DeviceLegendTable, ItemCode::OtherDataTable, ItemCode::OtherDataTable,
+                              ItemCode::OtherDataTable, ItemCode::OtherDataTable}));
+        for (NodeId table : tree().children(project_))
+            EXPECT_EQ(tree().record(table), nullptr);
+        EXPECT_EQ(namesIn("Project/B07"),
+                  (Texts{"B07_a001.dbf", "B07_doc.dbf", "B07_m001.dbf", "B07_n001.dbf", "B07_p001.dbf",
+                         "B07_proj.dbf", "B07_t001.dbf"}));
+        const std::pair<const char *, const char *> templates[] = {{"B07_a001.dbf", "_zu_stru.Cz.dbf"},
+                                                                   {"B07_p001.dbf", "_pu_stru.Cz.dbf"},
+                                                                   {"B07_m001.dbf", "_mi_stru.Cz.dbf"},
+                                                                   {"B07_t001.dbf", "_te_stru.dbf"},
+                                                                   {"B07_n001.dbf", "_na_stru.Cz.dbf"}};
         for (const auto &[table, from] : templates)
-            EXPECT_EQ(readBytes(path(std::string("Project/B07/") + table)), readBytes(path(std::string("Stru/") + from)))
+            EXPECT_EQ(readBytes(path(std::string("Project/B07/") + table)),
+                      readBytes(path(std::string("Stru/") + from)))
                 << table;
         expectTable(b07Documents(), kDocumentFields, {});
         EXPECT_TRUE(ui_.messages().empty());
@@ -292,8 +312,9 @@ protected:
         // The project's documents are written in tree order: 102 sorts before 201.
         expectTable(a12Documents(), kDocumentFields,
                     {documentRow("3", "102", plan()), documentRow("3", "201", boilerRoomPlan())});
-        EXPECT_EQ(childLabels(target_), (Texts{cp("A12_a003.dbf  Legenda zařízení"), cp("A12_p003.dbf  Legenda potrubí"),
-                                               "A12I102.Dwg  " + plan(), "A12I201.Dwg  " + boilerRoomPlan()}));
+        EXPECT_EQ(childLabels(target_),
+                  (Texts{cp("A12_a003.dbf  Legenda zařízení"), cp("A12_p003.dbf  Legenda potrubí"),
+                         "A12I102.Dwg  " + plan(), "A12I201.Dwg  " + boilerRoomPlan()}));
         EXPECT_EQ(childImages(target_), (std::vector<Image>{Image::DeviceLegend, Image::PipeLegend,
                                                             Image::Drawing, Image::Drawing}));
         pasted_ = manager::lastCreatedDocument(*catalogue_);
@@ -315,8 +336,10 @@ protected:
         ui_.queueAnswer(Answer::Yes);
         ASSERT_TRUE(manager::deleteNode(*catalogue_, job_));
 
-        EXPECT_EQ(questions(), (Texts{text(manager::TextId::ReallyDeleteJob), text(manager::TextId::DeleteRelatedFiles)}));
-        EXPECT_EQ(questions(), (Texts{cp("Opravdu zrušit zakázku ?"), cp("Smazat všechny související soubory a výkresy ?")}));
+        EXPECT_EQ(questions(),
+                  (Texts{text(manager::TextId::ReallyDeleteJob), text(manager::TextId::DeleteRelatedFiles)}));
+        EXPECT_EQ(questions(), (Texts{cp("Opravdu zrušit zakázku ?"),
+                                      cp("Smazat všechny související soubory a výkresy ?")}));
         expectTable(path("Project/_project.dbf"), kJobFields, {jobRow("A12", "Rekonstrukce")});
         EXPECT_EQ(childLabels(jobsRoot()), (Texts{"A12  Rekonstrukce "}));
         EXPECT_FALSE(tree().contains(job_));
@@ -361,7 +384,9 @@ TEST_F(CatalogueFlow, AJobFromCreationToDeletionWithItsDrawingCopiedAway) {
 
 const char *const kPython = "/usr/bin/python3";
 
-std::string shellQuoted(const std::string &text) { return "'" + text + "'"; }
+std::string shellQuoted(const std::string &text) {
+    return "'" + text + "'";
+}
 
 // Runs a fixed command; its output, with `status` set to its exit status.
 std::string run(const std::string &command, int &status) {
@@ -372,7 +397,8 @@ std::string run(const std::string &command, int &status) {
         return output;
     }
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
     status = ::pclose(pipe);
     return output;
 }
@@ -382,15 +408,18 @@ std::string run(const std::string &command, int &status) {
 std::string dbfreadExpected(const std::vector<Field> &fields, const Texts &records) {
     std::string out;
     for (const Field &field : fields)
-        out += (out.empty() ? "" : " ") + field.name + ":" + field.type + ":" + std::to_string(field.length) + ":0";
+        out += (out.empty() ? "" : " ") + field.name + ":" + field.type + ":" + std::to_string(field.length) +
+               ":0";
     out += "\n";
-    for (const std::string &record : records) out += record + "\n";
+    for (const std::string &record : records)
+        out += record + "\n";
     return out + "deleted=0\n";
 }
 
 std::string joined(const Texts &values) {
     std::string line;
-    for (std::size_t i = 0; i < values.size(); ++i) line += (i ? "|" : "") + values[i];
+    for (std::size_t i = 0; i < values.size(); ++i)
+        line += (i ? "|" : "") + values[i];
     return line;
 }
 
@@ -414,7 +443,9 @@ protected:
 
     std::string dbfread(const fs::path &table) {
         int status = 0;
-        const std::string output = run(shellQuoted(kPython) + " " + shellQuoted(script_) + " " + shellQuoted(table.string()) + " 2>&1", status);
+        const std::string output = run(shellQuoted(kPython) + " " + shellQuoted(script_) + " " +
+                                           shellQuoted(table.string()) + " 2>&1",
+                                       status);
         EXPECT_EQ(status, 0) << output;
         return output;
     }
@@ -438,7 +469,8 @@ TEST_F(CatalogueFlowSeenByDbfread, JobListAndDocumentListsBeforeDuringAndAfter) 
 
     // Before the deletion: both jobs, B07's project and its renumbered drawing.
     EXPECT_EQ(dbfread(path("Project/_project.dbf")),
-              dbfreadExpected(kJobFields, {a12Job[0], joined({"B07", "Škola", "", "", "", "Brno", "", "", "", "", "", ""})}));
+              dbfreadExpected(kJobFields, {a12Job[0], joined({"B07", "Škola", "", "", "", "Brno", "", "", "",
+                                                              "", "", ""})}));
     EXPECT_EQ(dbfread(path("Project/B07/B07_proj.dbf")),
               dbfreadExpected(kProjectFields, {"1|Ústřední vytápění||1 Ústřední vytápění|||||||"}));
     EXPECT_EQ(dbfread(b07Documents()), dbfreadExpected(kDocumentFields, {"1|102|Půdorys 1.NP||1|"}));

@@ -9,7 +9,8 @@ namespace {
 
 dbf::DbfTable makeTable(const std::vector<std::tuple<std::string, char, int>> &fields) {
     dbf::DbfTable table;
-    for (const auto &[name, type, length] : fields) table.fields.push_back(dbf::DbfField{name, type, length, 0, 0});
+    for (const auto &[name, type, length] : fields)
+        table.fields.push_back(dbf::DbfField{name, type, length, 0, 0});
     table.updateOffsets();
     table.recordLength = table.computedRecordLength();
     return table;
@@ -25,7 +26,8 @@ TEST(CatalogueLayout, MapsFieldNamesWithoutRegardToCase) {
 }
 
 TEST(CatalogueLayout, RecordFormatLeftAlignsPadsAndCutsEveryType) {
-    CatalogueLayout layout(makeTable({{"CISLO", 'N', 3}, {"NAZEV_1", 'C', 5}, {"DATUM", 'D', 8}, {"X", 'L', 1}}));
+    CatalogueLayout layout(
+        makeTable({{"CISLO", 'N', 3}, {"NAZEV_1", 'C', 5}, {"DATUM", 'D', 8}, {"X", 'L', 1}}));
     layout.setValue(CatalogueField::Cislo, "3");
     layout.setValue(CatalogueField::Nazev1, "Kotelna");
     layout.table().setValue(3, "2024");
@@ -56,8 +58,8 @@ TEST(CatalogueLayout, LabelsOfJobsProjectsAndDocuments) {
     job.setValue(CatalogueField::Nazev2, "Heating");
     EXPECT_EQ(jobLabel(job), "_AB  School Heating");
 
-    CatalogueLayout project(makeTable({{"CISLO", 'N', 3}, {"NAZEV_1", 'C', 10}, {"NAZEV_2", 'C', 10},
-                                       {"POZNAMKA", 'C', 10}}));
+    CatalogueLayout project(
+        makeTable({{"CISLO", 'N', 3}, {"NAZEV_1", 'C', 10}, {"NAZEV_2", 'C', 10}, {"POZNAMKA", 'C', 10}}));
     project.setValue(CatalogueField::Cislo, "  3");
     project.setValue(CatalogueField::Nazev1, "Heating");
     const std::pair<const char *, const char *> notes[] = {
@@ -70,8 +72,8 @@ TEST(CatalogueLayout, LabelsOfJobsProjectsAndDocuments) {
     noNoteField.setValue(CatalogueField::Cislo, "12");
     EXPECT_EQ(projectLabel(noNoteField), "12)  ");
 
-    CatalogueLayout document(makeTable({{"VYKRES_C", 'C', 5}, {"NAZEV", 'C', 10}, {"POZNAMKA", 'C', 10},
-                                        {"CISLO", 'C', 3}}));
+    CatalogueLayout document(
+        makeTable({{"VYKRES_C", 'C', 5}, {"NAZEV", 'C', 10}, {"POZNAMKA", 'C', 10}, {"CISLO", 'C', 3}}));
     document.setValue(CatalogueField::Nazev, "Plan");
     document.setValue(CatalogueField::Poznamka, "draft");
     EXPECT_EQ(documentLabel("A12I101", "Dwg", document), "A12I101.Dwg  Plan - draft");

@@ -11,7 +11,8 @@ TEST(CatalogueNames, NormalizeJobCode) {
     const std::pair<const char *, const char *> cases[] = {
         {"", "___"}, {"A", "__A"}, {"AB", "_AB"}, {"ABC", "ABC"}, {"ABCD", "ABC"},
     };
-    for (const auto &[code, normalized] : cases) EXPECT_EQ(normalizeJobCode(code), normalized) << code;
+    for (const auto &[code, normalized] : cases)
+        EXPECT_EQ(normalizeJobCode(code), normalized) << code;
     EXPECT_EQ(jobCodeOfLabel("AB  Name of the job"), "_AB");
     EXPECT_EQ(jobCodeOfLabel("A12  Name"), "A12");
 }
@@ -26,7 +27,8 @@ TEST(CatalogueNames, LeadingIntegerAndFirstWord) {
     const std::pair<const char *, int> cases[] = {
         {"3", 3}, {"  3", 3}, {"12) Name", 12}, {"1 Ústřední", 1}, {"", 0}, {"x1", 0}, {"-2", -2},
     };
-    for (const auto &[text, number] : cases) EXPECT_EQ(leadingInteger(text), number) << text;
+    for (const auto &[text, number] : cases)
+        EXPECT_EQ(leadingInteger(text), number) << text;
     EXPECT_EQ(firstWord("  A12  Name"), "A12");
     EXPECT_EQ(firstWord(""), "");
 }
@@ -46,7 +48,8 @@ TEST(FileNameCheck, RefusesWhatCouldLeaveTheFolder) {
         {std::string("a\tb"), NameProblem::ControlCharacter},
         {std::string("a\0b", 3), NameProblem::ControlCharacter},
     };
-    for (const auto &[text, problem] : cases) EXPECT_EQ(checkFileNamePart(text), problem) << text;
+    for (const auto &[text, problem] : cases)
+        EXPECT_EQ(checkFileNamePart(text), problem) << text;
 }
 
 } // namespace

@@ -20,14 +20,12 @@ protected:
         CatalogueFixture::SetUp();
         writeJobs({{"A12", "Rekonstrukce", ""}});
         projects_ = {{"2", cp("Zdravotní"), "", cp("2 Zdravotní instalace")},
-                     {"1", cp("Ústřední vytápění"), "Kotelna", cp("1 Ústřední vytápění"), "", "", "", "", "", "", "ok"},
+                     {"1", cp("Ústřední vytápění"), "Kotelna", cp("1 Ústřední vytápění"), "", "", "", "", "",
+                      "", "ok"},
                      {"0", "zero", "", "1"}};
-        documents_ = {{"1", "102", "Plan 2", "2", "1"},
-                      {"2", "201", "Kanalizace", "1", "1", cp("výkres")},
-                      {"1", "101", "Plan 1", "1", "1"},
-                      {"1", "", cp("Bez čísla"), "7", "3"},
-                      {"1", "103", "Zprava", "", "2"},
-                      {"1", "104", "Rozpocet", "", "4"},
+        documents_ = {{"1", "102", "Plan 2", "2", "1"}, {"2", "201", "Kanalizace", "1", "1", cp("výkres")},
+                      {"1", "101", "Plan 1", "1", "1"}, {"1", "", cp("Bez čísla"), "7", "3"},
+                      {"1", "103", "Zprava", "", "2"},  {"1", "104", "Rozpocet", "", "4"},
                       {"1", "105", "Unknown", "", "99"}};
         writeJobTables("A12", projects_, documents_);
         writeDataList({});
@@ -49,8 +47,10 @@ protected:
 
 TEST_F(CatalogueTables, FindsDocumentKindsByNumber) {
     ASSERT_TRUE(loadDocumentKinds(*catalogue_));
-    const std::tuple<int, bool, const char *, const char *> cases[] = {
-        {1, true, "Dwg", "Vykres"}, {2, true, "Doc", "Zprava"}, {4, true, "Dbf", "Rozpocet"}, {99, false, "", ""}};
+    const std::tuple<int, bool, const char *, const char *> cases[] = {{1, true, "Dwg", "Vykres"},
+                                                                       {2, true, "Doc", "Zprava"},
+                                                                       {4, true, "Dbf", "Rozpocet"},
+                                                                       {99, false, "", ""}};
     for (const auto &[number, known, ext, module] : cases) {
         const auto kind = catalogue_->kinds().find(number);
         ASSERT_EQ(kind.has_value(), known) << number;
@@ -73,16 +73,18 @@ TEST_F(CatalogueTables, RefusesAKindListWithoutExtPrototypeAndMenu) {
 TEST_F(CatalogueTables, ExpandingAJobBuildsProjectsDataTablesAndSortedDocuments) {
     const NodeId job = loadA12();
     EXPECT_TRUE(ui_.messages().empty());
-    EXPECT_EQ(childLabels(job), (std::vector<std::string>{cp(" 1) Ústřední vytápění Kotelna - ok"), cp(" 2) Zdravotní ")}));
+    EXPECT_EQ(childLabels(job),
+              (std::vector<std::string>{cp(" 1) Ústřední vytápění Kotelna - ok"), cp(" 2) Zdravotní ")}));
     EXPECT_EQ(childImages(job), (std::vector<Image>{Image::Project, Image::Project}));
 
     const NodeId heating = project(job, 0);
     EXPECT_EQ(childLabels(heating),
-              (std::vector<std::string>{cp("A12_a001.dbf  Legenda zařízení"), cp("A12_p001.dbf  Legenda potrubí"),
-                                        cp("A12_m001.dbf  Seznam místností"), cp("A12_t001.dbf  Seznam těles a stoupaček"),
-                                        cp("A12_n001.dbf  Seznam napojovaných míst (okruhů)"),
-                                        cp("A12I_7.Rtf  Bez čísla"), "A12I101.Dwg  Plan 1", "A12I102.Dwg  Plan 2",
-                                        "A12I103.Doc  Zprava", "A12I104.Dbf  Rozpocet", "A12I105  Unknown"}));
+              (std::vector<std::string>{
+                  cp("A12_a001.dbf  Legenda zařízení"), cp("A12_p001.dbf  Legenda potrubí"),
+                  cp("A12_m001.dbf  Seznam místností"), cp("A12_t001.dbf  Seznam těles a stoupaček"),
+                  cp("A12_n001.dbf  Seznam napojovaných míst (okruhů)"), cp("A12I_7.Rtf  Bez čísla"),
+                  "A12I101.Dwg  Plan 1", "A12I102.Dwg  Plan 2", "A12I103.Doc  Zprava",
+                  "A12I104.Dbf  Rozpocet", "A12I105  Unknown"}));
     EXPECT_EQ(childImages(heating),
               (std::vector<Image>{Image::DeviceLegend, Image::PipeLegend, Image::NumberTable,
                                   Image::NumberTable, Image::NumberTable, Image::Document, Image::Drawing,
@@ -93,17 +95,19 @@ TEST_F(CatalogueTables, ExpandingAJobBuildsProjectsDataTablesAndSortedDocuments)
 
     const NodeId plumbing = project(job, 1);
     EXPECT_EQ(childLabels(plumbing), (std::vector<std::string>{cp("A12_a002.dbf  Legenda zařízení"),
-                                                                cp("A12_p002.dbf  Legenda potrubí"),
-                                                                cp("A12I201.Dwg  Kanalizace - výkres")}));
+                                                               cp("A12_p002.dbf  Legenda potrubí"),
+                                                               cp("A12I201.Dwg  Kanalizace - výkres")}));
     EXPECT_EQ(childCodes(plumbing), (std::vector<int>{-1, -2, 1}));
 
     // Tables are made from their templates: _te_stru has no language code.
     const std::pair<const char *, const char *> copies[] = {
-        {"A12_a001.dbf", "_zu_stru.Cz.dbf"}, {"A12_p001.dbf", "_pu_stru.Cz.dbf"}, {"A12_m001.dbf", "_mi_stru.Cz.dbf"},
-        {"A12_t001.dbf", "_te_stru.dbf"},     {"A12_n001.dbf", "_na_stru.Cz.dbf"}, {"A12_a002.dbf", "_zu_stru.Cz.dbf"},
+        {"A12_a001.dbf", "_zu_stru.Cz.dbf"}, {"A12_p001.dbf", "_pu_stru.Cz.dbf"},
+        {"A12_m001.dbf", "_mi_stru.Cz.dbf"}, {"A12_t001.dbf", "_te_stru.dbf"},
+        {"A12_n001.dbf", "_na_stru.Cz.dbf"}, {"A12_a002.dbf", "_zu_stru.Cz.dbf"},
         {"A12_p002.dbf", "_pu_stru.Cz.dbf"}};
     for (const auto &[table, source] : copies)
-        EXPECT_EQ(readBytes(path(std::string("Project/A12/") + table)), readBytes(path(std::string("Stru/") + source)))
+        EXPECT_EQ(readBytes(path(std::string("Project/A12/") + table)),
+                  readBytes(path(std::string("Stru/") + source)))
             << table;
     EXPECT_FALSE(fs::exists(path("Project/A12/A12_m002.dbf")));
     EXPECT_FALSE(fs::exists(path("Project/A12/A12_a000.dbf")));
@@ -138,8 +142,8 @@ TEST_F(CatalogueTables, ExistingDataTablesAreKeptAndAFailedCopyIsReported) {
 
 TEST_F(CatalogueTables, DataTableFileNames) {
     const std::tuple<const char *, const char *, int, std::optional<std::string>> cases[] = {
-        {"filedev", "_A1", 7, "_A1_a007.dbf"}, {"filepot", "A12", 12, "A12_p012.dbf"},
-        {"filemist", "A12", 1, "A12_m001.dbf"}, {"filetel", "A12", 100, "A12_t100.dbf"},
+        {"filedev", "_A1", 7, "_A1_a007.dbf"},   {"filepot", "A12", 12, "A12_p012.dbf"},
+        {"filemist", "A12", 1, "A12_m001.dbf"},  {"filetel", "A12", 100, "A12_t100.dbf"},
         {"filenapoj", "A12", 3, "A12_n003.dbf"}, {"fileother", "A12", 3, std::nullopt}};
     for (const auto &[keyword, job, number, name] : cases)
         EXPECT_EQ(dataTableFileName(keyword, job, number), name) << keyword;
@@ -152,11 +156,13 @@ TEST_F(CatalogueTables, RewritesAreByteForByte) {
 
     ASSERT_TRUE(writeProjectList(*catalogue_, job));
     // Tree order; the project numbered 0 had no node and is not written back.
-    EXPECT_EQ(readBytes(path("Project/A12/A12_proj.dbf")), tableBytes(kProjectFields, {projects_[1], projects_[0]}));
+    EXPECT_EQ(readBytes(path("Project/A12/A12_proj.dbf")),
+              tableBytes(kProjectFields, {projects_[1], projects_[0]}));
 
     ASSERT_TRUE(writeDocumentList(*catalogue_, job, 1, project(job, 0)));
-    std::vector<std::vector<std::string>> expected = {documents_[1], documents_[3], documents_[2], documents_[0],
-                                                      documents_[4], documents_[5], documents_[6]};
+    std::vector<std::vector<std::string>> expected = {documents_[1], documents_[3], documents_[2],
+                                                      documents_[0], documents_[4], documents_[5],
+                                                      documents_[6]};
     expected[1][1] = "_7";
     EXPECT_EQ(readBytes(path("Project/A12/A12_doc.dbf")), tableBytes(kDocumentFields, expected));
     EXPECT_TRUE(ui_.messages().empty());

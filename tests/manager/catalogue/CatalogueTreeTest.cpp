@@ -9,27 +9,27 @@ using namespace manager;
 
 namespace {
 
-std::string cp(std::string_view utf8) { return platform::toCodePage(utf8, platform::CodePage::Windows1250); }
+std::string cp(std::string_view utf8) {
+    return platform::toCodePage(utf8, platform::CodePage::Windows1250);
+}
 
 TEST(LabelCollation, OrdersCzechLabels) {
     const LabelCollation collation(platform::CodePage::Windows1250);
-    struct Case { const char *lower, *higher; };
+    struct Case {
+        const char *lower, *higher;
+    };
     const Case cases[] = {
-        {"abc", "ABD"},        // letter case ignored
-        {"Bod", "čad"},        // č after every c word ...
-        {"cz", "ča"},          // ... and after c
-        {"čz", "d"},
-        {"áb", "ac"},          // á sorts with a
-        {"ez", "ěz1"},         // accent decides only between equal words
-        {"rz", "řa"},
-        {"sz", "ša"},
-        {"zz", "ža"},
-        {"ůa", "ub"},
-        {"cha", "hz"},         // ch is c followed by h, not a letter after h
-        {" 1", "1"},           // blanks before digits
-        {"9", "A"},            // digits before letters
-        {"A", "AB"},           // a beginning sorts first
-        {"a", "A"},            // equal words: lower case first
+        {"abc", "ABD"},               // letter case ignored
+        {"Bod", "čad"},               // č after every c word ...
+        {"cz", "ča"},                 // ... and after c
+        {"čz", "d"},    {"áb", "ac"}, // á sorts with a
+        {"ez", "ěz1"},                // accent decides only between equal words
+        {"rz", "řa"},   {"sz", "ša"},  {"zz", "ža"},
+        {"ůa", "ub"},   {"cha", "hz"}, // ch is c followed by h, not a letter after h
+        {" 1", "1"},                   // blanks before digits
+        {"9", "A"},                    // digits before letters
+        {"A", "AB"},                   // a beginning sorts first
+        {"a", "A"},                    // equal words: lower case first
     };
     for (const Case &c : cases) {
         EXPECT_LT(collation.compare(cp(c.lower), cp(c.higher)), 0) << c.lower << " < " << c.higher;
@@ -41,10 +41,18 @@ TEST(LabelCollation, OrdersCzechLabels) {
 // Records every notification as a short text.
 struct RecordingObserver : CatalogueTreeObserver {
     std::vector<std::string> events;
-    void aboutToInsert(NodeId p, int r) override { events.push_back("+?" + std::to_string(p) + ":" + std::to_string(r)); }
-    void inserted(NodeId p, int r) override { events.push_back("+" + std::to_string(p) + ":" + std::to_string(r)); }
-    void aboutToRemove(NodeId p, int r) override { events.push_back("-?" + std::to_string(p) + ":" + std::to_string(r)); }
-    void removed(NodeId p, int r) override { events.push_back("-" + std::to_string(p) + ":" + std::to_string(r)); }
+    void aboutToInsert(NodeId p, int r) override {
+        events.push_back("+?" + std::to_string(p) + ":" + std::to_string(r));
+    }
+    void inserted(NodeId p, int r) override {
+        events.push_back("+" + std::to_string(p) + ":" + std::to_string(r));
+    }
+    void aboutToRemove(NodeId p, int r) override {
+        events.push_back("-?" + std::to_string(p) + ":" + std::to_string(r));
+    }
+    void removed(NodeId p, int r) override {
+        events.push_back("-" + std::to_string(p) + ":" + std::to_string(r));
+    }
     void dataChanged(NodeId n) override { events.push_back("~" + std::to_string(n)); }
     void aboutToReset() override { events.push_back("reset?"); }
     void reset() override { events.push_back("reset"); }
@@ -59,7 +67,8 @@ TEST(CatalogueTree, SortedInsertionPutsEqualLabelsAfterEachOtherAndKeepsLastNode
     const NodeId secondB = tree.insert(root, "B", Image::Job, CatalogueTree::Position::Sorted);
     tree.insert(root, "C", Image::Job, CatalogueTree::Position::Sorted);
     std::vector<std::string> labels;
-    for (NodeId child : tree.children(root)) labels.push_back(tree.label(child));
+    for (NodeId child : tree.children(root))
+        labels.push_back(tree.label(child));
     EXPECT_EQ(labels, (std::vector<std::string>{"A", "B", "B", "C", "zz table"}));
     EXPECT_EQ(tree.row(secondB), 2);
     EXPECT_EQ(tree.nextSibling(secondB), tree.children(root)[3]);
@@ -80,7 +89,7 @@ TEST(CatalogueTree, RemovingANodeRemovesItsSubtreeAndOtherHandlesStayValid) {
 
     tree.remove(job);
     EXPECT_EQ(observer.events, (std::vector<std::string>{"-?" + std::to_string(root) + ":0",
-                                                          "-" + std::to_string(root) + ":0"}));
+                                                         "-" + std::to_string(root) + ":0"}));
     EXPECT_FALSE(tree.contains(job));
     EXPECT_FALSE(tree.contains(project));
     EXPECT_FALSE(tree.contains(document));
@@ -132,8 +141,8 @@ TEST(NodeLevel, CountsFromTheRoots) {
     const NodeId strayChild = tree.insert(stray, "child", Image::Job, CatalogueTree::Position::Last);
 
     const std::pair<NodeId, int> cases[] = {
-        {jobs, 1}, {job, 2}, {project, 3}, {document, 4}, {level5, 5}, {level6, 0},
-        {system, 0}, {group, -1}, {table, -1}, {legends, 0}, {legend, -2}, {stray, 0}, {strayChild, 0},
+        {jobs, 1},   {job, 2},    {project, 3}, {document, 4}, {level5, 5}, {level6, 0},     {system, 0},
+        {group, -1}, {table, -1}, {legends, 0}, {legend, -2},  {stray, 0},  {strayChild, 0},
     };
     for (const auto &[node, level] : cases)
         EXPECT_EQ(static_cast<int>(nodeLevel(tree, node)), level) << tree.label(node);

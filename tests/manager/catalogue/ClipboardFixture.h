@@ -25,7 +25,10 @@ inline std::vector<std::string> columnValues(const fs::path &path, const std::st
     for (std::size_t at = 32; at + 32 <= bytes.size() && bytes[at] != '\x0d'; at += 32) {
         const std::string name(bytes.c_str() + at);
         const std::size_t fieldLength = static_cast<unsigned char>(bytes[at + 16]);
-        if (name == field) { length = fieldLength; break; }
+        if (name == field) {
+            length = fieldLength;
+            break;
+        }
         offset += fieldLength;
     }
     std::vector<std::string> values;
@@ -67,7 +70,8 @@ protected:
         writeDataList({});
         ASSERT_TRUE(loadDocumentKinds(*catalogue_));
         ASSERT_TRUE(manager::fillCatalogueTree(*catalogue_));
-        for (const char *code : {"A12", "B07"}) manager::expandNode(*catalogue_, job(code));
+        for (const char *code : {"A12", "B07"})
+            manager::expandNode(*catalogue_, job(code));
         ui_.clearRecords();
     }
 
@@ -95,7 +99,8 @@ protected:
     std::vector<std::string> filesIn(const std::string &folder) const {
         std::vector<std::string> names;
         std::error_code ec;
-        for (const auto &entry : fs::directory_iterator(root_ / folder, ec)) names.push_back(entry.path().filename().string());
+        for (const auto &entry : fs::directory_iterator(root_ / folder, ec))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

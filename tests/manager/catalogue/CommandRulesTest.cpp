@@ -20,7 +20,8 @@ protected:
     // The menu's enabled flags as text: '1' enabled, '0' greyed, '-' a separator.
     static std::string flags(const std::vector<ContextMenuEntry> &menu) {
         std::string text;
-        for (const auto &entry : menu) text += entry.isSeparator() ? '-' : entry.enabled ? '1' : '0';
+        for (const auto &entry : menu)
+            text += entry.isSeparator() ? '-' : entry.enabled ? '1' : '0';
         return text;
     }
 };
@@ -34,9 +35,9 @@ TEST_F(CommandRules, MainMenuFollowsTheSelectedLevelAndTheClipboard) {
         std::vector<CommandId> enabled;
         std::vector<CommandId> greyed;
     };
-    const std::vector<C> always = {C::NewJob, C::EditProperties, C::Database, C::SystemSettings, C::ImportJob,
-                                   C::FileOpen, C::FileSave, C::AppExit, C::Help, C::AppAbout,
-                                   C::ViewToolbar, C::ViewStatusBar};
+    const std::vector<C> always = {C::NewJob,    C::EditProperties, C::Database,    C::SystemSettings,
+                                   C::ImportJob, C::FileOpen,       C::FileSave,    C::AppExit,
+                                   C::Help,      C::AppAbout,       C::ViewToolbar, C::ViewStatusBar};
     const std::vector<Case> cases = {
         {"nothing",
          [] { return kNoNode; },
@@ -80,8 +81,10 @@ TEST_F(CommandRules, MainMenuFollowsTheSelectedLevelAndTheClipboard) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.selection);
         tree().select(c.node());
-        for (CommandId id : c.enabled) EXPECT_TRUE(isCommandEnabled(*catalogue_, c.clipboard, id)) << int(id);
-        for (CommandId id : c.greyed) EXPECT_FALSE(isCommandEnabled(*catalogue_, c.clipboard, id)) << int(id);
+        for (CommandId id : c.enabled)
+            EXPECT_TRUE(isCommandEnabled(*catalogue_, c.clipboard, id)) << int(id);
+        for (CommandId id : c.greyed)
+            EXPECT_FALSE(isCommandEnabled(*catalogue_, c.clipboard, id)) << int(id);
     }
 }
 
@@ -94,8 +97,9 @@ TEST_F(CommandRules, NewObjectModesAndLevels) {
     for (const auto &[command, mode] : modes)
         EXPECT_EQ(static_cast<int>(newObjectDialogMode(command)), mode) << int(command);
     EXPECT_EQ(newObjectDialogMode(CommandId::NewReport), DialogMode::NewReport);
-    const std::vector<NewObjectKind> byLevel = {NewObjectKind::Nothing, NewObjectKind::Job, NewObjectKind::Project,
-                                                NewObjectKind::Drawing, NewObjectKind::Nothing};
+    const std::vector<NewObjectKind> byLevel = {NewObjectKind::Nothing, NewObjectKind::Job,
+                                                NewObjectKind::Project, NewObjectKind::Drawing,
+                                                NewObjectKind::Nothing};
     for (int level = 0; level < 5; ++level)
         EXPECT_EQ(newObjectForLevel(static_cast<NodeLevel>(level)), byLevel[level]) << level;
     EXPECT_EQ(newObjectForLevel(L::LegendTemplate), NewObjectKind::Nothing);
@@ -155,12 +159,14 @@ TEST_F(CommandRules, ContextMenuEntriesAndLevelTexts) {
     const auto texts = [&](NodeId node) {
         std::vector<std::string> result;
         const auto menu = buildContextMenu(*catalogue_, node, L::None);
-        for (const auto &entry : *menu) result.push_back(entry.text);
+        for (const auto &entry : *menu)
+            result.push_back(entry.text);
         return result;
     };
     const auto menu = *buildContextMenu(*catalogue_, node("A12", 3, "A12I101.Dwg"), L::None);
     std::vector<int> ids;
-    for (const auto &entry : menu) ids.push_back(static_cast<int>(entry.command));
+    for (const auto &entry : menu)
+        ids.push_back(static_cast<int>(entry.command));
     // Refresh (32801) follows the entries of old, after a separator.
     EXPECT_EQ(ids,
               (std::vector<int>{32787, 32788, 32789, 0, 32790, 32783, 0, 32784, 32785, 32786, 0, 32801}));
@@ -181,7 +187,8 @@ TEST_F(CommandRules, NodesWithoutAContextMenu) {
     const NodeId system = tree().root(RootKind::SystemDatabase);
     const NodeId legends = tree().root(RootKind::PrototypeLegends);
     const NodeId systemTable =
-        tree().insert(system, "Iqn_1 - x", Image::Drawing, CatalogueTree::Position::Last, ItemData::marker(ItemCode::FixedNode));
+        tree().insert(system, "Iqn_1 - x", Image::Drawing, CatalogueTree::Position::Last,
+                      ItemData::marker(ItemCode::FixedNode));
     for (NodeId node : {kNoNode, system, legends, systemTable, legend(TextId::LegendEquipmentHeating),
                         legend(TextId::LegendPipePlumbing)}) {
         EXPECT_FALSE(buildContextMenu(*catalogue_, node, L::Job)) << node;

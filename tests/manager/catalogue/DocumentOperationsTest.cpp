@@ -33,7 +33,8 @@ struct DuplicateCase {
     const char *typed;
 };
 
-class DuplicateDrawingNumbers : public DocumentOperations, public ::testing::WithParamInterface<DuplicateCase> {};
+class DuplicateDrawingNumbers : public DocumentOperations,
+                                public ::testing::WithParamInterface<DuplicateCase> {};
 
 TEST_P(DuplicateDrawingNumbers, AreFoundAcrossProjectsAndYesCreatesASecondDocument) {
     startWithDocuments({{"1", GetParam().stored, "Plan", "", "1", ""}});
@@ -46,7 +47,8 @@ TEST_P(DuplicateDrawingNumbers, AreFoundAcrossProjectsAndYesCreatesASecondDocume
     const std::string number = manager::firstWord(GetParam().typed);
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_EQ(ui_.messages()[0].text,
-              cp("Výkres číslo " + number + " už je v projektu použit,\n opravdu vytvořit nový výkres tohoto čísla ?"));
+              cp("Výkres číslo " + number +
+                 " už je v projektu použit,\n opravdu vytvořit nový výkres tohoto čísla ?"));
     EXPECT_EQ(documentLabels(second), (std::vector<std::string>{"A12I" + number + ".Dwg  Copy"}));
     EXPECT_EQ(readBytes(path("Project/A12/A12_doc.dbf")),
               tableBytes(kDocumentFields, {{"1", GetParam().stored, "Plan", "", "1", ""},
@@ -74,7 +76,8 @@ TEST_F(DocumentOperations, NoToTheDuplicateReopensTheDialogWithTheTypedValues) {
     EXPECT_EQ(dialogs().opened()[1].selectedKind, std::optional<int>(0));
     EXPECT_EQ(documentLabels(first), (std::vector<std::string>{"A12I12.Dwg  Plan", "A12I13.Dwg  Other"}));
     EXPECT_EQ(readBytes(path("Project/A12/A12_doc.dbf")),
-              tableBytes(kDocumentFields, {{"1", "12", "Plan", "", "1", ""}, {"1", "13", "Other", "2NP", "1", ""}}));
+              tableBytes(kDocumentFields,
+                         {{"1", "12", "Plan", "", "1", ""}, {"1", "13", "Other", "2NP", "1", ""}}));
 }
 
 struct ModeCase {
@@ -92,8 +95,8 @@ TEST_P(DocumentModes, SelectTheFirstKindOfTheirExtension) {
     ASSERT_EQ(dialogs().opened().size(), 1u);
     // Kind 5 is not offered: its module Tabulka is not installed.
     EXPECT_EQ(dialogs().opened()[0].kindItems,
-              (std::vector<std::string>{cp(" 1 Výkres"), cp(" 2 Technická zpráva"), cp(" 3 Technická zpráva RTF"),
-                                        cp(" 4 Rozpočet")}));
+              (std::vector<std::string>{cp(" 1 Výkres"), cp(" 2 Technická zpráva"),
+                                        cp(" 3 Technická zpráva RTF"), cp(" 4 Rozpočet")}));
     EXPECT_EQ(dialogs().opened()[0].selectedKind, std::optional<int>(GetParam().selectedItem));
     EXPECT_EQ(readBytes(path("Project/A12/A12_doc.dbf")), documentsBefore_);
 }
@@ -156,8 +159,8 @@ TEST_F(DocumentOperations, DrawingNumbersThatCannotBeFileNamesAreRefused) {
     dialogs().queueCancel();
     EXPECT_FALSE(
         manager::newDocument(*catalogue_, dialogs(), first, manager::DialogMode::New, kExists, MissingFile));
-    EXPECT_EQ(messageTexts(),
-              (std::vector<std::string>{cp("\"1/2\" nelze použít ve jménu souboru: obsahuje znak / nebo \\ !")}));
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
+                                  cp("\"1/2\" nelze použít ve jménu souboru: obsahuje znak / nebo \\ !")}));
     EXPECT_EQ(dialogs().opened().size(), 1u);
 
     // Pasted values never saw the dialog: the operation stops.

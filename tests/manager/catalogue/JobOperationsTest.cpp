@@ -89,12 +89,13 @@ TEST_P(RefusedJobCodes, KeepTheDialogOpenAndTouchNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, RefusedJobCodes,
-    ::testing::Values(RefusedCode{"", "Kod akce je nutno zadat !"}, RefusedCode{"   ", "Kod akce je nutno zadat !"},
-                      RefusedCode{"AB", cp("Kod akce musí mít 3 znaky !")},
-                      RefusedCode{"ABCD x", cp("Kod akce musí mít 3 znaky !")},
-                      RefusedCode{"../", cp("\"../\" nelze použít ve jménu souboru: obsahuje znak / nebo \\ !")},
-                      RefusedCode{"..x", cp("\"..x\" nelze použít ve jménu souboru: obsahuje \"..\" !")},
-                      RefusedCode{"C:x", cp("\"C:x\" nelze použít ve jménu souboru: obsahuje označení disku !")}));
+    ::testing::Values(
+        RefusedCode{"", "Kod akce je nutno zadat !"}, RefusedCode{"   ", "Kod akce je nutno zadat !"},
+        RefusedCode{"AB", cp("Kod akce musí mít 3 znaky !")},
+        RefusedCode{"ABCD x", cp("Kod akce musí mít 3 znaky !")},
+        RefusedCode{"../", cp("\"../\" nelze použít ve jménu souboru: obsahuje znak / nebo \\ !")},
+        RefusedCode{"..x", cp("\"..x\" nelze použít ve jménu souboru: obsahuje \"..\" !")},
+        RefusedCode{"C:x", cp("\"C:x\" nelze použít ve jménu souboru: obsahuje označení disku !")}));
 
 TEST_F(JobOperations, ACodeUsedInAnotherCaseReopensTheDialogWithTheTypedValues) {
     startWithJobs({jobRow("A12", "Existing")});
@@ -117,7 +118,8 @@ TEST_F(JobOperations, TheCodeIsTheFirstWordAndKodKeepsTheTextUpToItsLength) {
     dialogs().queueOk({{F::Kod, "ABC more words"}, {F::Nazev1, "Name"}});
     ASSERT_TRUE(manager::newJob(*catalogue_, dialogs(), manager::DialogMode::New));
     EXPECT_EQ(childLabels(jobsRoot()), (std::vector<std::string>{"ABC  Name "}));
-    EXPECT_EQ(readBytes(path("Project/_project.dbf")), tableBytes(kJobFields, {jobRow("ABC more w", "Name")}));
+    EXPECT_EQ(readBytes(path("Project/_project.dbf")),
+              tableBytes(kJobFields, {jobRow("ABC more w", "Name")}));
     EXPECT_TRUE(fs::exists(path("Project/ABC/ABC_proj.dbf")));
 }
 
@@ -163,7 +165,7 @@ TEST_F(JobOperations, PasteModeShowsThePreparedValuesAndKeepsUnshownFields) {
 }
 
 // The company job list: HIP comes after ODP_PROJ, so it wins.
-const std::vector<Field> kCompanyFields = {{"CISLO", 'N', 5}, {"KOD", 'C', 6},  {"NAZEV_1", 'C', 20},
+const std::vector<Field> kCompanyFields = {{"CISLO", 'N', 5},     {"KOD", 'C', 6},  {"NAZEV_1", 'C', 20},
                                            {"ODP_PROJ", 'C', 10}, {"HIP", 'C', 10}, {"OBEC", 'C', 10},
                                            {"JINE", 'C', 4}};
 
@@ -183,8 +185,8 @@ TEST_F(JobOperations, SelectingFromTheCompanyListFillsTheControls) {
 
     ASSERT_EQ(dialogs().opened().size(), 2u);
     const auto &picker = dialogs().opened()[1];
-    EXPECT_EQ(picker.columns, (std::vector<std::string>{cp("Řádek"), "CISLO", "KOD", "NAZEV_1", "ODP_PROJ", "HIP",
-                                                        "OBEC", "JINE"}));
+    EXPECT_EQ(picker.columns, (std::vector<std::string>{cp("Řádek"), "CISLO", "KOD", "NAZEV_1", "ODP_PROJ",
+                                                        "HIP", "OBEC", "JINE"}));
     EXPECT_EQ(picker.rows[1],
               (std::vector<std::string>{"", "  102", "Y02", "Second", "Svoboda", "Cerny", "Brno", "yy"}));
     auto row = jobRow("Y02", "Second");
@@ -196,7 +198,8 @@ TEST_F(JobOperations, SelectingFromTheCompanyListFillsTheControls) {
 }
 
 TEST_F(JobOperations, NoSelectionEmptiesTheControlsOfTheCompanysFields) {
-    writeTable(path("Company/akce.dbf"), kCompanyFields, {{"  101", "X01", "First", "Novak", "", "Praha", ""}});
+    writeTable(path("Company/akce.dbf"), kCompanyFields,
+               {{"  101", "X01", "First", "Novak", "", "Praha", ""}});
     startWithJobs({});
     manager::JobDialogModel model(*catalogue_, manager::DialogMode::New);
     model.setText(F::Kod, "A12");

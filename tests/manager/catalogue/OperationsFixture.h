@@ -25,7 +25,8 @@ protected:
         CatalogueFixture::SetUp();
         settings_.pathMain = (root_ / "System").string();
         settings_.pathProjectf = (root_ / "Company" / "akce.dbf").string();
-        for (const char *module : {"Vykres", "Zprava", "Rozpocet"}) fs::create_directories(root_ / "System" / module);
+        for (const char *module : {"Vykres", "Zprava", "Rozpocet"})
+            fs::create_directories(root_ / "System" / module);
         dialogs_ = std::make_unique<Dialogs>(*catalogue_);
     }
 

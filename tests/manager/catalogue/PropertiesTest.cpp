@@ -78,8 +78,9 @@ TEST_F(Properties, ANewDrawingNumberRenamesTheFile) {
     EXPECT_EQ(tree().label(plan_), "A12I13.Dwg  Plan");
     EXPECT_EQ(tree().image(plan_), manager::Image::Drawing);
     EXPECT_EQ(tree().row(plan_), row);
-    EXPECT_EQ(readBytes(path("Project/A12/A12_doc.dbf")),
-              tableBytes(kDocumentFields, {{"1", "13", "Plan", "", "1", ""}, {"1", "20", "Section", "", "1", ""}}));
+    EXPECT_EQ(
+        readBytes(path("Project/A12/A12_doc.dbf")),
+        tableBytes(kDocumentFields, {{"1", "13", "Plan", "", "1", ""}, {"1", "20", "Section", "", "1", ""}}));
     EXPECT_TRUE(ui_.messages().empty());
 }
 
@@ -92,8 +93,8 @@ TEST_F(Properties, AFailedRenameLeavesTheDocumentAsItWas) {
     const std::string from = (root_ / "Working/A12/A12I12.Dwg").string();
     const std::string to = (root_ / "Working/A12/A12I13.Dwg").string();
     const manager::LanguageBuild czech(manager::Language::Cz);
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
-                                  manager::formatText(czech.text(manager::TextId::FileRenameFailed), {from, to})}));
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{manager::formatText(
+                                  czech.text(manager::TextId::FileRenameFailed), {from, to})}));
     EXPECT_EQ(readBytes(path("Working/A12/A12I12.Dwg")), "drawing 12");
     EXPECT_EQ(readBytes(path("Working/A12/A12I13.Dwg")), "drawing 13");
     EXPECT_EQ(*tree().record(plan_), record);
@@ -127,8 +128,9 @@ TEST_F(Properties, AUsedDrawingNumberAsksAndNoReopensTheDialog) {
     ui_.queueAnswer(platform::Answer::No);
     dialogs().queueCancel();
     EXPECT_FALSE(manager::editProperties(*catalogue_, dialogs(), plan_));
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{cp(
-                                  "Výkres číslo 20 už je v projektu použit,\n opravdu použít výkres tohoto čísla ?")}));
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{
+                  cp("Výkres číslo 20 už je v projektu použit,\n opravdu použít výkres tohoto čísla ?")}));
     ASSERT_EQ(dialogs().opened().size(), 2u);
     EXPECT_EQ(dialogs().opened()[1].shown.at(F::VykresC), "20");
     EXPECT_EQ(readBytes(path("Working/A12/A12I12.Dwg")), "drawing 12");

@@ -65,13 +65,21 @@ TEST_F(CadStartFixture, WritesEveryFileTheAddOnReads) {
     const std::string s = path("Suite"), t = path("Suite/Tmp");
     EXPECT_EQ(readFile("Suite/Tmp/KolbinIniFile.ini"),
               "[RunIcad]\r\nICAD=\r\nICADUsed=\r\nRetry=1\r\nOLEDialogs=1\r\nTimeOut=10000\r\nMDI=1\r\n"
-              "Profile=TresslaRuvane\r\nMenuFrom=" + s + "/EQN/Icad/EQNIn.icm\r\nMenuTo=" + t + "/Icad.icm\r\n"
-              "StartupLispScriptFrom=" + t + "/IcadIcad.lsp\r\nStartupLispScriptTo=" + t + "/Icad.lsp\r\n"
-              "StartupLispScriptCommand=\r\n"
-              "[RunAcad]\r\nACAD=AutoCAD.Application.15\r\nACADUsed=\r\nRetry=1\r\nOLEDialogs=1\r\n"
-              "TimeOut=10000\r\nMDI=1\r\nProfile=TresslaRuvane\r\nSupportPath=" + s + "/Bmp\r\n"
-              "StartupLispScriptFrom=" + t + "/AcadAcad.lsp\r\nStartupLispScriptTo=" + t + "/Acad.lsp\r\n"
-              "StartupLispScriptCommand=\r\n");
+              "Profile=TresslaRuvane\r\nMenuFrom=" +
+                  s + "/EQN/Icad/EQNIn.icm\r\nMenuTo=" + t +
+                  "/Icad.icm\r\n"
+                  "StartupLispScriptFrom=" +
+                  t + "/IcadIcad.lsp\r\nStartupLispScriptTo=" + t +
+                  "/Icad.lsp\r\n"
+                  "StartupLispScriptCommand=\r\n"
+                  "[RunAcad]\r\nACAD=AutoCAD.Application.15\r\nACADUsed=\r\nRetry=1\r\nOLEDialogs=1\r\n"
+                  "TimeOut=10000\r\nMDI=1\r\nProfile=TresslaRuvane\r\nSupportPath=" +
+                  s +
+                  "/Bmp\r\n"
+                  "StartupLispScriptFrom=" +
+                  t + "/AcadAcad.lsp\r\nStartupLispScriptTo=" + t +
+                  "/Acad.lsp\r\n"
+                  "StartupLispScriptCommand=\r\n");
 
     ASSERT_TRUE(result.request);
     EXPECT_EQ(result.request->program, "Acad.exe");
@@ -95,7 +103,8 @@ TEST_F(CadStartFixture, SecondOpeningKeepsCompiledMenusAndRewritesTheRest) {
     installMenus();
     ASSERT_TRUE(prepare().ready);
     const std::string firstMenu = readFile("Suite/Tmp/Ut15.mnu");
-    for (const char *name : {"Ut14.mns", "Ut15.mns", "Ut16.mns", "Ut16_1.mns"}) writeFile("Suite/Tmp/" + std::string(name), "compiled");
+    for (const char *name : {"Ut14.mns", "Ut15.mns", "Ut16.mns", "Ut16_1.mns"})
+        writeFile("Suite/Tmp/" + std::string(name), "compiled");
 
     // Another job: had the menus been rebuilt they would name its tables.
     context.jobCode = "XYZ";
@@ -105,7 +114,8 @@ TEST_F(CadStartFixture, SecondOpeningKeepsCompiledMenusAndRewritesTheRest) {
     const auto second = prepare();
     ASSERT_TRUE(second.ready);
     EXPECT_EQ(readFile("Suite/Tmp/Ut15.mnu"), firstMenu);
-    for (const std::string &written : second.writtenFiles) EXPECT_EQ(written.find(".mnu"), std::string::npos) << written;
+    for (const std::string &written : second.writtenFiles)
+        EXPECT_EQ(written.find(".mnu"), std::string::npos) << written;
     EXPECT_EQ(readFile("Suite/Tmp/AcadAcad.lsp").substr(0, 17), "(setq job \"XYZ\")\r");
     EXPECT_EQ(readFile("Suite/Tmp/eqn_pr3.ini"), "\r\nE2\r\n\r\n\r\n\r\n");
     EXPECT_EQ(readFile("Suite/Working/XYZ/acad.pgp"), "L, *LINE\r\n");
@@ -268,7 +278,8 @@ TEST(CommandArguments, SplitsAtBlanksAndGroupsQuotes) {
         {"C:\\Program Files\\x", {"C:\\Program", "Files\\x"}},
         {"\"unclosed quote", {"unclosed quote"}},
     };
-    for (const auto &[text, arguments] : cases) EXPECT_EQ(manager::splitCommandArguments(text), arguments) << text;
+    for (const auto &[text, arguments] : cases)
+        EXPECT_EQ(manager::splitCommandArguments(text), arguments) << text;
 }
 
 class EnglishCadStart : public CadStartFixture {

@@ -33,8 +33,8 @@ TEST_F(DocumentOpeningTest, EveryKindOfNodeStartsItsProgramOrNothing) {
     const auto jobFile = [this](const std::string &name) { return path("Project/J01/" + name).string(); };
     // The table editor reads tables without a code page mark in the build's.
     const auto grido = [this](const std::string &table) {
-        return std::vector<std::string>{"--default-code-page", platform::codePageName(catalogue_->context().codePage()),
-                                        table};
+        return std::vector<std::string>{"--default-code-page",
+                                        platform::codePageName(catalogue_->context().codePage()), table};
     };
     const std::vector<NodeCase> cases = {
         {"drawing",
@@ -378,8 +378,8 @@ TEST_F(DocumentOpeningTest, DatabaseEditorOpensThePickedTable) {
     ASSERT_EQ(launcher_.requests().size(), 1u);
     EXPECT_EQ(launcher_.requests()[0].program, "grido-test");
     EXPECT_EQ(launcher_.requests()[0].arguments,
-              (std::vector<std::string>{"--default-code-page", platform::codePageName(catalogue_->context().codePage()),
-                                        picked}));
+              (std::vector<std::string>{"--default-code-page",
+                                        platform::codePageName(catalogue_->context().codePage()), picked}));
 }
 
 } // namespace

@@ -41,7 +41,8 @@ protected:
         settings_.profese = "I";
         settings_.pathAcad = "Acad.exe";
         settings_.pathIcad = "RunIcad.exe";
-        for (const char *folder : {"Suite/Working/_A1", "Suite/Project/_A1", "Suite/Data", "Suite/Tmp", "Suite/Stru"}) {
+        for (const char *folder :
+             {"Suite/Working/_A1", "Suite/Project/_A1", "Suite/Data", "Suite/Tmp", "Suite/Stru"}) {
             std::filesystem::create_directories(root_ / folder);
         }
     }
@@ -65,7 +66,8 @@ protected:
     // A layout of character fields with the given names and lengths.
     static dbf::DbfTable layout(const std::vector<std::pair<std::string, int>> &fields) {
         dbf::DbfTable table;
-        for (const auto &[name, length] : fields) table.fields.push_back({name, 'C', length, 0, 0});
+        for (const auto &[name, length] : fields)
+            table.fields.push_back({name, 'C', length, 0, 0});
         table.updateOffsets();
         table.recordLength = table.computedRecordLength();
         table.headerLength = table.computedHeaderLength();
@@ -88,13 +90,15 @@ protected:
         return table;
     }
     // Writes a DBF table with the given raw records.
-    void writeTable(const std::string &relative, dbf::DbfTable table, const std::vector<std::string> &records) const {
+    void writeTable(const std::string &relative, dbf::DbfTable table,
+                    const std::vector<std::string> &records) const {
         table.recordCount = static_cast<std::uint32_t>(records.size());
         std::filesystem::create_directories((root_ / relative).parent_path());
         std::FILE *file = std::fopen((root_ / relative).c_str(), "wb");
         ASSERT_NE(file, nullptr);
         ASSERT_TRUE(dbf::Dbf::writeHeader(file, table));
-        for (const std::string &r : records) std::fwrite(r.data(), 1, r.size(), file);
+        for (const std::string &r : records)
+            std::fwrite(r.data(), 1, r.size(), file);
         std::fputc(0x1a, file);
         std::fclose(file);
     }

@@ -31,7 +31,8 @@ TEST_F(KeywordsTest, PathKeywords) {
         {"jazykovaverzedetailne", "Czech"},
     };
     for (const auto &[keyword, value] : cases) {
-        EXPECT_EQ(manager::resolvePathKeyword(keyword, settings_, "_A1", fs_.codePage()).value_or("<none>"), value)
+        EXPECT_EQ(manager::resolvePathKeyword(keyword, settings_, "_A1", fs_.codePage()).value_or("<none>"),
+                  value)
             << keyword;
     }
     for (const char *unknown : {"filedev", "", "main ", "al"}) {

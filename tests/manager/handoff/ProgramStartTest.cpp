@@ -1,5 +1,5 @@
-#include "manager/handoff/PalkoHeader.h"
 #include "manager/handoff/ProgramStart.h"
+#include "manager/handoff/PalkoHeader.h"
 
 #include "HandoffFixture.h"
 #include "platform/IniFile.h"
@@ -30,9 +30,13 @@ TEST_F(ProgramStartTest, DocumentProgramsByKindIgnoringLetterCase) {
         bool handoffFiles;
     };
     const Case cases[] = {
-        {"docedit", "Winword.exe", false}, {"DocEdit", "Winword.exe", false},
-        {"palko", path("Suite/Arvik/Tarvik.exe"), false}, {"excel", "Excel.exe", true},
-        {"EXCEL", "Excel.exe", true}, {"acad", "", false}, {"other", "", false},
+        {"docedit", "Winword.exe", false},
+        {"DocEdit", "Winword.exe", false},
+        {"palko", path("Suite/Arvik/Tarvik.exe"), false},
+        {"excel", "Excel.exe", true},
+        {"EXCEL", "Excel.exe", true},
+        {"acad", "", false},
+        {"other", "", false},
     };
     for (const Case &c : cases) {
         launcher_.clear();
@@ -83,9 +87,9 @@ TEST_F(ProgramStartTest, TableEditorSettingsChooseTheAuxiliaryMenu) {
     writeFile("Windows/Grido.ini", "[grido]\r\nFileHelp=old\r\nOwn=kept\r\n");
     const std::string table = path("Suite/Project/_A1/_A1_p007.dbf");
     manager::startTableEditorForDataTable(context_, table, manager::DataTableRole::OtherTable);
-    EXPECT_EQ(readFile("Windows/Grido.ini"), "[grido]\r\nFileHelp=" + path("Suite/Stru/_bo_stru.mnu") +
-                                                 "\r\nOwn=kept\r\nFileData=" + path("Suite/Data/iqn_data.dbf") +
-                                                 "\r\n");
+    EXPECT_EQ(readFile("Windows/Grido.ini"),
+              "[grido]\r\nFileHelp=" + path("Suite/Stru/_bo_stru.mnu") +
+                  "\r\nOwn=kept\r\nFileData=" + path("Suite/Data/iqn_data.dbf") + "\r\n");
     ASSERT_EQ(launcher_.requests().size(), 1u);
     EXPECT_EQ(launcher_.requests()[0].program, path("Suite/All/Grido.exe"));
     // The table editor reads tables without a code page mark in the build's.
@@ -93,7 +97,8 @@ TEST_F(ProgramStartTest, TableEditorSettingsChooseTheAuxiliaryMenu) {
         launcher_.requests()[0].arguments,
         (std::vector<std::string>{"--default-code-page", platform::codePageName(fs_.codePage()), table}));
 
-    ASSERT_TRUE(manager::writeGridoSettings(fs_, settings_, path("Windows"), manager::DataTableRole::DeviceLegend));
+    ASSERT_TRUE(
+        manager::writeGridoSettings(fs_, settings_, path("Windows"), manager::DataTableRole::DeviceLegend));
     EXPECT_EQ(platform::IniFile::readValue(fs_, path("Windows/Grido.ini"), "grido", "FileHelp"),
               path("Suite/Stru/_ap_stru.mnu"));
     EXPECT_EQ(platform::IniFile::readValue(fs_, path("Windows/Grido.ini"), "grido", "FileData"),
@@ -101,15 +106,20 @@ TEST_F(ProgramStartTest, TableEditorSettingsChooseTheAuxiliaryMenu) {
 }
 
 TEST_F(ProgramStartTest, PalkoHeaderHasTwentyTwoLines) {
-    const dbf::DbfTable job = filled(layout({{"KOD", 3}, {"NAZEV_1", 20}, {"NAZEV_2", 20}, {"INVESTOR", 20},
-                                             {"ZAK_CISLO", 10}, {"ARCH_CISLO", 10}}),
+    const dbf::DbfTable job = filled(layout({{"KOD", 3},
+                                             {"NAZEV_1", 20},
+                                             {"NAZEV_2", 20},
+                                             {"INVESTOR", 20},
+                                             {"ZAK_CISLO", 10},
+                                             {"ARCH_CISLO", 10}}),
                                      {"_A1", "\x8akola  ", "Brno", "M\xecsto", "Z12  ", "A34"});
-    const dbf::DbfTable project = filled(layout({{"CISLO", 3}, {"NAZEV_1", 20}, {"NAZEV_2", 20},
-                                                 {"PROJEKTANT", 20}, {"KONTROLA", 20}}),
-                                         {"7", "Vyt\xe1p\xec\xed", "", "Nov\xe1k ", "Dvo\xf8\xe1k"});
+    const dbf::DbfTable project =
+        filled(layout({{"CISLO", 3}, {"NAZEV_1", 20}, {"NAZEV_2", 20}, {"PROJEKTANT", 20}, {"KONTROLA", 20}}),
+               {"7", "Vyt\xe1p\xec\xed", "", "Nov\xe1k ", "Dvo\xf8\xe1k"});
     ASSERT_TRUE(manager::writePalkoHeader(context_, path("Suite/Working/_A1/_A1I5.v1.pal"), job, project));
     std::string expected = "\x8akola\r\nBrno\r\nVyt\xe1p\xec\xed\r\n\r\nM\xecsto\r\nZ12\r\nA34\r\n";
-    for (int i = 0; i < 12; ++i) expected += "\r\n";
+    for (int i = 0; i < 12; ++i)
+        expected += "\r\n";
     expected += "Nov\xe1k\r\nDvo\xf8\xe1k\r\n\r\n";
     EXPECT_EQ(readFile("Suite/Working/_A1/_A1I5.v1.had"), expected);
 

@@ -70,9 +70,9 @@ TEST(LanguageBuild, TextsComeInTheBuildsCodePage) {
 // code page, so nothing is lost on the way to the screen.
 TEST(LanguageBuild, TextsConvertWithoutLoss) {
     const TextId keptInCzech[] = {
-        TextId::FileOpenFailed,        TextId::FileOpenFailedInMode,         TextId::AutoCadStartFailed,
-        TextId::ProjectFolderNotFound, TextId::DrawingNumberUsedUseExisting, TextId::BrowseTmpFolderTitle,
-        TextId::DocumentFileFilter,    TextId::PromptToolbar_59392,          TextId::PromptStatusBar_59393,
+        TextId::FileOpenFailed,         TextId::FileOpenFailedInMode,         TextId::AutoCadStartFailed,
+        TextId::ProjectFolderNotFound,  TextId::DrawingNumberUsedUseExisting, TextId::BrowseTmpFolderTitle,
+        TextId::DocumentFileFilter,     TextId::PromptToolbar_59392,          TextId::PromptStatusBar_59393,
         TextId::OldConfigurationMissing};
     for (std::size_t i = 0; i < kTextCount; ++i) {
         const auto id = static_cast<TextId>(i);
