@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -107,6 +109,14 @@ bool Fs::isFolder(const std::string &path) const {
 }
 
 bool Fs::fileExists(const std::string &path) const {
+    // The usual case first, in one look: the path exists as written. A tree
+    // of twenty thousand jobs asks this twice for each at start-up.
+    const std::string utf8 = toUtf8(path, cp_);
+    struct stat info {};
+    if (!utf8.empty() && ::stat(utf8.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return false;
+        return ::faccessat(AT_FDCWD, utf8.c_str(), R_OK, AT_EACCESS) == 0;
+    }
     return openForReading(path) != nullptr;
 }
 

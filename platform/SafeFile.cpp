@@ -3,11 +3,14 @@
 #include "Fs.h"
 #include "FsFaults.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -44,6 +47,22 @@ std::string randomSuffix() {
     for (char &c : suffix)
         c = digits[generator() % (sizeof digits - 1)];
     return suffix;
+}
+
+// Puts a file in place of another that others may have open for a moment.
+// A Windows file server (SMB) refuses to replace a file while anyone has it
+// open (EBUSY): another workstation reading the table. The rename is tried
+// again for a while.
+bool renameSoon(const std::string &from, const std::string &to) {
+    auto pause = std::chrono::milliseconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::rename(from.c_str(), to.c_str()) != 0) {
+        if ((errno != EBUSY && errno != ETXTBSY) || std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 bool writeAll(int fd, const char *data, std::size_t size, off_t at) {
@@ -265,8 +284,7 @@ bool SafeFile::commitReplace() {
         errno = EACCES;
         return fail();
     }
-    if (FsFaults::fails(FsCall::Rename) || std::rename(tempPath_.c_str(), targetPath_.c_str()) != 0)
-        return fail();
+    if (FsFaults::fails(FsCall::Rename) || !renameSoon(tempPath_, targetPath_)) return fail();
     tempPath_.clear();
     syncFolder();
     return true;

@@ -4,6 +4,7 @@
 #include "manager/archive/ArchivePlaces.h"
 #include "manager/archive/FileTransfer.h"
 #include "manager/catalogue/ArchiveFolders.h"
+#include "manager/catalogue/DataTables.h"
 #include "manager/catalogue/NodeFiles.h"
 #include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
@@ -135,7 +136,12 @@ bool restoreDocumentFromArchive(Catalogue &catalogue, NodeId node) {
     // A job moved to the archive has lost its folders; the document's own
     // folder is made again so that it can come back.
     if (fs.fileExists(source)) catalogue.createFolder(place->folder);
-    if (!transfer.copyFile(source, place->path())) {
+    // A data table goes back under its lock, and never behind the table editor's back.
+    const DataTableCopy copied = place->dataTable ? replaceDataTable(catalogue, source, place->path())
+                                 : transfer.copyFile(source, place->path()) ? DataTableCopy::Copied
+                                                                            : DataTableCopy::CopyFailed;
+    if (copied == DataTableCopy::Refused) return false;
+    if (copied == DataTableCopy::CopyFailed) {
         showCopyFailure(catalogue, source, place->path());
         return false;
     }

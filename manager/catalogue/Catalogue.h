@@ -4,6 +4,7 @@
 #include "manager/catalogue/CatalogueTree.h"
 #include "manager/catalogue/DocumentKinds.h"
 #include "manager/catalogue/FileNameCheck.h"
+#include "manager/catalogue/TableLock.h"
 #include "manager/context/ManagerContext.h"
 
 #include <string>
@@ -30,7 +31,11 @@ public:
     CatalogueLayout &jobLayout() { return jobLayout_; }
     CatalogueLayout &projectLayout() { return projectLayout_; }
     CatalogueLayout &documentLayout() { return documentLayout_; }
+    const CatalogueLayout &jobLayout() const { return jobLayout_; }
+    const CatalogueLayout &projectLayout() const { return projectLayout_; }
+    const CatalogueLayout &documentLayout() const { return documentLayout_; }
     DocumentKinds &kinds() { return kinds_; }
+    const DocumentKinds &kinds() const { return kinds_; }
     // Forgets the layouts of the job, project and document lists.
     void resetLayouts();
 
@@ -38,6 +43,14 @@ public:
     // that creation did not complete); pasting reads it right after creating.
     NodeId lastCreatedDocument() const { return lastCreatedDocument_; }
     void setLastCreatedDocument(NodeId node) { lastCreatedDocument_ = node; }
+
+    // How the tables' lock files are waited for and judged stale (tests
+    // shorten the waits).
+    TableLockPolicy &lockPolicy() { return lockPolicy_; }
+    const TableLockPolicy &lockPolicy() const { return lockPolicy_; }
+    // Who this program is in the lock files it makes: this workstation and
+    // process, now, with a fresh token.
+    platform::LockOwner lockOwner() const { return platform::thisProcessLockOwner(); }
 
     // Checks a text that is about to become part of a file name; shows why it
     // cannot and returns false when it is refused.
@@ -69,6 +82,7 @@ private:
     CatalogueTree tree_;
     CatalogueLayout jobLayout_, projectLayout_, documentLayout_;
     DocumentKinds kinds_;
+    TableLockPolicy lockPolicy_;
     NodeId lastCreatedDocument_ = kNoNode;
 };
 

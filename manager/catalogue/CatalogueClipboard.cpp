@@ -149,7 +149,13 @@ bool CatalogueClipboard::pasteDataTable(Catalogue &catalogue, NodeId projectNode
         formatText("%3.3s%2.2s%03d%s", {jobCode, fileName_.substr(3, 2), number, ".dbf"});
     if (!catalogue.checkNamePart(jobCode) || !catalogue.checkNamePart(name)) return false;
     const std::string target = platform::Fs::join(catalogue.jobFolder(jobCode), name);
-    if (!catalogue.context().fs().copyFile(clipFilePath_, target)) {
+    errno = 0;
+    switch (replaceDataTable(catalogue, clipFilePath_, target)) {
+    case DataTableCopy::Copied:
+        break;
+    case DataTableCopy::Refused: // the user was told
+        return false;
+    case DataTableCopy::CopyFailed:
         showCopyFailure(catalogue, clipFilePath_, target, errno);
         return false;
     }

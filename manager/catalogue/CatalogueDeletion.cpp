@@ -3,6 +3,7 @@
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/NodeFiles.h"
+#include "manager/catalogue/TableUpdate.h"
 #include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
@@ -110,16 +111,31 @@ void deleteJobFiles(Catalogue &catalogue, const std::string &jobCode) {
     removal.tell(catalogue.context());
 }
 
+// The removal of a record the user confirmed, checked against the table on
+// disk. True when the record is gone from the table; a record another
+// workstation changed meanwhile stays (the user is told, the tree shows it).
+bool removalStands(const Catalogue &catalogue, UpdateResult result, const std::string &object) {
+    if (result == UpdateResult::ChangedElsewhere)
+        catalogue.context().showError(TextId::DeletionRefusedChangedElsewhere, {object});
+    return result == UpdateResult::Written;
+}
+
 bool deleteJob(Catalogue &catalogue, NodeId node) {
     CatalogueTree &tree = catalogue.tree();
     const std::string word = firstWord(tree.label(node));
     if (word.empty()) return false;
     const std::string jobCode = normalizeJobCode(word);
+    const std::string *record = tree.record(node);
+    const std::string text = record ? *record : std::string();
     if (!ask(catalogue, TextId::ReallyDeleteJob)) return false;
     tree.remove(node);
-    if (ask(catalogue, TextId::DeleteRelatedFiles) && catalogue.checkNamePart(jobCode))
-        deleteJobFiles(catalogue, jobCode);
-    writeJobList(catalogue);
+    const bool withFiles = ask(catalogue, TextId::DeleteRelatedFiles);
+    const UpdateResult result =
+        record ? updateJobList(catalogue, RecordChange::remove(jobKey(catalogue, text), text))
+               : updateJobList(catalogue, RecordChange{});
+    // The files go only with the job's record: a job still listed keeps them.
+    if (!removalStands(catalogue, result, jobObjectText(catalogue, jobCode))) return false;
+    if (withFiles && catalogue.checkNamePart(jobCode)) deleteJobFiles(catalogue, jobCode);
     return true;
 }
 
@@ -168,12 +184,19 @@ bool deleteProject(Catalogue &catalogue, NodeId node) {
     const int number = leadingInteger(tree.label(node));
     if (word.empty() || number <= 0) return false;
     const std::string jobCode = normalizeJobCode(word);
+    const std::string *record = tree.record(node);
+    const std::string text = record ? *record : std::string();
     if (!ask(catalogue, TextId::ReallyDeleteProject)) return false;
     tree.remove(node);
-    writeProjectList(catalogue, jobNode);
+    const UpdateResult result =
+        record
+            ? updateProjectList(catalogue, jobNode, RecordChange::remove(projectKey(catalogue, text), text))
+            : updateProjectList(catalogue, jobNode, RecordChange{});
+    // The documents and files go only with the project's record.
+    if (!removalStands(catalogue, result, projectObjectText(catalogue, jobCode, number))) return false;
     if (ask(catalogue, TextId::DeleteRelatedFiles) && catalogue.checkNamePart(jobCode))
         deleteProjectFiles(catalogue, jobCode, number);
-    writeDocumentList(catalogue, jobNode, number, kNoNode);
+    updateDocumentList(catalogue, jobNode, number, kNoNode, RecordChange::removeProject(number));
     return true;
 }
 
@@ -202,15 +225,25 @@ bool deleteDocument(Catalogue &catalogue, NodeId node) {
     const int number = leadingInteger(tree.label(projectNode));
     if (!ask(catalogue, TextId::ReallyDeleteDocument)) return false;
 
-    const bool isDocument = tree.record(node) != nullptr;
+    const std::string *record = tree.record(node);
+    const bool isDocument = record != nullptr;
+    const std::string text = isDocument ? *record : std::string();
     tree.remove(node);
+    if (isDocument) {
+        const UpdateResult result =
+            updateDocumentList(catalogue, jobNode, number, projectNode,
+                               RecordChange::remove(documentKey(catalogue, text), text));
+        // The file goes only with the document's record.
+        if (!removalStands(catalogue, result,
+                           documentObjectText(catalogue, std::string(baseNameOf(fileName)))))
+            return false;
+    }
     if (catalogue.checkNamePart(jobCode) && catalogue.checkNamePart(fileName)) {
         const std::string folder = catalogue.workingJobFolder(jobCode);
         if (catalogue.context().fs().fileExists(platform::Fs::join(folder, fileName)) &&
             ask(catalogue, TextId::DeleteFileToo))
             deleteDocumentFile(catalogue, folder, fileName);
     }
-    if (isDocument) writeDocumentList(catalogue, jobNode, number, projectNode);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/CatalogueTables.h"
+#include "manager/catalogue/JobListSnapshot.h"
 #include "manager/lang/TextFormat.h"
 
 namespace manager {
@@ -108,7 +109,13 @@ void addPrototypeLegendNodes(Catalogue &catalogue) {
 
 bool fillCatalogueTree(Catalogue &catalogue) {
     catalogue.resetLayouts();
-    if (!loadJobList(catalogue)) return false;
+    return fillCatalogueTree(catalogue, readJobList(catalogue, catalogue.context().ui()));
+}
+
+bool fillCatalogueTree(Catalogue &catalogue, std::optional<JobListSnapshot> jobList) {
+    catalogue.resetLayouts();
+    if (!jobList) return false;
+    applyJobList(catalogue, std::move(*jobList));
     catalogue.tree().setExpanded(catalogue.tree().root(RootKind::Jobs), true);
     if (!addSystemDatabaseNodes(catalogue)) return false;
     addPrototypeLegendNodes(catalogue);

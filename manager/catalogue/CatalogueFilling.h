@@ -1,7 +1,9 @@
 #pragma once
 
 #include "manager/catalogue/Catalogue.h"
+#include "manager/catalogue/JobListSnapshot.h"
 
+#include <optional>
 #include <string>
 
 namespace manager {
@@ -11,6 +13,10 @@ namespace manager {
 // legends root with the five legend templates. Stops at the first failure
 // (reported) and keeps what was inserted; false then.
 bool fillCatalogueTree(Catalogue &catalogue);
+
+// The same with the job list read already (see readJobList; nullopt: it
+// could not be read and the user has been told).
+bool fillCatalogueTree(Catalogue &catalogue, std::optional<JobListSnapshot> jobList);
 
 // data folder/<Profese>qn_data.<JazykovaVerze>.dbf
 std::string systemDataListPath(const Catalogue &catalogue);

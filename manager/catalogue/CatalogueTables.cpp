@@ -2,7 +2,9 @@
 
 #include "manager/catalogue/CatalogueNames.h"
 #include "manager/catalogue/DataTables.h"
+#include "manager/catalogue/JobListSnapshot.h"
 #include "manager/catalogue/NodeFiles.h"
+#include "manager/catalogue/TableUpdate.h"
 #include "manager/lang/SystemReason.h"
 
 #include "platform/SafeFile.h"
@@ -56,14 +58,16 @@ std::string moveOntoLayout(const SourceTable &source, CatalogueLayout &layout) {
     return formatCatalogueRecord(layout);
 }
 
-void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId projectNode) {
+void insertDocument(Catalogue &catalogue, std::string_view jobCode, NodeId projectNode,
+                    DocumentImages &images) {
     CatalogueLayout &layout = catalogue.documentLayout();
     layout.setValue(CatalogueField::VykresC, drawingNumberOf(layout));
     const std::string name = documentName(jobCode, catalogue.context().settings().professionLetter(),
                                           layout.value(CatalogueField::VykresC));
-    const auto kind = catalogue.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
-    const std::string label = documentLabel(name, kind ? kind->ext : std::string(), layout);
-    const Image image = kind ? documentFileImage(catalogue, jobCode, name, kind->ext) : Image::MissingFile;
+    const auto &extension =
+        images.kindExtension(catalogue, leadingInteger(layout.value(CatalogueField::DruhVykr)));
+    const std::string label = documentLabel(name, extension ? *extension : std::string(), layout);
+    const Image image = extension ? images.image(name, *extension) : Image::MissingFile;
     catalogue.tree().insert(projectNode, label, image, CatalogueTree::Position::Sorted,
                             ItemData::ofRecord(formatCatalogueRecord(layout)));
 }
@@ -100,33 +104,9 @@ bool loadDocumentKinds(Catalogue &catalogue) {
 }
 
 bool loadJobList(Catalogue &catalogue) {
-    CatalogueLayout &layout = catalogue.jobLayout();
-    if (!readLayout(catalogue, catalogue.jobListTemplatePath(), true, layout)) return false;
-    if (!layout.has(CatalogueField::Kod)) {
-        catalogue.context().showError(TextId::JobListStructureInvalidTree);
-        return false;
-    }
-    SourceTable source;
-    if (!openSourceOnLayout(catalogue, catalogue.jobListPath(), layout, source)) return false;
-
-    CatalogueTree &tree = catalogue.tree();
-    const NodeId root = tree.insert(kNoNode, catalogue.context().text(TextId::RootJobList), Image::Roots,
-                                    CatalogueTree::Position::Last);
-    tree.setRoot(RootKind::Jobs, root);
-    const platform::Fs &fs = catalogue.context().fs();
-    forEachRecord(catalogue, source, [&] {
-        std::string record = moveOntoLayout(source, layout);
-        const std::string word = firstWord(layout.value(CatalogueField::Kod));
-        if (word.empty()) return;
-        const std::string code = normalizeJobCode(word);
-        const NodeId job = tree.insert(root, jobLabel(layout), Image::Job, CatalogueTree::Position::Sorted,
-                                       ItemData::ofRecord(std::move(record)));
-        // A code that cannot be a file name gets no placeholder: its tables are never looked for.
-        if (isSafeFileNamePart(code) && fs.fileExists(catalogue.projectListPath(code)) &&
-            fs.fileExists(catalogue.documentListPath(code)))
-            tree.insert(job, catalogue.context().text(TextId::PlaceholderProjectList), Image::Job,
-                        CatalogueTree::Position::Sorted);
-    });
+    auto snapshot = readJobList(catalogue, catalogue.context().ui());
+    if (!snapshot) return false;
+    applyJobList(catalogue, std::move(*snapshot));
     return true;
 }
 
@@ -174,10 +154,25 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
     std::vector<std::vector<std::string>> documentValues;
     forEachRecord(catalogue, documents, [&] { documentValues.push_back(documents.header.values); });
 
+    // The projects' missing data tables are made first, all at once.
+    std::vector<std::vector<std::string>> projectValues;
+    std::vector<std::pair<int, int>> numbersAndProfessions;
     forEachRecord(catalogue, projects, [&] {
+        projectValues.push_back(projects.header.values);
+        moveValuesOntoLayout(projects.header, projects.mapping, projectLayout);
+        const int number = leadingInteger(projectLayout.value(CatalogueField::Cislo));
+        if (number != 0)
+            numbersAndProfessions.emplace_back(number,
+                                               leadingInteger(projectLayout.value(CatalogueField::Druh)));
+    });
+    prepareDataTables(catalogue, code, numbersAndProfessions);
+    DocumentImages images(catalogue, code);
+
+    for (const auto &values : projectValues) {
+        projects.header.values = values;
         std::string record = moveOntoLayout(projects, projectLayout);
         const int number = leadingInteger(projectLayout.value(CatalogueField::Cislo));
-        if (number == 0) return;
+        if (number == 0) continue;
         const NodeId project =
             tree.insert(jobNode, projectLabel(projectLayout), Image::Project, CatalogueTree::Position::Sorted,
                         ItemData::ofRecord(std::move(record)));
@@ -187,9 +182,9 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode) {
             documents.header.values = values;
             moveValuesOntoLayout(documents.header, documents.mapping, documentLayout);
             if (leadingInteger(documentLayout.value(CatalogueField::Projekt)) != number) continue;
-            insertDocument(catalogue, code, project);
+            insertDocument(catalogue, code, project, images);
         }
-    });
+    }
     return true;
 }
 
@@ -212,6 +207,10 @@ bool writeCatalogueTable(Catalogue &catalogue, const std::string &path, const Ca
         if (!written) break;
         // Texts are kept in the layout; one of another length is fitted so the
         // table's records never shift.
+        if (record->size() == length) {
+            written = file.write(*record);
+            continue;
+        }
         std::string fitted = record->substr(0, length);
         fitted.resize(length, ' ');
         written = file.write(fitted);
@@ -230,47 +229,18 @@ bool writeCatalogueTable(Catalogue &catalogue, const std::string &path, const Ca
 }
 
 bool writeJobList(Catalogue &catalogue) {
-    CatalogueLayout &layout = catalogue.jobLayout();
-    if (!ensureLayout(catalogue, layout, catalogue.jobListTemplatePath())) return false;
-    const CatalogueTree &tree = catalogue.tree();
-    const NodeId root = tree.root(RootKind::Jobs);
-    return writeCatalogueTable(catalogue, catalogue.jobListPath(), layout,
-                               root == kNoNode ? std::vector<const std::string *>{}
-                                               : childRecords(tree, root));
+    return updateJobList(catalogue, RecordChange{}) == UpdateResult::Written;
 }
 
 bool writeProjectList(Catalogue &catalogue, NodeId jobNode) {
-    const std::string code = jobCodeOfLabel(catalogue.tree().label(jobNode));
-    if (!catalogue.checkNamePart(code)) return false;
-    CatalogueLayout &layout = catalogue.projectLayout();
-    if (!ensureLayout(catalogue, layout, catalogue.templatePath("_pr_stru"))) return false;
-    return writeCatalogueTable(catalogue, catalogue.projectListPath(code), layout,
-                               childRecords(catalogue.tree(), jobNode));
+    return updateProjectList(catalogue, jobNode, RecordChange{}) == UpdateResult::Written;
 }
 
 bool writeDocumentList(Catalogue &catalogue, NodeId jobNode, int projectNumber, NodeId projectNode) {
-    const std::string code = jobCodeOfLabel(catalogue.tree().label(jobNode));
-    if (!catalogue.checkNamePart(code)) return false;
-    CatalogueLayout &layout = catalogue.documentLayout();
-    if (!ensureLayout(catalogue, layout, catalogue.templatePath("_do_stru"))) return false;
-
-    const std::string path = catalogue.documentListPath(code);
-    std::vector<std::string> kept;
-    {
-        SourceTable source;
-        if (!openSourceOnLayout(catalogue, path, layout, source)) return false;
-        forEachRecord(catalogue, source, [&] {
-            std::string record = moveOntoLayout(source, layout);
-            if (leadingInteger(layout.value(CatalogueField::Projekt)) != projectNumber)
-                kept.push_back(std::move(record));
-        });
-    }
-    std::vector<const std::string *> records;
-    for (const std::string &record : kept)
-        records.push_back(&record);
-    for (const std::string *record : childRecords(catalogue.tree(), projectNode))
-        records.push_back(record);
-    return writeCatalogueTable(catalogue, path, layout, records);
+    const RecordChange change =
+        projectNode == kNoNode ? RecordChange::removeProject(projectNumber) : RecordChange{};
+    return updateDocumentList(catalogue, jobNode, projectNumber, projectNode, change) ==
+           UpdateResult::Written;
 }
 
 } // namespace manager

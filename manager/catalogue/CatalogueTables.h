@@ -40,12 +40,15 @@ bool loadJobContents(Catalogue &catalogue, NodeId jobNode);
 // job can be created. Its job list is made by the first rewrite.
 NodeId ensureJobsRoot(Catalogue &catalogue);
 
-// Rewrites the job list from the job nodes, in tree order.
+// Rewrites the job list from the job nodes, in tree order, under its lock;
+// what other workstations changed in it meanwhile is taken into the tree
+// first (see TableUpdate, which the operations use to make their changes).
 bool writeJobList(Catalogue &catalogue);
 // Rewrites a job's project list from its project nodes, in tree order.
 bool writeProjectList(Catalogue &catalogue, NodeId jobNode);
 // Rewrites a job's document list: the records of the other projects as they
-// are in the file, then the documents of `projectNode` in tree order.
+// are in the file, then the documents of `projectNode` in tree order
+// (kNoNode: every record of the project goes).
 bool writeDocumentList(Catalogue &catalogue, NodeId jobNode, int projectNumber, NodeId projectNode);
 
 // Writes `records` under the layout's header to `path` through the safe-write

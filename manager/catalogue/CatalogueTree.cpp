@@ -31,21 +31,43 @@ std::vector<NodeId> &CatalogueTree::siblingsOf(NodeId parent) {
     return parent == kNoNode ? roots_ : node(parent).children;
 }
 
-std::size_t CatalogueTree::sortedPosition(const std::vector<NodeId> &siblings,
+bool &CatalogueTree::siblingsSorted(NodeId parent) {
+    return parent == kNoNode ? rootsSorted_ : node(parent).childrenSorted;
+}
+
+std::size_t CatalogueTree::sortedPosition(const std::vector<NodeId> &siblings, bool sorted,
                                           const std::string &label) const {
     // The first sibling that sorts above the new label: equal labels keep
-    // their order of insertion.
+    // their order of insertion. Siblings in label order (the usual case:
+    // the tables arrive sorted) are searched by halving, after a look at the
+    // last one, so filling the tree in order costs one comparison a node.
+    const auto above = [this](const std::string &text, NodeId sibling) {
+        return collation_.less(text, node(sibling).label);
+    };
+    if (sorted) {
+        if (siblings.empty() || !above(label, siblings.back())) return siblings.size();
+        return static_cast<std::size_t>(std::upper_bound(siblings.begin(), siblings.end(), label, above) -
+                                        siblings.begin());
+    }
     for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (collation_.less(label, node(siblings[i]).label)) return i;
+        if (above(label, siblings[i])) return i;
     return siblings.size();
 }
 
 NodeId CatalogueTree::insert(NodeId parent, std::string label, Image image, Position position,
                              ItemData data) {
     std::vector<NodeId> &siblings = siblingsOf(parent);
-    const std::size_t at = position == Position::Sorted  ? sortedPosition(siblings, label)
+    bool &sorted = siblingsSorted(parent);
+    const std::size_t at = position == Position::Sorted  ? sortedPosition(siblings, sorted, label)
                            : position == Position::First ? 0
                                                          : siblings.size();
+    // A node put first or last keeps the order only where it belongs there.
+    if (sorted && position == Position::First && !siblings.empty() &&
+        collation_.less(node(siblings.front()).label, label))
+        sorted = false;
+    if (sorted && position == Position::Last && !siblings.empty() &&
+        collation_.less(label, node(siblings.back()).label))
+        sorted = false;
 
     if (observer_) observer_->aboutToInsert(parent, static_cast<int>(at));
     const NodeId id = static_cast<NodeId>(nodes_.size());
@@ -54,11 +76,31 @@ NodeId CatalogueTree::insert(NodeId parent, std::string label, Image image, Posi
     created->image = image;
     created->data = std::move(data);
     created->parent = parent;
+    created->rowHint = at;
     nodes_.push_back(std::move(created));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), id);
     ++count_;
     if (observer_) observer_->inserted(parent, static_cast<int>(at));
     return id;
+}
+
+std::size_t CatalogueTree::position(NodeId id) const {
+    const Node &n = node(id);
+    const std::vector<NodeId> &list = children(n.parent);
+    if (n.rowHint < list.size() && list[n.rowHint] == id) return n.rowHint;
+    const auto it = std::find(list.begin(), list.end(), id);
+    n.rowHint = static_cast<std::size_t>(it - list.begin());
+    return n.rowHint;
+}
+
+CatalogueTree::Batch::Batch(CatalogueTree &tree) : tree_(tree), observer_(tree.observer_) {
+    if (observer_) observer_->aboutToReset();
+    tree_.observer_ = nullptr;
+}
+
+CatalogueTree::Batch::~Batch() {
+    tree_.observer_ = observer_;
+    if (observer_) observer_->reset();
 }
 
 void CatalogueTree::forget(NodeId id) {
@@ -75,7 +117,7 @@ void CatalogueTree::remove(NodeId id) {
     if (!contains(id)) return;
     const NodeId parentId = node(id).parent;
     std::vector<NodeId> &siblings = siblingsOf(parentId);
-    const auto it = std::find(siblings.begin(), siblings.end(), id);
+    const auto it = siblings.begin() + static_cast<std::ptrdiff_t>(position(id));
     const int at = static_cast<int>(it - siblings.begin());
     if (observer_) observer_->aboutToRemove(parentId, at);
     siblings.erase(it);
@@ -91,6 +133,7 @@ void CatalogueTree::clear() {
     for (auto &slot : nodes_)
         slot.reset();
     roots_.clear();
+    rootsSorted_ = true;
     count_ = 0;
     selected_ = kNoNode;
     for (NodeId &special : specialRoots_)
@@ -115,15 +158,14 @@ NodeId CatalogueTree::firstChild(NodeId id) const {
 NodeId CatalogueTree::nextSibling(NodeId id) const {
     if (!contains(id)) return kNoNode;
     const auto &list = children(node(id).parent);
-    const auto it = std::find(list.begin(), list.end(), id);
-    return (it == list.end() || it + 1 == list.end()) ? kNoNode : *(it + 1);
+    const std::size_t at = position(id);
+    return at + 1 >= list.size() ? kNoNode : list[at + 1];
 }
 
 int CatalogueTree::row(NodeId id) const {
     if (!contains(id)) return -1;
-    const auto &list = children(node(id).parent);
-    const auto it = std::find(list.begin(), list.end(), id);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    const std::size_t at = position(id);
+    return at >= children(node(id).parent).size() ? -1 : static_cast<int>(at);
 }
 
 void CatalogueTree::changed(NodeId id) {
@@ -135,7 +177,17 @@ const std::string &CatalogueTree::label(NodeId id) const {
 }
 
 void CatalogueTree::setLabel(NodeId id, std::string label) {
-    node(id).label = std::move(label);
+    Node &n = node(id);
+    n.label = std::move(label);
+    // A relabelled node stays where it is; its siblings may be out of order now.
+    bool &sorted = siblingsSorted(n.parent);
+    if (sorted) {
+        const std::vector<NodeId> &list = children(n.parent);
+        const std::size_t at = position(id);
+        if ((at > 0 && collation_.less(n.label, node(list[at - 1]).label)) ||
+            (at + 1 < list.size() && collation_.less(node(list[at + 1]).label, n.label)))
+            sorted = false;
+    }
     changed(id);
 }
 

@@ -40,6 +40,22 @@ public:
     CatalogueTree &operator=(const CatalogueTree &) = delete;
 
     void setObserver(CatalogueTreeObserver *observer) { observer_ = observer; }
+
+    // Many changes told to the observer as one reset (filling the tree at
+    // start-up): from construction to destruction the observer hears only
+    // aboutToReset() first and reset() last. Nothing may ask the observer's
+    // side in between (no message box, no event processing).
+    class Batch {
+    public:
+        explicit Batch(CatalogueTree &tree);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        CatalogueTree &tree_;
+        CatalogueTreeObserver *observer_;
+    };
     const LabelCollation &collation() const { return collation_; }
 
     // Inserts a node under `parent` (kNoNode: a root) at the start, at the
@@ -92,18 +108,27 @@ private:
         NodeId parent = kNoNode;
         std::vector<NodeId> children;
         bool expanded = false;
+        // Whether the children are in label order, so a sorted insertion
+        // can find its place by halving instead of scanning.
+        bool childrenSorted = true;
+        // Where the node stood among its siblings when last looked up.
+        mutable std::size_t rowHint = 0;
     };
 
     Node &node(NodeId id);
     const Node &node(NodeId id) const;
     std::vector<NodeId> &siblingsOf(NodeId parent);
-    std::size_t sortedPosition(const std::vector<NodeId> &siblings, const std::string &label) const;
+    bool &siblingsSorted(NodeId parent);
+    std::size_t sortedPosition(const std::vector<NodeId> &siblings, bool sorted,
+                               const std::string &label) const;
+    std::size_t position(NodeId id) const; // among its siblings; siblings.size() when not found
     void forget(NodeId id);
     void changed(NodeId id);
 
     LabelCollation collation_;
     std::vector<std::unique_ptr<Node>> nodes_; // index = NodeId; nodes_[0] unused
     std::vector<NodeId> roots_;
+    bool rootsSorted_ = true;
     std::size_t count_ = 0;
     NodeId selected_ = kNoNode;
     NodeId specialRoots_[3] = {kNoNode, kNoNode, kNoNode};

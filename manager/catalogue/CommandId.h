@@ -24,6 +24,9 @@ enum class CommandId : int {
     ContextPaste = 32789,
     ContextNew = 32790,
     ImportJob = 32792,
+    // Commands of our own for a folder shared by several workstations.
+    Refresh = 32801,
+    Find = 32802,
     FileNew = 57600,
     FileOpen = 57601,
     FileSave = 57603,

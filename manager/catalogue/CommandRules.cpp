@@ -51,6 +51,8 @@ bool isCommandEnabled(const Catalogue &catalogue, NodeLevel clipboardLevel, Comm
     case CommandId::Database:
     case CommandId::SystemSettings:
     case CommandId::ImportJob:
+    case CommandId::Refresh:
+    case CommandId::Find:
     case CommandId::FileOpen:
     case CommandId::FileSave:
     case CommandId::FilePrint:

@@ -17,7 +17,8 @@ enum Position : std::size_t {
     PropertiesItem = 5,
     ArchiveItem = 7,
     MoveItem = 8,
-    RestoreItem = 9
+    RestoreItem = 9,
+    RefreshItem = 11
 };
 
 std::vector<ContextMenuEntry> plainEntries(const Catalogue &catalogue) {
@@ -34,7 +35,9 @@ std::vector<ContextMenuEntry> plainEntries(const Catalogue &catalogue) {
             ContextMenuEntry{},
             item(CommandId::Archive, TextId::ContextArchive),
             item(CommandId::MoveToArchive, TextId::ContextMoveToArchive),
-            item(CommandId::RestoreFromArchive, TextId::ContextRestoreFromArchive)};
+            item(CommandId::RestoreFromArchive, TextId::ContextRestoreFromArchive),
+            ContextMenuEntry{},
+            item(CommandId::Refresh, TextId::ContextRefresh)};
 }
 
 void grey(std::vector<ContextMenuEntry> &entries, std::initializer_list<Position> positions) {
@@ -110,9 +113,10 @@ std::optional<std::vector<ContextMenuEntry>> buildContextMenu(const Catalogue &c
         entries[PasteItem].enabled = true;
         break;
     default:
-        // A node no command acts on: nothing to offer.
+        // A node no command acts on: nothing to offer but a refresh.
         for (ContextMenuEntry &entry : entries)
             entry.enabled = false;
+        entries[RefreshItem].enabled = true;
         break;
     }
     for (ContextMenuEntry &entry : entries)

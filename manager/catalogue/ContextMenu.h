@@ -20,9 +20,10 @@ struct ContextMenuEntry {
     bool isSeparator() const { return command == CommandId::None; }
 };
 
-// The context menu of a node: the ten entries in their order (copy, cut,
-// paste, separator, new, properties, separator, archive, move to archive,
-// restore from archive) with the texts and greying of the node's level.
+// The context menu of a node: the entries in their order (copy, cut, paste,
+// separator, new, properties, separator, archive, move to archive, restore
+// from archive, separator, refresh) with the texts and greying of the
+// node's level; refresh is always offered.
 // Nullopt when the node gets no menu: no node, the system database root, the
 // prototype legends root and every node marked fixed.
 std::optional<std::vector<ContextMenuEntry>> buildContextMenu(const Catalogue &catalogue, NodeId node,

@@ -1,7 +1,10 @@
 #include "DataTables.h"
 
+#include "manager/catalogue/TableLock.h"
 #include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
+
+#include "platform/NewFiles.h"
 
 #include <array>
 #include <cerrno>
@@ -65,7 +68,55 @@ bool ensureDataTable(Catalogue &catalogue, std::string_view keyword, const std::
                      std::string_view jobCode, int projectNumber) {
     const auto name = dataTableFileName(keyword, jobCode, projectNumber);
     if (!name || !isSafeFileNamePart(jobCode)) return false;
-    return catalogue.context().fs().copyFile(templatePath, tablePath(catalogue, jobCode, *name));
+    const std::string path = tablePath(catalogue, jobCode, *name);
+    TableLock lock(catalogue, path);
+    if (!lock.acquire()) return false;
+    // Another workstation may have made it (and begun to fill it) meanwhile.
+    if (catalogue.context().fs().exists(path)) return true;
+    const bool copied = catalogue.context().fs().copyFile(templatePath, path);
+    // The caller tells the copy's failure with its reason: the lock's
+    // removal must not change it.
+    const int error = errno;
+    lock.release();
+    errno = error;
+    return copied;
+}
+
+std::string editorLockPath(const std::string &tablePath) {
+    return platform::siblingWithExtension(tablePath, ".key");
+}
+
+DataTableCopy replaceDataTable(Catalogue &catalogue, const std::string &source, const std::string &target) {
+    const platform::Fs &fs = catalogue.context().fs();
+    const std::string editorLock = editorLockPath(target);
+    TableLock lock(catalogue, target);
+    if (!lock.acquire()) return DataTableCopy::Refused;
+    if (fs.exists(editorLock)) {
+        lock.release();
+        catalogue.context().showError(TextId::TableOpenInEditor, {target, editorLock});
+        return DataTableCopy::Refused;
+    }
+    const bool copied = fs.copyFile(source, target);
+    const int error = errno; // the caller tells a failure with its reason
+    lock.release();
+    errno = error;
+    return copied ? DataTableCopy::Copied : DataTableCopy::CopyFailed;
+}
+
+void prepareDataTables(Catalogue &catalogue, std::string_view jobCode,
+                       const std::vector<std::pair<int, int>> &projects) {
+    if (!isSafeFileNamePart(jobCode)) return;
+    const platform::Fs &fs = catalogue.context().fs();
+    std::vector<platform::NewFileCopy> copies;
+    for (const auto &[number, profession] : projects) {
+        for (const DataTableForm &form : kForms) {
+            if (form.heatingOnly && profession != kHeatingProfession) continue;
+            const std::string path =
+                tablePath(catalogue, jobCode, *dataTableFileName(form.keyword, jobCode, number));
+            if (!fs.fileExists(path)) copies.push_back({dataTableTemplatePath(catalogue, form), path});
+        }
+    }
+    if (!copies.empty()) platform::makeNewFilesAsCopies(copies, catalogue.context().codePage());
 }
 
 void addDataTableNodes(Catalogue &catalogue, std::string_view jobCode, int projectNumber, NodeId projectNode,

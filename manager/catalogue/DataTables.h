@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace manager {
 
@@ -35,10 +37,31 @@ std::optional<std::string> dataTableFileName(std::string_view keyword, std::stri
 std::string dataTableTemplatePath(const Catalogue &catalogue, const DataTableForm &form);
 
 // Copies `templatePath` to the keyword's table of the project (project
-// folder/JOB/name), replacing it. False when the keyword is unknown, the job
-// code cannot be a file name, or the copy fails; shows nothing.
+// folder/JOB/name) when the table is missing, under the table's lock: a
+// table another workstation made meanwhile is kept. False when the keyword
+// is unknown, the job code cannot be a file name, or the copy fails; shows
+// nothing but what the lock may have to say.
 bool ensureDataTable(Catalogue &catalogue, std::string_view keyword, const std::string &templatePath,
                      std::string_view jobCode, int projectNumber);
+
+// The lock file the table editor keeps beside a table it has open
+// ("A12_a003.dbf" -> "A12_a003.key").
+std::string editorLockPath(const std::string &tablePath);
+
+// Copies `source` over the data table `target` under the table's lock. A
+// table the table editor has open (its lock file exists) is not written
+// behind the editor's back: the user is told (Refused), as when another
+// workstation keeps the table locked. A failed copy is not reported here.
+enum class DataTableCopy { Copied, Refused, CopyFailed };
+DataTableCopy replaceDataTable(Catalogue &catalogue, const std::string &source, const std::string &target);
+
+// Makes the missing data tables of a job's projects (number and profession
+// of each) at once, for the cost of about one: loading a job's contents
+// calls it before the projects' nodes are made. A table another
+// workstation made meanwhile is kept; a table that could not be made here
+// is made (and a failure reported) by addDataTableNodes.
+void prepareDataTables(Catalogue &catalogue, std::string_view jobCode,
+                       const std::vector<std::pair<int, int>> &projects);
 
 // Creates the missing data tables of a project from their templates and
 // appends their nodes under the project node: the device and pipe legends,

@@ -9,6 +9,7 @@
 #include "manager/catalogue/DocumentDialogModel.h"
 #include "manager/catalogue/NodeFiles.h"
 #include "manager/catalogue/OperationSupport.h"
+#include "manager/catalogue/TableUpdate.h"
 #include "manager/lang/TextFormat.h"
 
 #include "platform/TextTrim.h"
@@ -17,30 +18,32 @@ namespace manager {
 
 namespace {
 
-// The document's values are ready when this returns true: the dialog was
-// confirmed (or, pasting, the values were prepared) and the user accepted a
-// drawing number that the job uses already. False when cancelled, when the
-// number cannot be part of a file name or the document list cannot be read.
-bool settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code,
-                         DialogMode mode) {
+// The document's values are ready when this returns a count: the dialog was
+// confirmed (or, pasting, the values were prepared; the same when the
+// number is checked again) and the user accepted a drawing number that the
+// job uses already. The count is how many records of that number the user
+// accepted (0: none). Nullopt when cancelled, when the number cannot be part
+// of a file name or the document list cannot be read.
+std::optional<int> settleDrawingNumber(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code,
+                                       DialogMode mode) {
     CatalogueLayout &layout = cat.documentLayout();
     if (mode != DialogMode::Filled) {
         DocumentDialogModel model(cat, mode);
-        if (!dialogs.runDocumentDialog(model)) return false;
+        if (!dialogs.runDocumentDialog(model)) return std::nullopt;
     }
     while (true) {
         // Pasted values never went through the dialog's check.
         if (!cat.checkNamePart(
                 platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds)))
-            return false;
+            return std::nullopt;
         const std::string number = firstWord(layout.value(CatalogueField::VykresC));
-        const auto used = documentListHasNumber(cat, code, number);
-        if (!used) return false;
-        if (!*used) return true;
+        const auto used = countDocumentsWithNumber(cat, code, number);
+        if (!used) return std::nullopt;
+        if (*used == 0) return 0;
         const ManagerContext &context = cat.context();
-        if (context.askYesNo(context.text(TextId::DrawingNumberUsedCreateNew, {number}))) return true;
+        if (context.askYesNo(context.text(TextId::DrawingNumberUsedCreateNew, {number}))) return *used;
         DocumentDialogModel model(cat, DialogMode::Filled);
-        if (!dialogs.runDocumentDialog(model)) return false;
+        if (!dialogs.runDocumentDialog(model)) return std::nullopt;
     }
 }
 
@@ -65,27 +68,45 @@ bool newDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, DialogM
     // Fields the dialog does not show start empty for a new document.
     if (mode != DialogMode::Filled) layout.clearValues();
     layout.setValue(CatalogueField::Projekt, formatText("%d", {projectNumber}));
-    if (!settleDrawingNumber(cat, dialogs, code, mode)) return false;
+    while (true) {
+        const auto knownDuplicates = settleDrawingNumber(cat, dialogs, code, mode);
+        if (!knownDuplicates) return false;
 
-    const std::string name = documentName(
-        code, cat.context().settings().professionLetter(),
-        platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
-    const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
-    std::string label;
-    Image image = imageWhenMissing;
-    if (kind) {
-        const std::string extension(platform::trimRight(kind->ext, platform::kBlanksAndLineEnds));
-        label = documentLabel(name, extension, layout);
-        if (documentFileImage(cat, code, name, extension) != Image::MissingFile) image = imageWhenFileExists;
-    } else {
-        // Until the job is loaded again, a document of an unknown kind shows its job.
-        label = documentLabel(code + "\\" + name, "", layout);
+        const std::string name = documentName(
+            code, cat.context().settings().professionLetter(),
+            platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
+        const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
+        std::string label;
+        Image image = imageWhenMissing;
+        if (kind) {
+            const std::string extension(platform::trimRight(kind->ext, platform::kBlanksAndLineEnds));
+            label = documentLabel(name, extension, layout);
+            if (documentFileImage(cat, code, name, extension) != Image::MissingFile)
+                image = imageWhenFileExists;
+        } else {
+            // Until the job is loaded again, a document of an unknown kind shows its job.
+            label = documentLabel(code + "\\" + name, "", layout);
+        }
+        const std::string record = formatCatalogueRecord(layout);
+        NodeId document = kNoNode;
+        const UpdateResult result =
+            updateDocumentList(cat, job, projectNumber, project,
+                               RecordChange::add(documentKey(cat, record), record, *knownDuplicates), [&] {
+                                   document =
+                                       tree.insert(project, label, image, CatalogueTree::Position::Sorted,
+                                                   ItemData::ofRecord(record));
+                                   return true;
+                               });
+        // Another workstation gave a document this number meanwhile: the
+        // question is asked again, knowing of it.
+        if (result == UpdateResult::KeyTaken) {
+            mode = DialogMode::Filled;
+            continue;
+        }
+        if (document == kNoNode) return false;
+        cat.setLastCreatedDocument(document);
+        return true;
     }
-    const NodeId document = tree.insert(project, label, image, CatalogueTree::Position::Sorted,
-                                        ItemData::ofRecord(formatCatalogueRecord(layout)));
-    writeDocumentList(cat, job, projectNumber, project);
-    cat.setLastCreatedDocument(document);
-    return true;
 }
 
 NodeId lastCreatedDocument(const Catalogue &cat) {

@@ -6,6 +6,7 @@
 #include "manager/catalogue/CatalogueTables.h"
 #include "manager/catalogue/JobDialogModel.h"
 #include "manager/catalogue/OperationSupport.h"
+#include "manager/catalogue/TableUpdate.h"
 #include "manager/lang/SystemReason.h"
 #include "manager/lang/TextFormat.h"
 
@@ -38,29 +39,41 @@ bool newJob(Catalogue &cat, CatalogueDialogs &dialogs, DialogMode mode) {
     // Fields the dialog does not show start empty for a new job.
     if (mode != DialogMode::Filled) layout.clearValues();
 
-    const auto code = askForNewJobCode(cat, dialogs, mode);
-    if (!code) return false;
-    // The dialog refuses such codes; a code that still cannot name a folder
-    // never reaches the file system.
-    if (!cat.checkNamePart(*code)) return false;
+    while (true) {
+        const auto code = askForNewJobCode(cat, dialogs, mode);
+        if (!code) return false;
+        // The dialog refuses such codes; a code that still cannot name a folder
+        // never reaches the file system.
+        if (!cat.checkNamePart(*code)) return false;
 
-    if (const auto failed = createJobTables(cat, *code)) {
-        if (!failed->told)
-            cat.context().showError(
-                withReason(cat.context().language(),
-                           cat.context().text(TextId::CannotCopyFromTo, {failed->from, failed->to}), errno,
-                           TextId::FailureReason));
-        return false;
+        if (const auto failed = createJobTables(cat, *code)) {
+            if (!failed->told)
+                cat.context().showError(
+                    withReason(cat.context().language(),
+                               cat.context().text(TextId::CannotCopyFromTo, {failed->from, failed->to}),
+                               errno, TextId::FailureReason));
+            return false;
+        }
+
+        const std::string record = formatCatalogueRecord(layout);
+        bool added = false;
+        const UpdateResult result = updateJobList(cat, RecordChange::add(jobKey(cat, record), record), [&] {
+            const NodeId root = ensureJobsRoot(cat);
+            const NodeId job = tree.insert(root, jobLabel(layout), Image::Job,
+                                           CatalogueTree::Position::Sorted, ItemData::ofRecord(record));
+            if (jobTablesExist(cat, *code))
+                tree.insert(job, cat.context().text(TextId::PlaceholderProjectList), Image::Job,
+                            CatalogueTree::Position::Sorted);
+            added = true;
+            return true;
+        });
+        if (result != UpdateResult::KeyTaken) return added;
+        // Another workstation took the code meanwhile; the tree shows its job now.
+        const NodeId existing = findJobWithCode(cat, *code);
+        cat.context().showError(TextId::CodeAlreadyUsed,
+                                {existing != kNoNode ? firstWord(tree.label(existing)) : *code});
+        mode = DialogMode::Filled;
     }
-
-    const NodeId root = ensureJobsRoot(cat);
-    const NodeId job = tree.insert(root, jobLabel(layout), Image::Job, CatalogueTree::Position::Sorted,
-                                   ItemData::ofRecord(formatCatalogueRecord(layout)));
-    if (jobTablesExist(cat, *code))
-        tree.insert(job, cat.context().text(TextId::PlaceholderProjectList), Image::Job,
-                    CatalogueTree::Position::Sorted);
-    writeJobList(cat);
-    return true;
 }
 
 } // namespace manager

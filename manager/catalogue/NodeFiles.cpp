@@ -33,6 +33,28 @@ Image documentFileImage(const Catalogue &catalogue, std::string_view jobCode, st
     return imageOfExtension(extension, catalogue.context().codePage());
 }
 
+DocumentImages::DocumentImages(const Catalogue &catalogue, std::string_view jobCode)
+    : catalogue_(catalogue), jobCode_(jobCode) {
+    if (!isSafeFileNamePart(jobCode)) return;
+    const platform::CodePage cp = catalogue.context().codePage();
+    for (const std::string &name : catalogue.context().fs().list(catalogue.workingJobFolder(jobCode), "*.*",
+                                                                 platform::Fs::EntryKind::Files))
+        files_.insert(platform::foldCase(name, cp));
+}
+
+Image DocumentImages::image(std::string_view name, std::string_view extension) const {
+    const std::string file = std::string(name) + "." + std::string(extension);
+    if (!files_.count(platform::foldCase(file, catalogue_.context().codePage()))) return Image::MissingFile;
+    return documentFileImage(catalogue_, jobCode_, name, extension);
+}
+
+const std::optional<std::string> &DocumentImages::kindExtension(Catalogue &catalogue, int kind) {
+    const auto found = kinds_.find(kind);
+    if (found != kinds_.end()) return found->second;
+    const auto known = catalogue.kinds().find(kind);
+    return kinds_[kind] = known ? std::optional<std::string>(known->ext) : std::nullopt;
+}
+
 bool isPastableExtension(std::string_view extension, platform::CodePage cp) {
     return imageOfExtension(extension, cp) != Image::Document;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace manager {
 
@@ -25,6 +27,26 @@ Image imageOfExtension(std::string_view extension, platform::CodePage cp);
 // MissingFile (also for an empty or unusable extension).
 Image documentFileImage(const Catalogue &catalogue, std::string_view jobCode, std::string_view name,
                         std::string_view extension);
+
+// The images of many documents of one job at once: its working folder is
+// listed once, and only a file in the list is looked at (so a job with
+// two hundred documents, or a job without a working folder, costs one
+// question to the file system, not one a document).
+class DocumentImages {
+public:
+    DocumentImages(const Catalogue &catalogue, std::string_view jobCode);
+    // As documentFileImage.
+    Image image(std::string_view name, std::string_view extension) const;
+    // The extension of a document kind, nullopt for an unknown kind; each
+    // kind is looked up once.
+    const std::optional<std::string> &kindExtension(Catalogue &catalogue, int kind);
+
+private:
+    const Catalogue &catalogue_;
+    std::string jobCode_;
+    std::unordered_set<std::string> files_; // the working folder's file names, letter case folded
+    std::unordered_map<int, std::optional<std::string>> kinds_;
+};
 
 // Whether an extension names a kind of document that can be pasted: "Doc",
 // "Dbf" or "Dwg", letter case ignored.

@@ -13,12 +13,12 @@ namespace manager {
 // Splits a node's record text into the layout's current values.
 void splitIntoLayout(const Catalogue &catalogue, const std::string &record, CatalogueLayout &layout);
 
-// Whether the job's document list holds a record whose VYKRES_C, without
-// trailing blanks, equals `number` (letter case ignored), whatever its
+// How many records of the job's document list have a VYKRES_C that, without
+// trailing blanks, equals `number` (letter case ignored), whatever their
 // project. nullopt when the list cannot be opened or read (reported by the
 // DBF library).
-std::optional<bool> documentListHasNumber(Catalogue &catalogue, std::string_view jobCode,
-                                          std::string_view number);
+std::optional<int> countDocumentsWithNumber(Catalogue &catalogue, std::string_view jobCode,
+                                            std::string_view number);
 
 // The job node whose code equals `code` (letter case ignored); kNoNode when none.
 NodeId findJobWithCode(const Catalogue &catalogue, std::string_view code);

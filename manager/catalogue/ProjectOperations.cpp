@@ -8,6 +8,7 @@
 #include "manager/catalogue/DataTables.h"
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/catalogue/ProjectDialogModel.h"
+#include "manager/catalogue/TableUpdate.h"
 #include "manager/lang/TextFormat.h"
 
 namespace manager {
@@ -80,16 +81,28 @@ bool newProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId jobNode, Dialo
     if (!ensureLayout(cat, layout, cat.templatePath("_pr_stru"))) return false;
     // Fields the dialog does not show start empty for a new project.
     if (mode != DialogMode::Filled) layout.clearValues();
-    if (!askForNewProject(cat, dialogs, jobNode, mode)) return false;
-
-    const NodeId project =
-        tree.insert(jobNode, projectLabel(layout), Image::Project, CatalogueTree::Position::Sorted,
-                    ItemData::ofRecord(formatCatalogueRecord(layout)));
-    tree.select(project);
-    writeProjectList(cat, jobNode);
-    const int number = leadingInteger(layout.value(CatalogueField::Cislo));
-    addDataTableNodes(cat, code, number, project, leadingInteger(layout.value(CatalogueField::Druh)));
-    return true;
+    while (true) {
+        if (!askForNewProject(cat, dialogs, jobNode, mode)) return false;
+        const std::string record = formatCatalogueRecord(layout);
+        NodeId project = kNoNode;
+        const UpdateResult result =
+            updateProjectList(cat, jobNode, RecordChange::add(projectKey(cat, record), record), [&] {
+                project = tree.insert(jobNode, projectLabel(layout), Image::Project,
+                                      CatalogueTree::Position::Sorted, ItemData::ofRecord(record));
+                tree.select(project);
+                return true;
+            });
+        const int number = leadingInteger(layout.value(CatalogueField::Cislo));
+        if (result == UpdateResult::KeyTaken) {
+            // Another workstation took the number meanwhile; the tree shows its project now.
+            cat.context().showError(TextId::ProjectNumberAlreadyUsed, {number});
+            mode = DialogMode::Filled;
+            continue;
+        }
+        if (project == kNoNode) return false;
+        addDataTableNodes(cat, code, number, project, leadingInteger(layout.value(CatalogueField::Druh)));
+        return true;
+    }
 }
 
 } // namespace manager

@@ -8,6 +8,7 @@
 #include "manager/catalogue/NodeFiles.h"
 #include "manager/catalogue/OperationSupport.h"
 #include "manager/catalogue/ProjectDialogModel.h"
+#include "manager/catalogue/TableUpdate.h"
 #include "manager/lang/TextFormat.h"
 
 #include "platform/TextCase.h"
@@ -33,10 +34,17 @@ bool editJob(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const std::
         layout.setValue(CatalogueField::Kod, oldKod);
     }
     CatalogueTree &tree = cat.tree();
-    tree.setRecord(node, formatCatalogueRecord(layout));
-    writeJobList(cat);
-    tree.setLabel(node, jobLabel(layout));
-    return true;
+    const std::string newRecord = formatCatalogueRecord(layout);
+    bool changed = false;
+    const UpdateResult result =
+        updateJobList(cat, RecordChange::replace(jobKey(cat, record), record, newRecord), [&] {
+            tree.setRecord(node, newRecord);
+            tree.setLabel(node, jobLabel(layout));
+            changed = true;
+            return true;
+        });
+    tellConflict(cat, result, jobObjectText(cat, normalizeJobCode(oldCode)));
+    return changed;
 }
 
 bool editProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const std::string &record) {
@@ -54,44 +62,57 @@ bool editProject(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const s
         cat.context().showError(TextId::ProjectNumberCannotChange, {oldNumber});
         layout.setValue(CatalogueField::Cislo, formatText("%d", {oldNumber}));
     }
-    tree.setLabel(node, projectLabel(layout));
-    tree.setRecord(node, formatCatalogueRecord(layout));
-    writeProjectList(cat, job);
-    return true;
+    const std::string newRecord = formatCatalogueRecord(layout);
+    const std::string object = projectObjectText(cat, jobCodeOfLabel(tree.label(job)), oldNumber);
+    bool changed = false;
+    const UpdateResult result =
+        updateProjectList(cat, job, RecordChange::replace(projectKey(cat, record), record, newRecord), [&] {
+            tree.setLabel(node, projectLabel(layout));
+            tree.setRecord(node, newRecord);
+            changed = true;
+            return true;
+        });
+    tellConflict(cat, result, object);
+    return changed;
 }
 
 // The document's file follows its new drawing number. A file of the new
-// name that exists already is never replaced: the rename fails, the user is
-// told and the document stays as it was (false).
-bool renameDocumentFile(Catalogue &cat, const std::string &code, const std::string &oldName,
-                        const std::string &newName, const std::string &extension) {
-    if (extension.empty() || !isSafeFileNamePart(extension)) return true;
+// name that exists already is never replaced: the rename fails and its two
+// paths come back (the caller tells the user; the document stays as it was).
+std::optional<std::pair<std::string, std::string>> renameDocumentFile(Catalogue &cat, const std::string &code,
+                                                                      const std::string &oldName,
+                                                                      const std::string &newName,
+                                                                      const std::string &extension) {
+    if (extension.empty() || !isSafeFileNamePart(extension)) return std::nullopt;
     const platform::Fs &fs = cat.context().fs();
     const std::string from = cat.documentFilePath(code, oldName, extension);
-    if (!fs.fileExists(from)) return true;
+    if (!fs.fileExists(from)) return std::nullopt;
     const std::string to = cat.documentFilePath(code, newName, extension);
-    if (fs.renameFile(from, to)) return true;
-    cat.context().showError(TextId::FileRenameFailed, {from, to});
-    return false;
+    if (fs.renameFile(from, to)) return std::nullopt;
+    return std::make_pair(from, to);
 }
 
 // Opens the dialog until it is cancelled or gives a drawing number that is
-// the old one, unused in the job, or used and accepted by the user. False
-// when cancelled or the document list cannot be read.
-bool askForDocumentValues(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code,
-                          const std::string &oldNumber) {
+// the old one, unused in the job, or used and accepted by the user. The
+// records of the new number that the user accepted (0: none, or the number
+// stays); nullopt when cancelled or the document list cannot be read.
+std::optional<int> askForDocumentValues(Catalogue &cat, CatalogueDialogs &dialogs, const std::string &code,
+                                        const std::string &oldNumber, bool showDialog) {
     CatalogueLayout &layout = cat.documentLayout();
     const ManagerContext &context = cat.context();
     while (true) {
-        DocumentDialogModel model(cat, DialogMode::Filled);
-        if (!dialogs.runDocumentDialog(model)) return false;
+        if (showDialog) {
+            DocumentDialogModel model(cat, DialogMode::Filled);
+            if (!dialogs.runDocumentDialog(model)) return std::nullopt;
+        }
+        showDialog = true;
         const std::string number(
             platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
-        if (platform::equalsIgnoringCase(number, oldNumber, context.codePage())) return true;
-        const auto used = documentListHasNumber(cat, code, number);
-        if (!used) return false;
-        if (!*used) return true;
-        if (context.askYesNo(context.text(TextId::DrawingNumberUsedUseExisting, {number}))) return true;
+        if (platform::equalsIgnoringCase(number, oldNumber, context.codePage())) return 0;
+        const auto used = countDocumentsWithNumber(cat, code, number);
+        if (!used) return std::nullopt;
+        if (*used == 0) return 0;
+        if (context.askYesNo(context.text(TextId::DrawingNumberUsedUseExisting, {number}))) return *used;
     }
 }
 
@@ -112,24 +133,47 @@ bool editDocument(Catalogue &cat, CatalogueDialogs &dialogs, NodeId node, const 
     const char letter = cat.context().settings().professionLetter();
     const std::string oldName = documentName(code, letter, oldNumber);
 
-    if (!askForDocumentValues(cat, dialogs, code, oldNumber)) return false;
-    const std::string newNumber(
-        platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
-    const std::string newName = documentName(code, letter, newNumber);
-    const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
-    const std::string extension =
-        kind ? std::string(platform::trimRight(kind->ext, platform::kBlanksAndLineEnds)) : std::string();
+    bool showDialog = true;
+    while (true) {
+        const auto knownDuplicates = askForDocumentValues(cat, dialogs, code, oldNumber, showDialog);
+        if (!knownDuplicates) return false;
+        const std::string newNumber(
+            platform::trimRight(layout.value(CatalogueField::VykresC), platform::kBlanksAndLineEnds));
+        const std::string newName = documentName(code, letter, newNumber);
+        const auto kind = cat.kinds().find(leadingInteger(layout.value(CatalogueField::DruhVykr)));
+        const std::string extension =
+            kind ? std::string(platform::trimRight(kind->ext, platform::kBlanksAndLineEnds)) : std::string();
+        const bool numberChanged =
+            !platform::equalsIgnoringCase(newNumber, oldNumber, cat.context().codePage());
 
-    // The file and the image follow a new drawing number; a document whose
-    // number stays keeps its image, whatever its kind now says.
-    if (!platform::equalsIgnoringCase(newNumber, oldNumber, cat.context().codePage())) {
-        if (!renameDocumentFile(cat, code, oldName, newName, extension)) return false;
-        tree.setImage(node, documentFileImage(cat, code, newName, extension));
+        const std::string newRecord = formatCatalogueRecord(layout);
+        RecordChange change = RecordChange::replace(documentKey(cat, record), record, newRecord);
+        // A new number taken meanwhile is asked about again.
+        change.knownDuplicates = numberChanged ? *knownDuplicates : -1;
+        bool changed = false;
+        std::optional<std::pair<std::string, std::string>> renameFailed;
+        const UpdateResult result = updateDocumentList(cat, job, projectNumber, project, change, [&] {
+            // The file and the image follow a new drawing number; a document
+            // whose number stays keeps its image, whatever its kind now says.
+            if (numberChanged) {
+                renameFailed = renameDocumentFile(cat, code, oldName, newName, extension);
+                if (renameFailed) return false;
+                tree.setImage(node, documentFileImage(cat, code, newName, extension));
+            }
+            tree.setRecord(node, newRecord);
+            tree.setLabel(node, documentLabel(newName, extension, layout));
+            changed = true;
+            return true;
+        });
+        if (result == UpdateResult::KeyTaken) {
+            showDialog = false;
+            continue;
+        }
+        if (renameFailed)
+            cat.context().showError(TextId::FileRenameFailed, {renameFailed->first, renameFailed->second});
+        tellConflict(cat, result, documentObjectText(cat, oldName));
+        return changed;
     }
-    tree.setRecord(node, formatCatalogueRecord(layout));
-    tree.setLabel(node, documentLabel(newName, extension, layout));
-    writeDocumentList(cat, job, projectNumber, project);
-    return true;
 }
 
 } // namespace

@@ -246,6 +246,35 @@ enum class TextId {
     ReasonBusy,
     ReasonMissing,
 
+    // A folder shared by several workstations: table locks, changes made
+    // elsewhere, refreshing the tree and finding in it. "%s" in the lock
+    // texts: the table, then the holder's workstation, user, process and time.
+    TableLockedElsewhere,
+    TableLockLeftByEndedProgram,
+    TableLockTooOld,
+    TableLockNotRemoved,
+    // "%s" the data table, "%s" the editor's lock file.
+    TableOpenInEditor,
+    // "%s" the record as ObjectJob, ObjectProject or ObjectDocument name it.
+    RecordChangedElsewhere,
+    RecordDeletedElsewhere,
+    DeletionRefusedChangedElsewhere,
+    ObjectJob,      // "%s" the job code
+    ObjectProject,  // "%d" the project number, "%s" the job code
+    ObjectDocument, // "%s" the document name
+    MenuRefresh,
+    PromptRefresh,
+    ContextRefresh,
+    MenuFind,
+    PromptFind,
+    SearchPlaceholder,
+    SearchRunning,
+    SearchHits,        // "%1" the number of hits
+    SearchHitsLimited, // "%1" the number of hits, "%2" how many are listed
+    SearchNothing,
+    SearchHitGone,
+    LoadingJobList,
+
     // Texts that both builds show in Czech.
     FileOpenFailed,
     FileOpenFailedInMode,

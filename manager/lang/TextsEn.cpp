@@ -243,6 +243,41 @@ constexpr TextEntry kEnglishTexts[] = {
     {TextId::ReasonBusy, "the file is in use"},
     {TextId::ReasonMissing, "the file or folder does not exist"},
 
+    {TextId::TableLockedElsewhere,
+     "The table %s is being written by another workstation (%s, user %s, process %s, since %s).\n"
+     "The change was not saved; please make it again."},
+    {TextId::TableLockLeftByEndedProgram, "The lock of the table %s was left by a program that no longer "
+                                          "runs (workstation %s, user %s, process %s, %s).\n"
+                                          "The lock is taken over."},
+    {TextId::TableLockTooOld,
+     "The lock of the table %s is older than allowed (workstation %s, user %s, process %s, %s).\n"
+     "The lock is taken over."},
+    {TextId::TableLockNotRemoved, "The table lock %s could not be removed !"},
+    {TextId::TableOpenInEditor, "The table %s is open in the table editor (lock file %s).\n"
+                                "It cannot be written now; close it in the editor and try again."},
+    {TextId::RecordChangedElsewhere, "%s was changed by another workstation in the meantime.\nYour change "
+                                     "was not saved; the stored data are shown."},
+    {TextId::RecordDeletedElsewhere,
+     "%s was deleted by another workstation in the meantime.\nYour change was not saved."},
+    {TextId::DeletionRefusedChangedElsewhere, "%s was changed by another workstation in the meantime.\nIt "
+                                              "was not deleted; the stored data are shown."},
+    {TextId::ObjectJob, "Job %s"},
+    {TextId::ObjectProject, "Project %d of job %s"},
+    {TextId::ObjectDocument, "Document %s"},
+    {TextId::MenuRefresh, "&Refresh\tF5"},
+    {TextId::PromptRefresh, "Read the jobs, projects and documents again from their files\nRefresh"},
+    {TextId::ContextRefresh, "Refresh"},
+    {TextId::MenuFind, "&Find...\tCtrl+F"},
+    {TextId::PromptFind, "Find a job, project or document\nFind"},
+    {TextId::SearchPlaceholder, "Find a job, project or document (Ctrl+F)"},
+    {TextId::SearchRunning, "Searching..."},
+    {TextId::SearchHits, "Found: %1"},
+    {TextId::SearchHitsLimited, "Found: %1, the first %2 listed"},
+    {TextId::SearchNothing, "Nothing found"},
+    {TextId::SearchHitGone,
+     "The item found is no longer listed: another workstation changed or deleted it meanwhile."},
+    {TextId::LoadingJobList, "Reading the job list..."},
+
     // These stay Czech in the English build.
     {TextId::FileOpenFailed, "\nSoubor %s nelze otevřít !"},
     {TextId::FileOpenFailedInMode, "\nSoubor %s nelze otevřít v režimu %s !"},

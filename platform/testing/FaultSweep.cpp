@@ -138,7 +138,10 @@ public:
                  std::strerror(FaultPlan::realisticError(kind)) + "): ";
         if (!run.fired) fault("the call was not reached (the operation is not repeatable)");
         if (!run.outcome.inconsistency.empty()) fault(run.outcome.inconsistency);
-        const bool harmless = run.after == clean_.after;
+        // Files the program could not remove and named to the user are all
+        // a failure may add to what the run without one leaves (a lock that
+        // stayed behind after its table was written).
+        const bool harmless = sameApartFromToldLeftovers(run);
         if (run.outcome.succeeded) {
             if (!harmless)
                 fault("success reported, but the files differ from a run without a failure" + differing(run));
@@ -152,6 +155,14 @@ public:
 
 private:
     void fault(const std::string &what) { report_.faults.push_back(where_ + what); }
+
+    bool sameApartFromToldLeftovers(const Run &run) const {
+        for (const auto &[path, entry] : clean_.after)
+            if (find(run.after, path) != std::optional<Entry>(entry)) return false;
+        for (const auto &[path, entry] : run.after)
+            if (!clean_.after.count(path) && !namedToUser(run, path)) return false;
+        return true;
+    }
 
     std::string differing(const Run &run) const {
         std::string paths;

@@ -80,7 +80,9 @@ struct SweepReport {
 //    all;
 //  - no file is left that neither the fixture nor the run without a failure
 //    has (a temporary file, a lock), unless the user was told of it by name
-//    (a lock file whose removal failed).
+//    (a lock file whose removal failed). A run whose files differ from the
+//    run without a failure only by such told files did no harm: the work
+//    was done, and what it could not clean up was said.
 SweepReport sweepWriteFailures(const WriteOperation &operation);
 
 // "name: 12 injection points (create 2, write 5, ...)", for a test's log.

@@ -1,6 +1,7 @@
 #include "platform/Fs.h"
 #include "platform/CodePage.h"
 
+#include "AsOtherUser.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,20 @@ TEST_F(FsTest, RemoveFolderOnlyWhenEmptyRemoveTreeTakesEverything) {
     writeBytes(temp / "file.txt", "x");
     EXPECT_FALSE(fs.removeFolderTree(path("file.txt")));
     EXPECT_TRUE(fs::exists(temp / "file.txt"));
+}
+
+// The file is there but this user may not read it: it does not count.
+TEST_F(FsTest, AFileTheUserMayNotReadDoesNotExistForHim) {
+    writeBytes(temp / "secret.dbf", "x");
+    fs::permissions(temp.path(), fs::perms::all);
+    fs::permissions(temp / "secret.dbf", fs::perms::owner_write);
+    const std::string failures = testuser::runAsCheckingUser([&] {
+        std::string what;
+        if (fs.fileExists(path("secret.dbf"))) what += "an unreadable file exists; ";
+        if (!fs.exists(path("secret.dbf"))) what += "the file is not there at all; ";
+        return what;
+    });
+    EXPECT_EQ(failures, "");
 }
 
 TEST_F(FsTest, FileExistsMeansReadableFile) {

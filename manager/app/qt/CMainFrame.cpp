@@ -4,6 +4,9 @@
 #include "CSystemSettingsDlg.h"
 #include "CWVqn14View.h"
 #include "CatalogueImages.h"
+#include "CatalogueSearchPanel.h"
+#include "CatalogueTreeModel.h"
+#include "CatalogueWatcher.h"
 #include "ProgressDialog.h"
 #include "manager/app/LockKeyState.h"
 #include "manager/app/SystemSettingsModel.h"
@@ -13,8 +16,10 @@
 #include "manager/catalogue/CatalogueClipboard.h"
 #include "manager/catalogue/CatalogueFilling.h"
 #include "manager/catalogue/CatalogueOperations.h"
+#include "manager/catalogue/CatalogueSync.h"
 #include "manager/catalogue/CommandRules.h"
 #include "manager/catalogue/ContextMenu.h"
+#include "manager/catalogue/SearchHitSelection.h"
 #include "manager/context/Settings.h"
 #include "manager/handoff/DocumentOpening.h"
 #include "manager/handoff/TableOpening.h"
@@ -28,11 +33,16 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWhatsThis>
 
 namespace manager {
@@ -60,15 +70,53 @@ CMainFrame::CMainFrame(Catalogue &catalogue, platform::Profile &profile, QWidget
     setUrlOpener({});
     setWindowTitle(windowTitleFor(language_, settings_));
     setWindowIcon(managerIcon());
-    view_ = new CWVqn14View(catalogue_, this);
-    setCentralWidget(view_);
+    // The search field above the tree; its hits between the two.
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    search_ = new CatalogueSearchPanel(catalogue_, central);
+    view_ = new CWVqn14View(catalogue_, central);
+    auto *split = new QSplitter(Qt::Vertical, central);
+    split->addWidget(search_->results());
+    split->addWidget(view_);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 2);
+    split->setChildrenCollapsible(false);
+    column->addWidget(search_);
+    column->addWidget(split, 1);
+    setCentralWidget(central);
+    setFocusProxy(view_);
+    connect(search_, &CatalogueSearchPanel::hitChosen, this,
+            [this](const SearchHit &hit) { showSearchHit(hit); });
+    connect(search_, &CatalogueSearchPanel::left, view_,
+            [this] { view_->setFocus(Qt::ShortcutFocusReason); });
+
+    watcher_ = new CatalogueWatcher(catalogue_, this);
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(200);
+    connect(refreshTimer_, &QTimer::timeout, this, [this] {
+        if (busy()) {
+            refreshPending_ = true;
+            return;
+        }
+        refresh();
+    });
+    connect(watcher_, &CatalogueWatcher::tablesChanged, this, &CMainFrame::requestRefresh);
+    connect(watcher_, &CatalogueWatcher::looked, this, [this] {
+        if (refreshPending_) requestRefresh();
+    });
     createActions();
     createMenus();
     createToolBar();
     createStatusBar();
     connect(view_, &CWVqn14View::selectedNodeChanged, this, &CMainFrame::updateCommandStates);
     connect(view_, &CWVqn14View::openRequested, this, [this](NodeId node) {
-        openDocument(node);
+        {
+            const QScopedValueRollback<int> busy(commandDepth_, commandDepth_ + 1);
+            openDocument(node);
+        }
         afterCommand();
     });
     connect(view_, &CWVqn14View::contextMenuRequested, this, &CMainFrame::showContextMenu);
@@ -90,8 +138,14 @@ QString CMainFrame::text(TextId id) const {
 }
 
 void CMainFrame::initialUpdate() {
-    view_->initialUpdate();
+    {
+        const QScopedValueRollback<int> busy(commandDepth_, commandDepth_ + 1);
+        messagePane_->setText(text(TextId::LoadingJobList));
+        view_->initialUpdate();
+        messagePane_->setText(text(TextId::IdleStatusText));
+    }
     updateCommandStates();
+    watcher_->start();
 }
 
 QAction *CMainFrame::addCommand(CommandId commandId, TextId textId, TextId prompt,
@@ -110,7 +164,10 @@ QAction *CMainFrame::addCommand(CommandId commandId, TextId textId, std::functio
     action->setData(int(commandId));
     connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
         if (!run) return;
-        run();
+        {
+            const QScopedValueRollback<int> busy(commandDepth_, commandDepth_ + 1);
+            run();
+        }
         afterCommand();
     });
     actions_.insert(int(commandId), action);
@@ -134,6 +191,14 @@ void CMainFrame::createActions() {
     addCommand(CommandId::Archive, TextId::MenuArchive_32784, TextId::PromptCopyToArchive_32784,
                [this] { archiveCopy(); });
     addCommand(CommandId::ImportJob, TextId::MenuImport_32792, [this] { importJob(); });
+    QAction *refreshAction =
+        addCommand(CommandId::Refresh, TextId::MenuRefresh, TextId::PromptRefresh, [this] { refresh(); });
+    refreshAction->setShortcut(QKeySequence(Qt::Key_F5));
+    refreshAction->setIcon(toolbarIcon(ToolbarImage::Refresh));
+    QAction *find =
+        addCommand(CommandId::Find, TextId::MenuFind, TextId::PromptFind, [this] { search_->focusSearch(); });
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    find->setIcon(toolbarIcon(ToolbarImage::Find));
     addCommand(CommandId::AppExit, TextId::MenuExit_57665, [this] { close(); });
 
     addCommand(CommandId::Cut, TextId::MenuCut_57635, TextId::PromptEditCut_57635, [this] {
@@ -214,10 +279,14 @@ void CMainFrame::createMenus() {
     edit->addAction(action(CommandId::Cut));
     edit->addAction(action(CommandId::Copy));
     edit->addAction(action(CommandId::Paste));
+    edit->addSeparator();
+    edit->addAction(action(CommandId::Find));
 
     QMenu *viewMenu = menuBar()->addMenu(text(TextId::MenuView));
     viewMenu->addAction(action(CommandId::ViewToolbar));
     viewMenu->addAction(action(CommandId::ViewStatusBar));
+    viewMenu->addSeparator();
+    viewMenu->addAction(action(CommandId::Refresh));
 
     QMenu *tools = menuBar()->addMenu(text(TextId::MenuTools));
     tools->addAction(action(CommandId::Database));
@@ -249,6 +318,8 @@ void CMainFrame::createToolBar() {
     toolBar_->addAction(action(CommandId::Cut));
     toolBar_->addAction(action(CommandId::Copy));
     toolBar_->addAction(action(CommandId::Paste));
+    toolBar_->addSeparator();
+    toolBar_->addAction(action(CommandId::Refresh));
     toolBar_->addSeparator();
     toolBar_->addAction(action(CommandId::Help));
     QAction *toggle = action(CommandId::ViewToolbar);
@@ -322,6 +393,8 @@ TextId contextPrompt(CommandId command) {
         return TextId::PromptCopyToArchive_32784;
     case CommandId::MoveToArchive:
         return TextId::PromptMoveToArchive_32785;
+    case CommandId::Refresh:
+        return TextId::PromptRefresh;
     default:
         return TextId::PromptRestoreFromArchive_32786;
     }
@@ -360,35 +433,43 @@ QMenu *CMainFrame::createContextMenu(NodeId node) {
 }
 
 void CMainFrame::runContextCommand(CommandId command) {
+    if (!runContextOperation(command)) return;
+    afterCommand();
+}
+
+bool CMainFrame::runContextOperation(CommandId command) {
+    const QScopedValueRollback<int> busy(commandDepth_, commandDepth_ + 1);
     switch (command) {
     case CommandId::ContextCopy:
         copyNode();
-        break;
+        return true;
     case CommandId::ContextCut:
         cutNode();
-        break;
+        return true;
     case CommandId::ContextPaste:
         pasteNode();
-        break;
+        return true;
     case CommandId::ContextNew:
         newFromContextMenu();
-        break;
+        return true;
     case CommandId::ContextProperties:
         editProperties();
-        break;
+        return true;
     case CommandId::Archive:
         archiveCopy();
-        break;
+        return true;
     case CommandId::MoveToArchive:
         archiveMove();
-        break;
+        return true;
     case CommandId::RestoreFromArchive:
         archiveRestore();
-        break;
+        return true;
+    case CommandId::Refresh:
+        refresh();
+        return true;
     default:
-        return;
+        return false;
     }
-    afterCommand();
 }
 
 void CMainFrame::showContextMenu(NodeId node, const QPoint &at) {
@@ -399,6 +480,43 @@ void CMainFrame::showContextMenu(NodeId node, const QPoint &at) {
 }
 
 void CMainFrame::afterCommand() {
+    updateCommandStates();
+    // A change another workstation made while the command ran.
+    if (refreshPending_) requestRefresh();
+}
+
+bool CMainFrame::busy() const {
+    return commandDepth_ > 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
+
+void CMainFrame::requestRefresh() {
+    refreshPending_ = false;
+    if (busy()) {
+        refreshPending_ = true;
+        return;
+    }
+    // Several changes at once (a table and its neighbour) make one refresh.
+    if (!refreshTimer_->isActive()) refreshTimer_->start();
+}
+
+void CMainFrame::refresh() {
+    refreshPending_ = false;
+    refreshCatalogue(catalogue_);
+    updateCommandStates();
+}
+
+void CMainFrame::showSearchHit(const SearchHit &hit) {
+    const QScopedValueRollback<int> busy(commandDepth_, commandDepth_ + 1);
+    const NodeId node = revealSearchHit(catalogue_, hit);
+    if (node == kNoNode) {
+        ui_.showMessage(language_.errorTitle(), language_.text(TextId::SearchHitGone),
+                        platform::MessageIcon::Information);
+        return;
+    }
+    catalogue_.tree().select(node);
+    view_->scrollTo(view_->catalogueModel()->indexOf(node), QAbstractItemView::PositionAtCenter);
+    // The user goes on with the node found: the keys work on the tree now.
+    view_->setFocus(Qt::OtherFocusReason);
     updateCommandStates();
 }
 

@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolBar;
 class QUrl;
 
@@ -27,7 +28,10 @@ namespace manager {
 class Catalogue;
 class CatalogueClipboard;
 class CatalogueDialogs;
+class CatalogueSearchPanel;
+class CatalogueWatcher;
 class CWVqn14View;
+struct SearchHit;
 class LanguageBuild;
 class ManagerContext;
 struct Settings;
@@ -54,6 +58,8 @@ public:
     void setCatalogueDialogs(CatalogueDialogs *dialogs) { dialogs_ = dialogs; }
 
     CWVqn14View *view() const { return view_; }
+    CatalogueSearchPanel *searchPanel() const { return search_; }
+    CatalogueWatcher *watcher() const { return watcher_; }
     QToolBar *toolBar() const { return toolBar_; }
     QLabel *messagePane() const { return messagePane_; }
     QLabel *manufacturerPane() const { return manufacturerPane_; }
@@ -79,9 +85,17 @@ public:
 
     CatalogueClipboard &clipboard() const { return *clipboard_; }
 
+    // Brings the tree in line with the catalogue tables now ("Obnovit").
+    void refresh();
+    // Shows a search hit in the tree (its job expanded) and selects it.
+    void showSearchHit(const SearchHit &hit);
+
 public slots:
     void updateCommandStates();
     void updateLockKeyPanes();
+    // Another workstation changed a table: the tree follows as soon as no
+    // command, dialog or menu of this window is in the middle of its work.
+    void requestRefresh();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,6 +111,8 @@ private:
     QString text(TextId id) const;
     bool commandEnabled(int commandId) const;
     void showContextMenu(NodeId node, const QPoint &at);
+    // The operation of a context-menu command; false for a command it has none for.
+    bool runContextOperation(CommandId command);
 
     // Command handlers; each works on the selected node.
     void newJob();
@@ -116,6 +132,9 @@ private:
     QString progressTitle(TextId prompt) const;
     // Runs a command and then refreshes the enabling of every command.
     void afterCommand();
+    // Whether a command, a dialog or a menu is at work: the tree must not
+    // change under it.
+    bool busy() const;
     void openDocument(NodeId node);
     void systemSettings();
     void showHelp();
@@ -130,6 +149,11 @@ private:
     std::unique_ptr<CatalogueClipboard> clipboard_;
     std::function<bool(const QUrl &)> urlOpener_;
     CWVqn14View *view_ = nullptr;
+    CatalogueSearchPanel *search_ = nullptr;
+    CatalogueWatcher *watcher_ = nullptr;
+    QTimer *refreshTimer_ = nullptr;
+    bool refreshPending_ = false;
+    int commandDepth_ = 0;
     QToolBar *toolBar_ = nullptr;
     QHash<int, QAction *> actions_;
     QLabel *messagePane_ = nullptr;

@@ -5,9 +5,11 @@
 #include "manager/catalogue/CatalogueFilling.h"
 
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QThread>
 
 namespace manager {
 
@@ -37,7 +39,19 @@ CWVqn14View::CWVqn14View(Catalogue &catalogue, QWidget *parent)
 }
 
 void CWVqn14View::initialUpdate() {
-    fillCatalogueTree(catalogue_);
+    // The job list is read on a thread of its own while the window goes on
+    // painting itself (input waits); then the tree takes all jobs at once.
+    DeferredMessages messages;
+    std::optional<JobListSnapshot> jobList;
+    QThread *reader = QThread::create([&] { jobList = readJobList(catalogue_, messages); });
+    QEventLoop loop;
+    connect(reader, &QThread::finished, &loop, &QEventLoop::quit);
+    reader->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    reader->wait();
+    delete reader;
+    messages.replay(catalogue_.context().ui());
+    fillCatalogueTree(catalogue_, std::move(jobList));
 }
 
 NodeId CWVqn14View::selectedNode() const {

@@ -35,6 +35,10 @@ const char *toolbarFile(ToolbarImage image) {
         return "copy";
     case ToolbarImage::Paste:
         return "paste";
+    case ToolbarImage::Refresh:
+        return "refresh";
+    case ToolbarImage::Find:
+        return "find";
     case ToolbarImage::Help:
         return "help";
     }

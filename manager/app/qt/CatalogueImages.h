@@ -21,8 +21,8 @@ QPixmap catalogueImage(Image image);
 QIcon managerIcon();
 QPixmap managerIconPixmap(int size);
 
-// Toolbar pictures: new, open, cut, copy, paste, help.
-enum class ToolbarImage { New, Open, Cut, Copy, Paste, Help };
+// Toolbar pictures: new, open, cut, copy, paste, refresh, find, help.
+enum class ToolbarImage { New, Open, Cut, Copy, Paste, Refresh, Find, Help };
 QIcon toolbarIcon(ToolbarImage image);
 
 } // namespace manager

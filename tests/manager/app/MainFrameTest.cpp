@@ -158,13 +158,14 @@ private slots:
         QMenu *project = frame.menuBar()->actions().first()->menu();
         QCOMPARE(itemTexts(project->actions().first()->menu()->actions()), newObjectItems);
 
-        // Toolbar: new, open, cut, copy, paste, help (no save: the document has no contents).
+        // Toolbar: new, open, cut, copy, paste, refresh, help (no save: the document has no contents).
         QList<int> toolbarIds;
         for (QAction *a : frame.toolBar()->actions())
             if (!a->isSeparator()) toolbarIds << a->data().toInt();
         QCOMPARE(toolbarIds, (QList<int>{int(manager::CommandId::FileNew), int(manager::CommandId::FileOpen),
                                          int(manager::CommandId::Cut), int(manager::CommandId::Copy),
-                                         int(manager::CommandId::Paste), int(manager::CommandId::Help)}));
+                                         int(manager::CommandId::Paste), int(manager::CommandId::Refresh),
+                                         int(manager::CommandId::Help)}));
         QVERIFY(!frame.action(manager::CommandId::FileNew)->isEnabled());
         QCOMPARE(frame.action(manager::CommandId::FileOpen)->shortcut(), QKeySequence("Ctrl+O"));
         QCOMPARE(frame.action(manager::CommandId::Cut)->shortcuts(),
@@ -309,7 +310,7 @@ private slots:
         QVERIFY(job != manager::kNoNode);
         std::unique_ptr<QMenu> menu(app.mainFrame()->createContextMenu(job));
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 10);
+        QCOMPARE(menu->actions().size(), 12); // ten of old, a separator and refresh
         for (manager::RootKind kind :
              {manager::RootKind::SystemDatabase, manager::RootKind::PrototypeLegends}) {
             QVERIFY(!app.mainFrame()->createContextMenu(tree.root(kind)));

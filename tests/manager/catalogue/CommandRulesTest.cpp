@@ -118,21 +118,21 @@ TEST_F(CommandRules, ContextMenuTextsAndGreyingByNode) {
         int arProfese = 1;
     };
     const std::vector<Case> cases = {
-        {"jobs root", [&] { return jobsRoot(); }, L::None, "000-10-000"},
-        {"jobs root, job copied", [&] { return jobsRoot(); }, L::Job, "001-10-000"},
-        {"jobs root, project copied", [&] { return jobsRoot(); }, L::Project, "000-10-000"},
-        {"job with folders and an archive", [&] { return job("A12"); }, L::Project, "111-11-111"},
-        {"job with an archive", [&] { return job("B07"); }, L::None, "110-11-111"},
-        {"job without folders", [&] { return job("C01"); }, L::Job, "110-11-000"},
-        {"project", [&] { return project("A12", 3); }, L::Document, "111-11-000"},
-        {"project, project copied", [&] { return project("A12", 3); }, L::Project, "110-11-000"},
-        {"document with a file", [&] { return node("A12", 3, "A12I101.Dwg"); }, L::Document, "110-01-110"},
-        {"document archived", [&] { return node("A12", 4, "A12I201.Dwg"); }, L::None, "110-01-111"},
+        {"jobs root", [&] { return jobsRoot(); }, L::None, "000-10-000-1"},
+        {"jobs root, job copied", [&] { return jobsRoot(); }, L::Job, "001-10-000-1"},
+        {"jobs root, project copied", [&] { return jobsRoot(); }, L::Project, "000-10-000-1"},
+        {"job with folders and an archive", [&] { return job("A12"); }, L::Project, "111-11-111-1"},
+        {"job with an archive", [&] { return job("B07"); }, L::None, "110-11-111-1"},
+        {"job without folders", [&] { return job("C01"); }, L::Job, "110-11-000-1"},
+        {"project", [&] { return project("A12", 3); }, L::Document, "111-11-000-1"},
+        {"project, project copied", [&] { return project("A12", 3); }, L::Project, "110-11-000-1"},
+        {"document with a file", [&] { return node("A12", 3, "A12I101.Dwg"); }, L::Document, "110-01-110-1"},
+        {"document archived", [&] { return node("A12", 4, "A12I201.Dwg"); }, L::None, "110-01-111-1"},
         {"document archived without profession folders", [&] { return node("A12", 3, "A12I101.Dwg"); },
-         L::None, "110-01-111", 0},
-        {"document without a file", [&] { return node("A12", 3, "A12IR1.Doc"); }, L::None, "110-01-000"},
-        {"data table", [&] { return node("A12", 3, "A12_a003.dbf"); }, L::None, "110-00-110"},
-        {"insulation legend", [&] { return legend(TextId::LegendInsulation); }, L::None, "111-11-111"},
+         L::None, "110-01-111-1", 0},
+        {"document without a file", [&] { return node("A12", 3, "A12IR1.Doc"); }, L::None, "110-01-000-1"},
+        {"data table", [&] { return node("A12", 3, "A12_a003.dbf"); }, L::None, "110-00-110-1"},
+        {"insulation legend", [&] { return legend(TextId::LegendInsulation); }, L::None, "111-11-111-1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,11 +148,11 @@ TEST_F(CommandRules, ContextMenuTextsAndGreyingByNode) {
 TEST_F(CommandRules, AnExistingEmptyFolderEnablesTheArchiveCommands) {
     settings_.arProfese = 0;
     const auto menu = [&] { return flags(*buildContextMenu(*catalogue_, job("C01"), L::None)); };
-    EXPECT_EQ(menu(), "110-11-000");
+    EXPECT_EQ(menu(), "110-11-000-1");
     fs::create_directories(path("Working/C01"));
-    EXPECT_EQ(menu(), "110-11-110");
+    EXPECT_EQ(menu(), "110-11-110-1");
     fs::create_directories(path("Archiv/C01"));
-    EXPECT_EQ(menu(), "110-11-111");
+    EXPECT_EQ(menu(), "110-11-111-1");
 }
 
 TEST_F(CommandRules, ContextMenuEntriesAndLevelTexts) {
@@ -167,11 +167,13 @@ TEST_F(CommandRules, ContextMenuEntriesAndLevelTexts) {
     std::vector<int> ids;
     for (const auto &entry : menu)
         ids.push_back(static_cast<int>(entry.command));
-    EXPECT_EQ(ids, (std::vector<int>{32787, 32788, 32789, 0, 32790, 32783, 0, 32784, 32785, 32786}));
-    EXPECT_EQ(
-        texts(node("A12", 3, "A12I101.Dwg")),
-        (std::vector<std::string>{cp("Kopírovat"), "Vyjmout", cp("Vložit"), "", cp("Nový"), "Vlastnosti", "",
-                                  "Archivovat", cp("Přesunout do archivu"), cp("Přesunou z archivu")}));
+    // Refresh (32801) follows the entries of old, after a separator.
+    EXPECT_EQ(ids,
+              (std::vector<int>{32787, 32788, 32789, 0, 32790, 32783, 0, 32784, 32785, 32786, 0, 32801}));
+    EXPECT_EQ(texts(node("A12", 3, "A12I101.Dwg")),
+              (std::vector<std::string>{cp("Kopírovat"), "Vyjmout", cp("Vložit"), "", cp("Nový"),
+                                        "Vlastnosti", "", "Archivovat", cp("Přesunout do archivu"),
+                                        cp("Přesunou z archivu"), "", "Obnovit"}));
     const auto cutAndNew = [&](NodeId node) {
         const auto all = texts(node);
         return std::vector<std::string>{all[1], all[4]};
