@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ namespace fs = std::filesystem;
 inline std::string readBytes(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The demo installation laid out by the build, in the build folder that ctest
+// names (cmake/Testing.cmake). Run directly, the test says what is missing.
+inline fs::path demoInstallationFolder() {
+    const char *build = std::getenv("TEST_BINARY_DIR");
+    if (!build) throw std::runtime_error("TEST_BINARY_DIR is not set: run this test through ctest");
+    return fs::path(build) / "bin";
 }
 
 inline void writeBytes(const fs::path &path, const std::string &bytes) {

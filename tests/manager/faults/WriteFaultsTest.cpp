@@ -45,7 +45,7 @@ using F = manager::CatalogueField;
 // every question is answered Yes.
 struct Office {
     explicit Office(const fs::path &root) : root(root) {
-        const fs::path bin = fs::path(std::getenv("TEST_BINARY_DIR")) / "bin";
+        const fs::path bin = catalogue_test::demoInstallationFolder();
         fs::copy(bin / "Stru", root / "Stru", fs::copy_options::recursive);
         // The modules are only read: links save copying them for every run.
         fs::create_directories(root / "System");

@@ -26,7 +26,7 @@ class OpeningFixture : public CatalogueFixture {
 protected:
     void SetUp() override {
         CatalogueFixture::SetUp();
-        const fs::path demo = fs::path(std::getenv("TEST_BINARY_DIR")) / "bin";
+        const fs::path demo = catalogue_test::demoInstallationFolder();
         fs::create_directories(root_ / "System");
         for (const char *module : {"All", "Vykres", "Zprava", "Rozpocet", "Tabulka"}) {
             fs::copy(demo / module, root_ / "System" / module, fs::copy_options::recursive);
